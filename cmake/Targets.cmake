@@ -1,0 +1,71 @@
+# The few shapes of target that the project has. Each takes the sources of the folder that calls it.
+
+include(GoogleTest)
+
+# What a host sees: the plain C headers under include/.
+add_library(trellis_headers INTERFACE)
+target_include_directories(trellis_headers INTERFACE ${PROJECT_SOURCE_DIR}/include)
+
+function(trellis_folder_sources result)
+  file(GLOB sources CONFIGURE_DEPENDS *.c *.cpp *.h *.qrc)
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# trellis_add_component(<name> [QT] [INCLUDE_ROOT <dir>] [DEPENDS <target>...])
+#
+# An object library whose objects and include root travel to whatever links it, however indirectly.
+function(trellis_add_component name)
+  cmake_parse_arguments(ARG "QT" "INCLUDE_ROOT" "DEPENDS" ${ARGN})
+  if(NOT ARG_INCLUDE_ROOT)
+    set(ARG_INCLUDE_ROOT .)
+  endif()
+  get_filename_component(root ${ARG_INCLUDE_ROOT} ABSOLUTE)
+  trellis_folder_sources(sources)
+  add_library(${name} OBJECT ${sources})
+  target_sources(${name} INTERFACE
+    "$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,OBJECT_LIBRARY>>:$<TARGET_OBJECTS:${name}>>")
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC Threads::Threads ${ARG_DEPENDS})
+  if(ARG_QT)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
+    target_link_libraries(${name} PUBLIC Qt5::Widgets)
+  endif()
+endfunction()
+
+# trellis_add_tests(<label> [DEPENDS <target>...])
+#
+# Builds bin/<label>_tests and registers each of its cases under that CTest label.
+function(trellis_add_tests label)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  trellis_folder_sources(sources)
+  add_executable(${label}_tests ${sources})
+  target_link_libraries(${label}_tests PRIVATE ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    TEST_PREFIX ${label}. PROPERTIES LABELS ${label} TIMEOUT 180)
+endfunction()
+
+# trellis_add_benchmark(<name> [DEPENDS <target>...])
+#
+# Builds bin/<name>_bench from <name>_bench.cpp.
+function(trellis_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  add_executable(${name}_bench ${name}_bench.cpp)
+  target_link_libraries(${name}_bench PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+endfunction()
+
+# trellis_add_fuzzer(<name> LABEL <label> [DEPENDS <target>...])
+#
+# Builds bin/<name>_fuzz from <name>_fuzz.cpp. With TRELLIS_FUZZ it is a libFuzzer program; otherwise it is a test
+# that replays the inputs in corpus/<name>/.
+function(trellis_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "LABEL" "DEPENDS" ${ARGN})
+  add_executable(${name}_fuzz ${name}_fuzz.cpp)
+  target_link_libraries(${name}_fuzz PRIVATE ${ARG_DEPENDS})
+  if(TRELLIS_FUZZ)
+    target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name}_fuzz PRIVATE replay_main.cpp)
+    add_test(NAME ${ARG_LABEL}.replay_${name} COMMAND ${name}_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+    set_tests_properties(${ARG_LABEL}.replay_${name} PROPERTIES LABELS ${ARG_LABEL})
+  endif()
+endfunction()
