@@ -1,0 +1,21 @@
+#include "cfgPage.h"
+
+namespace {
+constexpr int kDefaultItemCount = 64;
+}
+
+CSys_D* cfgPage::m_poSys_D = nullptr;
+
+cfgPage::cfgPage(QWidget* parent) : QWidget(parent), m_baLoaded(kDefaultItemCount) {
+    hide();
+}
+
+int cfgPage::getInfo() {
+    return 1;
+}
+
+int cfgPage::saveInfo() {
+    return 1;
+}
+
+#include "moc_cfgPage.cpp"
