@@ -1,0 +1,84 @@
+/* Live streams: starting them, and the requests that act on a running picture. */
+#pragma once
+
+#include "trellis/types.h"
+
+enum { VEXO_MAX_STREAM_REQUESTS = 256 };
+
+/* Where a stream is shown. A window without width or height is none. */
+typedef struct VEXOPLAYRECT {
+    int32_t iX;
+    int32_t iY;
+    int32_t iWidth;
+    int32_t iHeight;
+} VEXOPLAYRECT;
+TRELLIS_ASSERT_SIZE(VEXOPLAYRECT, 16);
+
+/* Receives a live stream's data, on the thread that serves the stream. */
+typedef void (*VEXO_REALDATA_CALLBACK)(int32_t iRealHandle, uint32_t dwDataType, uint8_t* pBuffer, uint32_t dwSize,
+                                       void* pUser);
+
+/* One live stream to start. It holds pointers, so its size follows the machine. */
+typedef struct VEXO_NET_DVR_STREAMREQ {
+    int32_t iChannel;
+    uint32_t dwLinkMode; /* top nibble: the kind of stream; low bits: the transport, 0 for TCP */
+    VEXOPLAYRECT struPlayWnd;
+    const char* pszMultiCastIP; /* IPv4 text, or null */
+    VEXO_REALDATA_CALLBACK fnRealData;
+    void* pUser;
+    int32_t bBlocked;
+    int32_t iRealHandle; /* out: the real-play handle, or -1 */
+} VEXO_NET_DVR_STREAMREQ;
+
+/* A text laid over one channel's picture. */
+typedef struct VEXO_NET_DVR_OSDCFG_V2 {
+    uint32_t dwSize;
+    uint32_t dwChannel;
+    uint32_t dwEnable;
+    uint16_t wX;
+    uint16_t wY;
+    char szText[1]; /* zero-terminated; the caller allocates the record long enough to hold it */
+} VEXO_NET_DVR_OSDCFG_V2;
+TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_OSDCFG_V2, szText, 16);
+
+typedef struct VEXO_NET_DVR_COLOR_V2 {
+    int32_t iBrightness;
+    int32_t iContrast;
+    int32_t iSaturation;
+    int32_t iHue;
+} VEXO_NET_DVR_COLOR_V2;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_COLOR_V2, 16);
+
+/* A snapshot to take, in the device's codes. */
+typedef struct VEXO_NET_DVR_JPEGPARA {
+    uint16_t wPicSize;
+    uint16_t wPicQuality;
+} VEXO_NET_DVR_JPEGPARA;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_JPEGPARA, 4);
+
+/* One mode of the device's VGA output. */
+typedef struct VEXO_NET_DVR_VGAPARAM {
+    uint16_t wWidth;
+    uint16_t wHeight;
+    uint16_t wFrequency; /* Hz */
+    uint16_t wRes;
+} VEXO_NET_DVR_VGAPARAM;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_VGAPARAM, 8);
+
+/* The device's RTSP server. */
+typedef struct VEXO_NET_DVR_RTSPCFG {
+    uint32_t dwSize;
+    uint16_t wPort;
+    uint8_t byEnable;
+    uint8_t byRes[53];
+} VEXO_NET_DVR_RTSPCFG;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_RTSPCFG, 60);
+
+enum { VEXO_ENABLE_AUDIO_ENTRIES = 256, VEXO_ENABLE_AUDIO_UNUSED = 3 };
+
+/* One audio switch; the values are the device's. */
+typedef struct ENABLE_AUDIO_PARAM {
+    int32_t iValue[3];
+    int32_t iState; /* VEXO_ENABLE_AUDIO_UNUSED leaves the entry out of the request */
+} ENABLE_AUDIO_PARAM;
+TRELLIS_ASSERT_SIZE(ENABLE_AUDIO_PARAM, 16);
