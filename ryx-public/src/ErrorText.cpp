@@ -1,0 +1,48 @@
+#include "ErrorText.h"
+
+#include <array>
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+using Text = std::array<char, 1024>;
+
+std::mutex g_textMutex;
+Text g_text;
+std::atomic<unsigned int> g_flag;
+
+}  // namespace
+
+int Error(const char* format, ...) {
+    const std::lock_guard lock(g_textMutex);
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(g_text.data(), g_text.size(), format, arguments);
+    va_end(arguments);
+    g_flag = 1;
+    return 0;
+}
+
+const char* GetString() {
+    thread_local Text copy;
+    const std::lock_guard lock(g_textMutex);
+    copy = g_text;
+    return copy.data();
+}
+
+unsigned int GetError() {
+    return g_flag;
+}
+
+void SetError(int flag) {
+    g_flag = flag;
+}
+
+void ErrorPrint() {
+    if (GetError() != 0) {
+        std::printf("Error : %s!\n", GetString());
+    }
+}
