@@ -1,0 +1,31 @@
+/* The Trellis network SDK: the one header that a host needs.
+ *
+ * These rules hold throughout.
+ *
+ * - U7_NET_DVR_Init comes first and U7_NET_DVR_Cleanup last. Between them any thread may call any function. Requests
+ *   to one device run one after another; different devices do not wait for each other.
+ * - A truth-valued function returns 1 or 0, and one that hands out a user ID or a handle returns -1 on failure. The
+ *   reason is in U7_NET_DVR_GetLastError, which is one value for the whole process. A missing argument and an unknown
+ *   ID or handle give U7_ERR_PARAMETER; a request that could not be sent gives U7_ERR_SEND.
+ * - A function that waits for the device waits up to 15 seconds. One marked "send only" returns 1 as soon as its
+ *   request is out, with the last error at U7_ERR_TIMEOUT: the device's verdict is never reported.
+ * - User IDs and handles are positive and never reused. Channels are in the device's own numbering, which begins at
+ *   the first channel number that the login reports.
+ * - The caller owns every buffer, and the SDK touches it only during the call.
+ * - Callbacks run on the SDK's threads. A callback may stop any handle, its own included, and may log out. No callback
+ *   of a handle starts after its stop function has returned.
+ * - Every function prints one line on standard output when it is called.
+ * - Every U7_NET_* function has a twin of the same signature named VEXO_NET_*, to which it forwards. */
+#pragma once
+
+#include "trellis/commands.h"
+#include "trellis/errors.h"
+#include "trellis/player.h"
+#include "trellis/records.h"
+#include "trellis/sdk/alarm.h"
+#include "trellis/sdk/config.h"
+#include "trellis/sdk/device.h"
+#include "trellis/sdk/fixed.h"
+#include "trellis/sdk/login.h"
+#include "trellis/sdk/message.h"
+#include "trellis/sdk/settings.h"

@@ -1,0 +1,24 @@
+/* Payloads between a host and a device that the SDK carries without reading them. */
+#pragma once
+
+#include "trellis/callbacks.h"
+#include "trellis/sdk/twin.h"
+
+/* Receives the replies to U7_NET_DVR_SendMessage. Ignored when null, or before the SDK is started. */
+TRELLIS_API void U7_NET_DVR_SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, uint32_t user);
+TRELLIS_TWIN(SetPlatformCallBack, 2);
+
+/* Send only. User ID 0 or -1 sends to every device, and returns 1 however that goes. */
+TRELLIS_API uint32_t U7_NET_DVR_SendMessage(int32_t userId, int32_t command, const uint8_t* data, uint32_t size);
+TRELLIS_TWIN(SendMessage, 4);
+
+/* Send only. A null parameter sends the command alone. */
+TRELLIS_API uint32_t U7_NET_DVR_SendRemoteControl(int32_t userId, uint32_t command, const uint8_t* parameter,
+                                                  uint32_t size);
+TRELLIS_TWIN(SendRemoteControl, 4);
+
+/* The same with an answer, of which at most `answerCapacity` bytes are stored. */
+TRELLIS_API uint32_t U7_NET_DVR_RecvRemoteControl(int32_t userId, uint32_t command, const uint8_t* parameter,
+                                                  uint32_t size, uint8_t* answer, uint32_t answerCapacity,
+                                                  uint32_t* answerSize);
+TRELLIS_TWIN(RecvRemoteControl, 7);
