@@ -1,0 +1,146 @@
+#include "codec/DetectionRecords.h"
+
+#include "codec/Record.h"
+
+namespace codec {
+namespace {
+
+using Day = VEXO_NET_DVR_SCHEDTIME[VEXO_MAX_SEGMENTS];
+
+void day(Fields& f, Day& r) {
+    for (std::size_t i = 0; i < std::size(r); ++i) {
+        segment(f, Series{g_lpvexoXmlTime}[i], r[i]);
+    }
+}
+
+void rectangle(Fields& f, std::string_view corner, std::string_view extent, VEXO_NET_DVR_SHELTER& r) {
+    f.packed(corner, {r.wLeft, r.wTop});
+    f.packed(extent, {r.wWidth, r.wHeight});
+}
+
+/// The two older motion layouts differ only in how the recording channels travel.
+template <class Motion, class RecordingChannels>
+void motionWith(Fields& f, Motion& r, RecordingChannels recordingChannels) {
+    f.packed(g_lpvexoXmlAttribute, {r.byEnable, r.bySensitive, r.byPrecision});
+    f.with(handling, r.struHandleType);
+    recordingChannels();
+    for (std::size_t row = 0; row < std::size(r.byMotionScope); ++row) {
+        f.masks({Series{g_lpvexoXmlScop}[row]}, r.byMotionScope[row]);
+    }
+    f.with(schedule, r.struAlarmTime);
+}
+
+void segmentV3(Fields& f, VEXO_NET_DVR_SCHEDTIME& r) {
+    f.number(g_lpvexoXmlStartHour, r.byStartHour);
+    f.number(g_lpvexoXmlStartMinute, r.byStartMin);
+    f.number(g_lpvexoXmlStopHour, r.byStopHour);
+    f.number(g_lpvexoXmlStopMinute, r.byStopMin);
+}
+
+void dayV3(Fields& f, Day& r) {
+    f.children({g_lpvexoXmlTimeV2, 1}, Find::InOrder, r, segmentV3);
+}
+
+void scheduleV3(Fields& f, VEXO_NET_DVR_SCHEDULE& r) {
+    f.child(g_lpvexoXmlAlarmTime).children({g_lpvexoXmlDateV2, 1}, Find::InOrder, r, dayV3);
+}
+
+constexpr Rules kOlder = kByPosition | kChannelIfGiven | kSilentOnSize | kSilentOnVersion;
+constexpr Rules kThird = kByName | kAnyVersion | kLongChannel | kLargerBuffer | kSilentOnSize;
+
+}  // namespace
+
+void segment(Fields& f, std::string_view name, VEXO_NET_DVR_SCHEDTIME& r) {
+    f.packed(name, {r.byStartHour, r.byStartMin, r.byStopHour, r.byStopMin});
+}
+
+void schedule(Fields& f, VEXO_NET_DVR_SCHEDULE& r) {
+    f.repeated(g_lpvexoXmlDate, r, day);
+}
+
+void handling(Fields& f, VEXO_NET_DVR_HANDLEEXCEPTION& r) {
+    f.number(g_lpvexoXmlTypeEx, r.dwHandleType);
+    f.mask(g_lpvexoXmlParamEx, r.byRelAlarmOut);
+}
+
+void videoLoss(Fields& f, VEXO_NET_DVR_VILOST& r) {
+    f.number(g_lpvexoXmlEnable, r.byEnable);
+    f.with(handling, r.struHandleType);
+    f.with(schedule, r.struAlarmTime);
+}
+
+void motion(Fields& f, VEXO_NET_DVR_MOTION& r) {
+    motionWith(f, r, [&] { f.mask(g_lpvexoXmlChanRec, r.byRelRecordChan); });
+}
+
+void motionV2(Fields& f, VEXO_NET_DVR_MOTION_V2& r) {
+    motionWith(f, r, [&] { f.masks({g_lpvexoXmlChanRec}, r.byRelRecordChan); });
+}
+
+void tampering(Fields& f, VEXO_NET_DVR_HIDEALARM& r) {
+    f.number(g_lpvexoXmlEnable, r.dwEnable);
+    rectangle(f, g_lpvexoXmlLeftTop, g_lpvexoXmlArea, r.struArea);
+    f.with(handling, r.struHandleType);
+    f.with(schedule, r.struAlarmTime);
+}
+
+void privacyMasks(Fields& f, VEXO_NET_DVR_SHELTERCFG& r) {
+    f.number(g_lpvexoXmlEnable, r.dwEnable);
+    for (std::size_t i = 0; i < std::size(r.struShelter); ++i) {
+        rectangle(f, Series{g_lpvexoXmlLeftTop}[i], Series{g_lpvexoXmlArea}[i], r.struShelter[i]);
+    }
+}
+
+void rectangleV3(Fields& f, VEXO_NET_DVR_SHELTER& r) {
+    f.number(g_lpvexoXmlPosX, r.wLeft);
+    f.number(g_lpvexoXmlPosY, r.wTop);
+    f.number(g_lpvexoXmlWidth, r.wWidth);
+    f.number(g_lpvexoXmlHeight, r.wHeight);
+}
+
+void videoLossV3(Fields& f, VEXO_NET_DVR_VILOST_V3& r) {
+    f.number(g_lpvexoXmlEnableV3, r.byEnable);
+    f.number(g_lpvexoXmlHandleType, r.dwHandleType);
+    f.with(scheduleV3, r.struAlarmTime);
+    f.child(g_lpvexoXmlRelAlarmOut).numbers(kIndexedList, r.dwRelAlarmOut);
+    f.child(g_lpvexoXmlRes).numbers(kIndexedList, r.byRes);
+}
+
+void motionV3(Fields& f, VEXO_NET_DVR_MOTION_V3& r) {
+    f.number(g_lpvexoXmlWidth, r.wWidth);
+    f.number(g_lpvexoXmlHeight, r.wHeight);
+    f.number(g_lpvexoXmlSensitive, r.bySensitive);
+    f.number(g_lpvexoXmlEnableV3, r.byEnable);
+    f.number(g_lpvexoXmlPrecisionV2, r.byPrecision);
+    f.number(g_lpvexoXmlRes, r.byRes);
+    f.number(g_lpvexoXmlHandleType, r.dwHandleType);
+    f.number(g_lpvexoXmlSnapCount, r.bySnapCount);
+    f.number(g_lpvexoXmlSnapInterval, r.bySnapInterval);
+    f.with(scheduleV3, r.struAlarmTime);
+    f.child(g_lpvexoXmlMotionScope).numbers(kIndexedList, r.dwMotionScope);
+    f.child(g_lpvexoXmlRelAlarmOut).numbers(kIndexedList, r.dwRelAlarmOut);
+    f.child(g_lpvexoXmlRelRecordChan).numbers(kIndexedList, r.dwRelRecordChan);
+    f.child(g_lpvexoXmlRes).numbers(kIndexedList, r.byRes1);
+    f.child(g_lpvexoXmlResV2).numbers(kIndexedList, r.dwRes2);
+}
+
+void tamperingV3(Fields& f, VEXO_NET_DVR_HIDEALARM_V3& r) {
+    f.number(g_lpvexoXmlEnableV3, r.dwEnable);
+    f.with(rectangleV3, r.struArea);
+    f.number(g_lpvexoXmlHandleType, r.dwHandleType);
+    f.with(scheduleV3, r.struAlarmTime);
+    f.child(g_lpvexoXmlRelAlarmOut).numbers(kIndexedList, r.dwRelAlarmOut);
+}
+
+}  // namespace codec
+
+using namespace codec;
+
+TRELLIS_DEFINE_RECORD(VideoLostCfg2XML, XML2VideoLostCfg, VEXO_NET_DVR_VILOST, videoLoss, kOlder)
+TRELLIS_DEFINE_RECORD(VideoMotionCfg2XML, XML2VideoMotionCfg, VEXO_NET_DVR_MOTION, motion, kOlder)
+TRELLIS_DEFINE_RECORD(VideoMotionCfgV2XML, XML2VideoMotionCfgV2, VEXO_NET_DVR_MOTION_V2, motionV2, kOlder)
+TRELLIS_DEFINE_RECORD(HideAlarmCfg2XML, XML2HideAlarmCfg, VEXO_NET_DVR_HIDEALARM, tampering, kOlder)
+TRELLIS_DEFINE_RECORD(ShelterCfg2XML, XML2ShelterCfg, VEXO_NET_DVR_SHELTERCFG, privacyMasks, kOlder)
+TRELLIS_DEFINE_RECORD(VideoLostCfgV32XML, XML2VideoLostCfgV3, VEXO_NET_DVR_VILOST_V3, videoLossV3, kThird)
+TRELLIS_DEFINE_RECORD(MotionCfgV32XML, XML2MotionCfgV3, VEXO_NET_DVR_MOTION_V3, motionV3, kThird)
+TRELLIS_DEFINE_RECORD(HideAlarmCfgV32XML, XML2HideAlarmCfgV3, VEXO_NET_DVR_HIDEALARM_V3, tamperingV3, kThird)

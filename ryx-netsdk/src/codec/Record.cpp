@@ -1,0 +1,65 @@
+#include "codec/Record.h"
+
+#include <cstring>
+
+namespace codec {
+namespace {
+
+bool codes(Rules rules, Rule anyVersion, int version) {
+    return (rules & anyVersion) || version == kPositionalVersion ||
+           (version == kNamedVersion && !(rules & kOnlyVersion1));
+}
+
+Style styleOf(Rules rules, int version) {
+    const bool named = version == kNamedVersion && !(rules & (kByPosition | kByName));
+    Style style;
+    style.byPosition = !named && !(rules & kByName);
+    style.omitsZeros = named && !(rules & kWritesZeros);
+    style.numbersChildren = named;
+    return style;
+}
+
+}  // namespace
+
+std::optional<Fields> beginWrite(Rules rules, std::size_t recordSize, int version, TiXmlElement* parent, int channel,
+                                 const void* record, unsigned size) {
+    if (!parent || !record || size != recordSize || !codes(rules, kWritesAnyVersion, version)) {
+        return std::nullopt;
+    }
+    Fields fields = Fields::writer(*parent, styleOf(rules, version));
+    if (rules & kLongChannel) {
+        fields.put(g_lpvexoXmlChannelV2, channel);
+    } else if ((rules & kChannelAlways) || ((rules & kChannelIfGiven) && channel != kNoChannel)) {
+        fields.put(g_lpvexoXmlChannel, channel);
+    }
+    return fields;
+}
+
+std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version, const TiXmlElement* element,
+                                void* record, unsigned size, unsigned* filled) {
+    const auto report = [&](std::uint32_t bytes, Rule silence) {
+        if (!(rules & (silence | kNoByteCount))) {
+            *filled = bytes;
+        }
+    };
+    if (!element || !record || (!filled && !(rules & kNoByteCount))) {
+        return std::nullopt;
+    }
+    if (size < recordSize || (size > recordSize && !(rules & kLargerBuffer))) {
+        report(0, kSilentOnSize);
+        return std::nullopt;
+    }
+
+    const auto bytes = static_cast<std::uint32_t>(recordSize);
+    if (rules & kSizeWord) {
+        std::memcpy(record, &bytes, sizeof bytes);
+    }
+    if (!codes(rules, kReadsAnyVersion, version)) {
+        report(bytes, kSilentOnVersion);
+        return std::nullopt;
+    }
+    report(bytes, kStandard);
+    return Fields::reader(element, styleOf(rules, version));
+}
+
+}  // namespace codec

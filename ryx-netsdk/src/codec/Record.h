@@ -1,0 +1,84 @@
+// Turns a field table into a record's writer and reader: the checks of size and version, the channel attribute, the
+// size word and the byte count.
+#pragma once
+
+#include "codec/CCAPStructureWrapper.h"
+#include "codec/Fields.h"
+
+namespace codec {
+
+/// Where a record departs from the standard, which is: versions 0 and 1 in their own styles, no channel attribute, no
+/// size word; a buffer of another size is reported as 0 bytes, an answer of another version as the whole record.
+enum Rule : unsigned {
+    kStandard = 0,
+
+    kWritesZeros = 1 << 0,  ///< version 0 leaves nothing out
+    kByPosition = 1 << 1,   ///< every version is coded as version 1
+    kByName = 1 << 2,       ///< every version is written as version 1 and read by name
+
+    kOnlyVersion1 = 1 << 3,
+    kWritesAnyVersion = 1 << 4,
+    kReadsAnyVersion = 1 << 5,
+    kAnyVersion = kWritesAnyVersion | kReadsAnyVersion,
+
+    kChannelIfGiven = 1 << 6,  ///< "CH" comes first unless the channel is kNoChannel
+    kChannelAlways = 1 << 7,   ///< "CH" comes first
+    kLongChannel = 1 << 8,     ///< "Channel" comes first
+
+    kSizeWord = 1 << 9,          ///< the reader stores the record's size in its first word
+    kLargerBuffer = 1 << 10,     ///< the reader also accepts a buffer larger than the record
+    kSilentOnSize = 1 << 11,     ///< a refused size leaves the byte count as it was
+    kSilentOnVersion = 1 << 12,  ///< so does a version that is not coded
+    kNoByteCount = 1 << 13,      ///< the byte count is never set
+};
+using Rules = unsigned;
+
+/// The element to write the record's rows into; none when the call is refused.
+std::optional<Fields> beginWrite(Rules rules, std::size_t recordSize, int version, TiXmlElement* parent, int channel,
+                                 const void* record, unsigned size);
+
+/// The element to read the record's rows from; none when they are not to be read. Sets size word and byte count.
+std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version, const TiXmlElement* element,
+                                void* record, unsigned size, unsigned* filled);
+
+template <class Record, class Table>
+void writeRecord(Table table, Rules rules, int version, TiXmlElement* parent, int channel, void* record,
+                 unsigned size) {
+    if (auto fields = beginWrite(rules, sizeof(Record), version, parent, channel, record, size)) {
+        table(*fields, *static_cast<Record*>(record));
+    }
+}
+
+template <class Record, class Table>
+void readRecord(Table table, Rules rules, int version, const TiXmlElement* element, void* record, unsigned size,
+                unsigned* filled) {
+    if (auto fields = beginRead(rules, sizeof(Record), version, element, record, size, filled)) {
+        table(*fields, *static_cast<Record*>(record));
+    }
+}
+
+}  // namespace codec
+
+// Definitions of the members that ConfigRecords.def declares.
+
+#define TRELLIS_DEFINE_WRITER(Writer, Record, table, rules)                                                  \
+    void CCAPStructureWrapper::Writer(int version, TiXmlElement* parent, int channel, unsigned char* record, \
+                                      unsigned size) {                                                       \
+        codec::writeRecord<Record>(table, rules, version, parent, channel, record, size);                    \
+    }
+
+#define TRELLIS_DEFINE_READER(Reader, Record, table, rules)                                                     \
+    void CCAPStructureWrapper::Reader(int version, TiXmlElement* element, unsigned char* record, unsigned size, \
+                                      unsigned* filled) {                                                       \
+        codec::readRecord<Record>(table, rules, version, element, record, size, filled);                        \
+    }
+
+#define TRELLIS_DEFINE_RECORD(Writer, Reader, Record, table, rules) \
+    TRELLIS_DEFINE_WRITER(Writer, Record, table, rules)             \
+    TRELLIS_DEFINE_READER(Reader, Record, table, rules)
+
+#define TRELLIS_DEFINE_TYPED_WRITER(Writer, Record, table)                                                            \
+    void CCAPStructureWrapper::Writer(TiXmlElement* parent, unsigned version, Record* record) {                       \
+        codec::writeRecord<Record>(table, codec::kOnlyVersion1, static_cast<int>(version), parent, codec::kNoChannel, \
+                                   record, sizeof(Record));                                                           \
+    }
