@@ -18,4 +18,8 @@ int cfgPage::saveInfo() {
     return 1;
 }
 
+void cfgPage::clearLoaded() {
+    m_baLoaded.fill(false);
+}
+
 #include "moc_cfgPage.cpp"

@@ -21,6 +21,9 @@ public:
     /// operator and returns 0, which ends the Save.
     virtual int saveInfo();
 
+    /// Forgets what was read, so that the next `getInfo()` reads it again.
+    virtual void clearLoaded();
+
     /// Bit i is set once item i (a channel, an input, or the page's one record) has been read. It starts with 64 bits.
     QMBitArray m_baLoaded;
 

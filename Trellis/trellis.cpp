@@ -1,0 +1,47 @@
+#include "trellis.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr uint32_t kStateMask = 3;
+constexpr int kFamilyMask = 0xF0;
+constexpr int kIpFamilies[] = {0x10, 0x30, 0x50};
+
+}  // namespace
+
+CSys_D m_oSys_D;
+
+Visibility visibilityAt(uint32_t word, int firstBit) {
+    const uint32_t state = word >> firstBit & kStateMask;
+    return state == kStateMask ? Visibility::kShown : static_cast<Visibility>(state);
+}
+
+int CSys_D::channelCount() const {
+    return std::min<int>(m_device.byChannelCount, VEXO_MAX_CHANNELS_V2);
+}
+
+int CSys_D::alarmOutputCount() const {
+    return std::min<int>(m_device.byAlarmOutCount, VEXO_MAX_ALARMOUT);
+}
+
+int CSys_D::deviceChannel(int index) const {
+    return index + m_device.byStartChannel;
+}
+
+bool CSys_D::hasIpChannels() const {
+    return std::count(std::begin(kIpFamilies), std::end(kIpFamilies), m_deviceClass & kFamilyMask) != 0;
+}
+
+const DeviceSupportAbility* CSys_D::findAbility(uint32_t type) const {
+    for (const DeviceSupportAbility& entry : m_abilities) {
+        if (entry.AbilityType == type) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+Trellis::Trellis() = default;
+Trellis::~Trellis() = default;
