@@ -1,0 +1,43 @@
+#include "segmentEditors.h"
+
+#include <QTimeEdit>
+
+SegmentEditors::SegmentEditors(QTimeEdit* start, QTimeEdit* stop, QTime standIn)
+    : m_start(start), m_stop(stop), m_standIn(standIn) {
+    for (QTimeEdit* editor : {start, stop}) {
+        editor->setDisplayFormat("hh:mm");
+        editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+}
+
+void SegmentEditors::load(const VEXO_NET_DVR_SCHEDTIME& segment) {
+    m_start->setTime(shownFor(segment.byStartHour, segment.byStartMin));
+    m_stop->setTime(shownFor(segment.byStopHour, segment.byStopMin));
+}
+
+void SegmentEditors::store(VEXO_NET_DVR_SCHEDTIME& segment) const {
+    storeTime(*m_start, segment.byStartHour, segment.byStartMin);
+    storeTime(*m_stop, segment.byStopHour, segment.byStopMin);
+}
+
+TimeSpan SegmentEditors::span() const {
+    const auto minutes = [](QTime time) { return time.hour() * kMinutesPerHour + time.minute(); };
+    return {minutes(m_start->time()), minutes(m_stop->time())};
+}
+
+void SegmentEditors::setEnabled(bool enabled) {
+    m_start->setEnabled(enabled);
+    m_stop->setEnabled(enabled);
+}
+
+QTime SegmentEditors::shownFor(uint8_t hour, uint8_t minute) const {
+    const QTime time(hour, minute);
+    return time.isValid() ? time : m_standIn;
+}
+
+void SegmentEditors::storeTime(const QTimeEdit& editor, uint8_t& hour, uint8_t& minute) const {
+    if (editor.time() != shownFor(hour, minute)) {
+        hour = editor.time().hour();
+        minute = editor.time().minute();
+    }
+}
