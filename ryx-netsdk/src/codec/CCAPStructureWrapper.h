@@ -70,7 +70,13 @@ public:
 
     // The version-1 form of a typed record, without its channel.
 
-    // Device abilities.
+    // Device abilities. Each fills as many whole records as `size` holds, so none in a buffer that is too small.
+
+    static void XML2MatrixAbility(TiXmlElement* parameters, unsigned version, unsigned char* record, int size);
+    static void XML2EncAbility(TiXmlElement* parameters, unsigned version, unsigned char* record, int size);
+    static void XML2EncAbilityV2(TiXmlElement* parameters, unsigned version, unsigned char* record, int size);
+    static void XML2EncAbilitys(TiXmlElement* parameters, unsigned version, unsigned char* record, int size);
+    static void XML2DeviceSupportAbility(TiXmlElement* parameters, unsigned version, unsigned char* record, int size);
 
     // Requests.
 

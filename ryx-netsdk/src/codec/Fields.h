@@ -44,6 +44,14 @@ constexpr Series allNamed(std::string_view name) {
     return {name, Series::kUnnumbered};
 }
 
+/// For children that are only ever read, and then in document order.
+constexpr Series kAnyName = allNamed("");
+
+/// ETH00, ETH01...
+constexpr Series twoDigits(std::string_view stem) {
+    return {stem, 0, 2};
+}
+
 /// How a reader finds the children of a series.
 enum class Find {
     InOrder,       ///< in document order, whatever their names
@@ -199,6 +207,13 @@ public:
     template <class Item, std::size_t N, class Table>
     Fields& children(const Series& names, Find find, Item (&items)[N], Table table) {
         return children(names, find, items, N, table);
+    }
+
+    /// One child for each text, which is its only attribute; read in document order.
+    template <std::size_t N, std::size_t Width>
+    Fields& textChildren(const Series& names, std::string_view attribute, char (&texts)[N][Width]) {
+        return children(names, Find::InOrder, texts,
+                        [attribute](Fields& f, char(&value)[Width]) { f.text(attribute, value); });
     }
 
     /// Children that version 1 names alike and reads in order, and version 0 numbers from 0 and reads by name.

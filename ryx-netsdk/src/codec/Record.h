@@ -20,6 +20,8 @@ enum Rule : unsigned {
     kWritesAnyVersion = 1 << 4,
     kReadsAnyVersion = 1 << 5,
     kAnyVersion = kWritesAnyVersion | kReadsAnyVersion,
+    kAlwaysByPosition = kByPosition | kAnyVersion,
+    kAlwaysByName = kByName | kAnyVersion,
 
     kChannelIfGiven = 1 << 6,  ///< "CH" comes first unless the channel is kNoChannel
     kChannelAlways = 1 << 7,   ///< "CH" comes first
@@ -57,6 +59,31 @@ void readRecord(Table table, Rules rules, int version, const TiXmlElement* eleme
     }
 }
 
+/// The rows of a list that is as long as the caller's buffer allows. Such lists have one encoding and are read by name.
+template <class Item>
+using ListTable = void(Fields& f, Item* items, std::size_t count);
+
+template <class Item>
+void writeList(ListTable<Item>* table, TiXmlElement* parent, void* items, unsigned size) {
+    if (parent && items && size != 0) {
+        const std::size_t count = size / sizeof(Item);
+        table(Fields::writer(*parent).put(g_lpvexoXmlTotal, static_cast<std::int32_t>(count)),
+              static_cast<Item*>(items), count);
+    }
+}
+
+/// Reports the items that "TOTAL" announces and the buffer holds, even if the answer lacks some of them.
+template <class Item>
+void readList(ListTable<Item>* table, const TiXmlElement* element, void* items, unsigned size, unsigned* filled) {
+    if (element && items && size != 0 && filled) {
+        unsigned count = 0;
+        Fields fields = Fields::reader(element);
+        fields.count(g_lpvexoXmlTotal, count, size / sizeof(Item));
+        table(fields, static_cast<Item*>(items), count);
+        *filled = count * sizeof(Item);
+    }
+}
+
 }  // namespace codec
 
 // Definitions of the members that ConfigRecords.def declares.
@@ -76,6 +103,12 @@ void readRecord(Table table, Rules rules, int version, const TiXmlElement* eleme
 #define TRELLIS_DEFINE_RECORD(Writer, Reader, Record, table, rules) \
     TRELLIS_DEFINE_WRITER(Writer, Record, table, rules)             \
     TRELLIS_DEFINE_READER(Reader, Record, table, rules)
+
+#define TRELLIS_DEFINE_LIST_READER(Reader, table)                                                      \
+    void CCAPStructureWrapper::Reader(int, TiXmlElement* element, unsigned char* items, unsigned size, \
+                                      unsigned* filled) {                                              \
+        codec::readList(table, element, items, size, filled);                                          \
+    }
 
 #define TRELLIS_DEFINE_TYPED_WRITER(Writer, Record, table)                                                            \
     void CCAPStructureWrapper::Writer(TiXmlElement* parent, unsigned version, Record* record) {                       \

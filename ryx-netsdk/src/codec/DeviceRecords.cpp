@@ -1,0 +1,193 @@
+// Field tables of the device, time and system records.
+#include "codec/DetectionRecords.h"
+#include "codec/Record.h"
+
+namespace codec {
+namespace {
+
+template <class Device>
+void device(Fields& f, Device& r) {
+    constexpr Series kDescription{g_lpvexoXmlAttribute};
+    f.text(g_lpvexoXmlNameEx, r.szDeviceName);
+    f.number(g_lpvexoXmlID, r.dwDeviceID);
+    f.packed(g_lpvexoXmlRecycleRecord, {r.byRecycleRecord, r.byRes1, r.wRecycleHours});
+    f.text(g_lpvexoXmlSerialNo, r.szSerialNumber);
+    f.number(g_lpvexoXmlSoftwareVersion, r.dwSoftwareVersion);
+    f.number(g_lpvexoXmlSoftwareBuildDate, r.dwSoftwareBuildDate);
+    f.number(g_lpvexoXmlDSPSoftwareVersion, r.dwDSPSoftwareVersion);
+    f.number(g_lpvexoXmlDSPSoftwareBuildDate, r.dwDSPSoftwareBuildDate);
+    f.number(g_lpvexoXmlPanelVersion, r.dwPanelVersion);
+    f.number(g_lpvexoXmlHardwareVersion, r.dwHardwareVersion);
+    f.packed(kDescription[0], {r.byAlarmInCount, r.byAlarmOutCount, r.byRes2[0], r.byRes2[1]});
+    f.packed(kDescription[1], {r.byRes2[2], r.byRes2[3], r.byDiskCount, r.byDeviceType});
+    f.packed(kDescription[2], {r.byChannelCount, r.byStartChannel, r.byRes3[0], r.byRes3[1]});
+    f.packed(kDescription[3], {r.byRes3[2], r.byRes3[3], r.byRes3[4], r.byRes3[5]});
+}
+
+void deviceV2(Fields& f, VEXO_NET_DVR_DEVICECFG_V2& r) {
+    device(f, r);
+    f.number("AudioSource", r.byAudioSource);
+    f.number("EnableAuxRecord", r.byEnableAuxRecord);
+}
+
+void deviceTime(Fields& f, VEXO_NET_DVR_TIME& r) {
+    f.time(g_lpvexoXmlTime, r);
+}
+
+void daylightSaving(Fields& f, VEXO_NET_DVR_ZONEANDDST& r) {
+    f.number(g_lpvexoXmlEnable, r.dwEnableDST);
+    f.number(g_lpvexoXmlDSTBias, r.byDSTBias);
+    f.number(g_lpvexoXmlBeginMonth, r.struBegin.iMonth);
+    f.number(g_lpvexoXmlBeginWeekNo, r.struBegin.iWeek);
+    f.number(g_lpvexoXmlBeginWeekDate, r.struBegin.iWeekday);
+    f.number(g_lpvexoXmlBeginHour, r.struBegin.iHour);
+    f.number(g_lpvexoXmlBeginMinute, r.struBegin.iMinute);
+    f.number(g_lpvexoXmlEndMonth, r.struEnd.iMonth);
+    f.number(g_lpvexoXmlEndWeekNo, r.struEnd.iWeek);
+    f.number(g_lpvexoXmlEndWeekDate, r.struEnd.iWeekday);
+    f.number(g_lpvexoXmlEndHour, r.struEnd.iHour);
+    f.number(g_lpvexoXmlEndMinute, r.struEnd.iMinute);
+}
+
+void autoReboot(Fields& f, VEXO_NET_DVR_AUTOREBOOTCFG& r) {
+    f.number(g_lpvexoXmlMode, r.byMode);
+    f.number(g_lpvexoXmlTime, r.dwOnceTime);
+    f.number(g_lpvexoXmlEveryDayTime, r.dwEveryDayTime);
+    f.mask(g_lpvexoXmlWeekDay, r.dwWeekdayEnabled);
+    f.numbers({g_lpvexoXmlWeeklyTime}, r.dwWeekdayTime);
+}
+
+void exceptions(Fields& f, VEXO_NET_DVR_EXCEPTION& r) {
+    f.repeated(g_lpvexoXmlException, r.struHandling, handling);
+}
+
+void dialUp(Fields& f, VEXO_NET_DVR_PPPCFG& r) {
+    f.packedBytes(g_lpvexoXmlAttribute, r.byOptions);
+    f.number(g_lpvexoXmlMTU, r.dwMTU);
+    f.text(g_lpvexoXmlPhoneNo, r.szPhoneNumber);
+    f.text(g_lpvexoXmlNameEx, r.szUserName);
+    f.text(g_lpvexoXmlPwdEx, r.szPassword);
+    f.text(g_lpvexoXmlMask, r.szMask);
+    f.text(g_lpvexoXmlLocalIPV4, r.struLocalIP.szIpV4);
+    f.text(g_lpvexoXmlRemoteIPV4, r.struRemoteIP.szIpV4);
+}
+
+void rs232(Fields& f, VEXO_NET_DVR_RS232CFG& r) {
+    f.number(g_lpvexoXmlBaudRate, r.dwBaudRate);
+    f.number(g_lpvexoXmlDataBit, r.byDataBit);
+    f.number(g_lpvexoXmlStopBit, r.byStopBit);
+    f.number(g_lpvexoXmlParity, r.byParity);
+    f.number(g_lpvexoXmlFlowControl, r.byFlowControl);
+    f.number(g_lpvexoXmlWorkMode, r.dwWorkMode);
+    f.child(g_lpvexoXmlPPP).with(dialUp, r.struPPP);
+}
+
+void voice(Fields& f, VEXO_NET_DVR_VOICECFG& r) {
+    f.number(g_lpvexoXmlType, r.byAudioType);
+}
+
+void channelNameWith(Fields& f, VEXO_NET_DVR_CHANNAME& r, const Series& attributeNames) {
+    f.text(g_lpvexoXmlName, r.szLocalName);
+    f.number(g_lpvexoXmlEnable, r.byShowLocal);
+    f.numbers(attributeNames, r.byNameAttrib);
+}
+
+void channelName(Fields& f, VEXO_NET_DVR_CHANNAME& r) {
+    channelNameWith(f, r, {g_lpvexoXmlAttribute});
+}
+
+void listedChannelName(Fields& f, VEXO_NET_DVR_CHANNAME_EX& r) {
+    if (!f.isWriter()) {
+        r = {};
+        r.dwSize = sizeof r;
+    }
+    channelNameWith(f, r, twoDigits(g_lpvexoXmlAttribute));
+}
+
+void channelNameList(Fields& f, VEXO_NET_DVR_CHANNAME_EX* items, std::size_t count) {
+    f.children(twoDigits(g_lpvexoXmlChannel), Find::InOrder, items, count, listedChannelName);
+}
+
+void channelNamesV2(Fields& f, VEXO_NET_DVR_CHANNAME_V2& r) {
+    f.number(g_lpvexoXmlTotalEx, r.dwChannelCount);
+    f.textChildren(allNamed(g_lpvexoXmlChannel), g_lpvexoXmlAttribute, r.szName);
+}
+
+void factoryItem(Fields& f, VEXO_NET_DVR_FACTORYINFO& r) {
+    f.text(g_lpvexoXmlNameV2, r.szName);
+    f.text(g_lpvexoXmlDescribe, r.szDescription);
+}
+
+void factoryList(Fields& f, VEXO_NET_DVR_FACTORYINFO* items, std::size_t count) {
+    f.children(kAnyName, Find::InOrder, items, count, factoryItem);
+}
+
+void dayAndNight(Fields& f, VEXO_NET_DVR_SENSORCFG& r) {
+    f.number(g_lpvexoXmlDayNightMode, r.iDNMode);
+    f.number(g_lpvexoXmlDelay, r.iDelay);
+    f.number(g_lpvexoXmlNight2DayThreshold, r.iN2DT);
+    f.number(g_lpvexoXmlDay2NightThreshold, r.iD2NT);
+}
+
+void sensor(Fields& f, VEXO_NET_DVR_SENSORCFG& r) {
+    f.absentMeansZero();
+    f.number(g_lpvexoXmlValidMask, r.iVMask);
+    f.number(g_lpvexoXmlMinorMode, r.iMMode);
+    f.number(g_lpvexoXmlGainMode, r.iGMode);
+    f.number(g_lpvexoXmlAntiflickerMode, r.iAMode);
+    f.number(g_lpvexoXmlPicQualityMode, r.iPQMode);
+    f.number(g_lpvexoXmlWBMode, r.iWBMode);
+    f.number(g_lpvexoXmlBacklightMode, r.iBLMode);
+    f.number(g_lpvexoXmlShutterMode, r.iSMode);
+    f.number(g_lpvexoXmlIrisMode, r.iIRISMode);
+    f.number(g_lpvexoXmlSharpnessMode, r.iSPMode);
+    f.number(g_lpvexoXmlSharpnessLevel, r.iSPLevel);
+    f.number(g_lpvexoXmll3DNRMode, r.iL3DNRMode);
+    f.number(g_lpvexoXmll3DNRLevel, r.iL3DNRLevel);
+    f.number(g_lpvexoXml3DNRfode, r.iL3DNRTFode);
+    f.number(g_lpvexoXmlWDMode, r.iWDMode);
+    f.number(g_lpvexoXmlGammaMode, r.iGammaMode);
+    f.number(g_lpvexoXmlAntiflickerFreqMode, r.iAntiflickerFreqMode);
+    f.packed(g_lpvexoXmlAttributeV2, {r.bySensorType, r.byAutoSetting, r.byFunctionFlags, r.byRes});
+    f.child(g_lpvexoXmlDayNight).with(dayAndNight, r);
+}
+
+void outputMode4K(Fields& f, VEXO_NET_DVR_4K_OUTPUTMODE& r) {
+    f.number("Mode", r.dwMode);
+    f.number("SelectID", r.dwSelectID);
+    f.number(g_lpvexoXmlResV1, r.dwRes1);
+    f.number(g_lpvexoXmlResV2, r.dwRes2);
+}
+
+/// The later records are written whatever the version, but read only from versions 0 and 1.
+constexpr Rules kLater = kWritesAnyVersion | kSizeWord | kSilentOnSize;
+
+}  // namespace
+}  // namespace codec
+
+using namespace codec;
+
+TRELLIS_DEFINE_RECORD(DevConfig2XML, XML2DevConfig, VEXO_NET_DVR_DEVICECFG, device<VEXO_NET_DVR_DEVICECFG>,
+                      kWritesZeros | kSizeWord)
+TRELLIS_DEFINE_RECORD(DeviceCfgV22XML, XML2DeviceCfgV2, VEXO_NET_DVR_DEVICECFG_V2, deviceV2,
+                      kAlwaysByName | kSizeWord | kSilentOnSize)
+TRELLIS_DEFINE_RECORD(TMConfig2XML, XML2TMConfig, VEXO_NET_DVR_TIME, deviceTime, kAlwaysByPosition)
+TRELLIS_DEFINE_RECORD(ZoneAndDstConfig2XML, XML2ZoneAndDstConfig, VEXO_NET_DVR_ZONEANDDST, daylightSaving, kSizeWord)
+TRELLIS_DEFINE_RECORD(AutoReBootConfig2XML, XML2AutoReBootConfig, VEXO_NET_DVR_AUTOREBOOTCFG, autoReboot, kStandard)
+TRELLIS_DEFINE_RECORD(ExceptionConfig2XML, XML2ExceptionConfig, VEXO_NET_DVR_EXCEPTION, exceptions, kSizeWord)
+TRELLIS_DEFINE_RECORD(RS232Config2XML, XML2RS232Config, VEXO_NET_DVR_RS232CFG, rs232, kSizeWord)
+TRELLIS_DEFINE_RECORD(VoiceConfig2XML, XML2VoiceConfig, VEXO_NET_DVR_VOICECFG, voice, kAlwaysByPosition)
+TRELLIS_DEFINE_RECORD(DevChanNameCfg2XML, XML2DevChanNameCfg, VEXO_NET_DVR_CHANNAME, channelName,
+                      kLater | kByPosition | kChannelAlways)
+TRELLIS_DEFINE_RECORD(DevChanNameCfgV2XML, XML2DevChanNameCfgV2, VEXO_NET_DVR_CHANNAME_V2, channelNamesV2,
+                      kLater | kByPosition)
+TRELLIS_DEFINE_RECORD(SensorCfg2XML, XML2SensorCfg, VEXO_NET_DVR_SENSORCFG, sensor, kLater | kByName | kLongChannel)
+TRELLIS_DEFINE_RECORD(Matrix4KOutputMode2XML, XML24KOutputMode, VEXO_NET_DVR_4K_OUTPUTMODE, outputMode4K,
+                      kAlwaysByName | kLargerBuffer | kSilentOnSize)
+
+void CCAPStructureWrapper::DevChanNameCfgEX2XML(int, TiXmlElement* parent, int, unsigned char* record, unsigned size) {
+    writeList(channelNameList, parent, record, size);
+}
+
+TRELLIS_DEFINE_LIST_READER(XML2DevChanNameCfgEX, channelNameList)
+TRELLIS_DEFINE_LIST_READER(XML2FactoryInfo, factoryList)
