@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "trellis/sdk.h"
+#include "uiLog.h"
 #include "vexowidget.h"
 
 namespace {
@@ -28,7 +30,38 @@ bool isWordBit(int bit) {
     return bit >= 0 && bit < kWordBits;
 }
 
+using Account = VEXO_NET_DVR_USER_INFO_V2;
+
+constexpr struct {
+    VexoUserAction action;
+    uint8_t (Account::*channels)[VEXO_MAX_CHANNELS_V2];
+} kChannelRights[] = {
+    {kActionPtz, &Account::byRemotePTZ},
+    {kActionRecord, &Account::byRemoteRecord},
+    {kActionPlayback, &Account::byRemotePlayback},
+    {kActionPreview, &Account::byRemotePreview},
+};
+
+constexpr struct {
+    VexoUserAction action;
+    VEXO_REMOTE_RIGHT right;
+    int bits = 1;
+} kDeviceRights[] = {
+    {kActionSettings, VEXO_REMOTE_RIGHT_SETTINGS},
+    {kActionLog, VEXO_REMOTE_RIGHT_LOG},
+    {kActionUpgradeFormat, VEXO_REMOTE_RIGHT_UPGRADE_FORMAT},
+    {kActionView, VEXO_REMOTE_RIGHT_VIEW},
+    {kActionIpDevices, VEXO_REMOTE_RIGHT_IP_DEVICES},
+    {kActionBackup, VEXO_REMOTE_RIGHT_BACKUP, VEXO_MAX_CHANNELS_V2},
+    {kActionReboot, VEXO_REMOTE_RIGHT_REBOOT},
+    {kActionVoice, VEXO_REMOTE_RIGHT_VOICE},
+    {kActionAlarm, VEXO_REMOTE_RIGHT_ALARM},
+    {kActionSerial, VEXO_REMOTE_RIGHT_SERIAL},
+};
+
 }  // namespace
+
+int s_iUserState = 0;
 
 int checkIP(const char* text) {
     return isAddress(text) ? 0 : -1;
@@ -59,4 +92,48 @@ int SetBit32(int* word, int bit, int on) {
 
 int GetBit32(int word, int bit) {
     return isWordBit(bit) ? static_cast<int>(static_cast<unsigned>(word) >> bit & 1U) : -1;
+}
+
+QMBitArray checkUserRight(int userId, VexoUserAction action) {
+    QMBitArray granted(VEXO_MAX_CHANNELS_V2);
+    Account account{};
+    if (U7_NET_DVR_GetUserInfo_V2(userId, &account) == 0) {
+        return granted;
+    }
+    for (const auto& row : kChannelRights) {
+        if (row.action == action) {
+            for (int channel = 0; channel < granted.size(); ++channel) {
+                granted.setBit(channel, (account.*row.channels)[channel] == 1);
+            }
+            return granted;
+        }
+    }
+    for (const auto& row : kDeviceRights) {
+        if (row.action == action) {
+            granted.fill(account.byRemoteRight[row.right] != 0, 0, row.bits);
+            return granted;
+        }
+    }
+    UI_LOG_ERROR("erro iUserAction %d\n", action);
+    return granted;
+}
+
+long Login(char* user, char* password, char* address, unsigned short port) {
+    VEXO_NET_DVR_DEVICEINFO device{};
+    const long userId = U7_NET_DVR_Login(address, port, user, password, &device);
+    if (userId < 0) {
+        UI_LOG_ERROR("Login DVR failed ... LastError[%d]\n", U7_NET_DVR_GetLastError());
+        return -1;
+    }
+    s_iUserState = 1;
+    return userId;
+}
+
+int LogOut() {
+    s_iUserState = 0;
+    return 1;
+}
+
+int limitProcessTime(int) {
+    return 0;
 }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
+#include "trellis/sdk.h"
+#include "uiLog.h"
+
 namespace {
 
 constexpr uint32_t kStateMask = 3;
+constexpr int kCustomGuiBit = 4;  // Of the device group's Res4.
 constexpr int kFamilyMask = 0xF0;
 constexpr int kIpFamilies[] = {0x10, 0x30, 0x50};
 
@@ -16,6 +20,16 @@ CSys_D m_oSys_D;
 Visibility visibilityAt(uint32_t word, int firstBit) {
     const uint32_t state = word >> firstBit & kStateMask;
     return state == kStateMask ? Visibility::kShown : static_cast<Visibility>(state);
+}
+
+void CSys_D::attach(int userId) {
+    m_userId = userId;
+    if (U7_NET_DVR_GetDeviceAbility(userId, VEXO_ABILITY_GUI, nullptr, 0, m_abilities, sizeof m_abilities) == 0) {
+        UI_LOG_ERROR("VEXOMID_DEVICESUPPORT_ABILITY_CUSTOM_GUI\n");
+        std::fill(std::begin(m_abilities), std::end(m_abilities), DeviceSupportAbility{});
+    }
+    const DeviceSupportAbility* device = findAbility(VEXO_ABILITY_GUI_DEVICE);
+    m_customGui = device != nullptr && (device->Res4 >> kCustomGuiBit & kStateMask) == 0 ? 1 : 0;
 }
 
 int CSys_D::channelCount() const {

@@ -21,6 +21,9 @@ public:
     CSys_D() = default;
     Q_DISABLE_COPY(CSys_D)
 
+    /// Turns to another recorder: takes its user ID and asks it for the abilities that decide what is shown.
+    void attach(int userId);
+
     /// The recorder's counts, clamped to what the records can hold.
     int channelCount() const;
     int alarmOutputCount() const;

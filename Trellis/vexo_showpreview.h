@@ -24,5 +24,5 @@ public:
     int StopPreview(PREVIEW_INFO* entries, int count);
 
     /// The recorder whose channels are shown.
-    static CSys_D* m_poSys_D;
+    static inline CSys_D* m_poSys_D = nullptr;
 };
