@@ -1,0 +1,269 @@
+#include "bindings.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QValidator>
+
+#include "dvr_common.h"
+#include "vexowidget.h"
+
+namespace {
+
+/// QIntValidator lets 999 through on the way to 255; this one takes no key that leads past the maximum.
+class UpToValidator : public QValidator {
+public:
+    UpToValidator(qint64 max, QObject* parent) : QValidator(parent), m_max(max) {}
+
+    State validate(QString& text, int&) const override {
+        bool isNumber = false;
+        const qint64 value = text.toLongLong(&isNumber);
+        const bool onlyDigits = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+        return text.isEmpty() || (onlyDigits && isNumber && value <= m_max) ? Acceptable : Invalid;
+    }
+
+private:
+    qint64 m_max;
+};
+
+/// A length limit counts characters, and a field counts bytes.
+void limitToField(QLineEdit* edit, std::size_t size) {
+    edit->setMaxLength(static_cast<int>(size));
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, size](const QString& text) {
+        const QString fitting = textThatFits(text, size);
+        if (fitting != text) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(fitting);
+            edit->setCursorPosition(cursor);
+            edit->setModified(true);
+        }
+    });
+}
+
+/// Whether the event ends the typing in a line edit. Its own context menu takes the focus too, and does not.
+bool endsTyping(const QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent*>(event)->key();
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+        return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+    }
+    return false;
+}
+
+}  // namespace
+
+Binding& Binding::enabledIf(Condition condition) {
+    m_condition = m_condition ? [first = m_condition, condition] { return first() && condition(); } : condition;
+    return *this;
+}
+
+Binding& Binding::refusedWith(const QString& message) {
+    m_refusal = message;
+    return *this;
+}
+
+Bindings::Bindings(QWidget* owner, Binding::Condition ready) : m_owner(owner), m_ready(std::move(ready)) {}
+
+Binding& Bindings::add(QWidget* widget, std::function<void()> show, std::function<void(qint64)> store) {
+    Binding& binding = m_bindings.emplace_back();
+    binding.m_widget = widget;
+    binding.m_show = std::move(show);
+    binding.m_store = std::move(store);
+    return binding;
+}
+
+Binding& Bindings::check(QAbstractButton* box, NumberField field) {
+    return check(box, {[get = field.get] { return get() != 0; }, field.set}, 1, 0);
+}
+
+Binding& Bindings::check(QAbstractButton* box, NumberField field, qint64 on, qint64 off) {
+    Binding& binding = add(
+        box, [box, get = field.get, on] { box->setChecked(get() == on); }, field.set);
+    connect(box, &QAbstractButton::clicked, this,
+            [this, &binding, on, off](bool checked) { edited(binding, checked ? on : off); });
+    return binding;
+}
+
+Binding& Bindings::listIndex(QComboBox* list, NumberField field, int first) {
+    const auto show = [list, get = field.get, first] {
+        const qint64 index = get() - first;
+        list->setCurrentIndex(index >= 0 && index < list->count() ? static_cast<int>(index) : -1);
+    };
+    Binding& binding = add(list, show, field.set);
+    connect(list, qOverload<int>(&QComboBox::activated), this,
+            [this, &binding, first](int index) { edited(binding, index + first); });
+    return binding;
+}
+
+Binding& Bindings::listData(QComboBox* list, NumberField field) {
+    const auto show = [list, get = field.get] {
+        // Compared as 32 bits, so that it does not matter whether item and field agree on having a sign.
+        int index = 0;
+        while (index < list->count() &&
+               static_cast<quint32>(list->itemData(index).toLongLong()) != static_cast<quint32>(get())) {
+            ++index;
+        }
+        list->setCurrentIndex(index < list->count() ? index : -1);
+    };
+    Binding& binding = add(list, show, field.set);
+    connect(list, qOverload<int>(&QComboBox::activated), this,
+            [this, &binding, list](int index) { edited(binding, list->itemData(index).toLongLong()); });
+    return binding;
+}
+
+Binding& Bindings::slider(QAbstractSlider* slider, NumberField field) {
+    const auto show = [slider, get = field.get] {
+        slider->setValue(static_cast<int>(qBound<qint64>(slider->minimum(), get(), slider->maximum())));
+    };
+    Binding& binding = add(slider, show, field.set);
+    connect(slider, &QAbstractSlider::valueChanged, this, [this, &binding](int value) { edited(binding, value); });
+    return binding;
+}
+
+Binding& Bindings::spin(QSpinBox* box, NumberField field) {
+    const auto show = [box, get = field.get] {
+        const auto value = static_cast<int>(qBound<qint64>(box->minimum(), get(), box->maximum()));
+        if (value != box->value()) {  // setting it again would disturb the typing
+            box->setValue(value);
+        }
+    };
+    Binding& binding = add(box, show, field.set);
+    connect(box, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this, &binding](int value) { edited(binding, value); });
+    return binding;
+}
+
+Binding& Bindings::typed(QLineEdit* edit, std::function<QString()> text, std::function<void(Binding&)> finish) {
+    Binding& binding = add(edit, {}, {});
+    binding.m_show = [&binding, edit, text = std::move(text)] {
+        if (edit->text() != text()) {
+            edit->setText(text());
+        }
+        edit->setModified(false);
+        binding.m_shownText = edit->text();
+    };
+    binding.m_finishTyping = [&binding, edit, finish = std::move(finish)] {
+        const bool changed = edit->isModified() && edit->text() != binding.m_shownText;
+        if (changed) {
+            edit->setModified(false);  // a refusal's message box moves the focus, which comes back here
+            finish(binding);
+        }
+        return changed;
+    };
+    edit->installEventFilter(this);
+    return binding;
+}
+
+Binding& Bindings::number(QLineEdit* edit, NumberField field, qint64 min, qint64 max) {
+    edit->setValidator(new UpToValidator(max, edit));
+    const auto finish = [this, edit, min, max](Binding& binding) {
+        bool isNumber = false;
+        const qint64 value = edit->text().toLongLong(&isNumber);
+        if (isNumber && value >= min && value <= max) {
+            binding.m_store(value);
+        } else if (!binding.m_refusal.isEmpty()) {
+            refuse(binding.m_refusal);
+        }
+    };
+    Binding& binding = typed(
+        edit, [get = field.get] { return QString::number(get()); }, finish);
+    binding.m_store = field.set;
+    return binding;
+}
+
+Binding& Bindings::text(QLineEdit* edit, TextField field) {
+    limitToField(edit, field.size);
+    Binding& binding = typed(
+        edit, [field] { return localText(field.data(), field.size); }, [](Binding& typed) { typed.m_store(0); });
+    binding.m_store = [edit, field](qint64) { storeLocalText(field.data(), field.size, edit->text()); };
+    return binding;
+}
+
+Binding& Bindings::address(QLineEdit* edit, TextField field) {
+    Q_ASSERT(field.size >= kIpTextSize);
+    Binding& binding = text(edit, field);
+    binding.m_store = [this, edit, field](qint64) {
+        if (editToIP(edit, field.data()) != 0) {
+            refuse();
+        }
+    };
+    return binding;
+}
+
+Binding& Bindings::action(QAbstractButton* button) {
+    Binding& binding = add(button, {}, {});
+    connect(button, &QAbstractButton::clicked, this, [this, &binding] { edited(binding, 0); });
+    return binding;
+}
+
+Binding& Bindings::display(QWidget* widget, std::function<void()> show) {
+    return add(widget, std::move(show), {});
+}
+
+void Bindings::enabledBy(QAbstractButton* box, std::initializer_list<QWidget*> controls) {
+    for (Binding& binding : m_bindings) {
+        if (std::find(controls.begin(), controls.end(), binding.m_widget) != controls.end()) {
+            binding.enabledIf([box] { return box->isChecked(); });
+        }
+    }
+}
+
+void Bindings::refresh() {
+    const QScopedValueRollback showing(m_showing, true);
+    const bool ready = isReady();
+    for (const Binding& binding : m_bindings) {
+        if (ready && binding.m_show) {
+            binding.m_show();
+        }
+    }
+    // Only now, since a condition may look at any other control.
+    for (const Binding& binding : m_bindings) {
+        binding.m_widget->setEnabled(ready && (!binding.m_condition || binding.m_condition()));
+    }
+}
+
+bool Bindings::finishTyping() {
+    bool finished = false;
+    for (const Binding& binding : m_bindings) {
+        finished = (binding.m_finishTyping && binding.m_finishTyping()) || finished;
+    }
+    return finished;
+}
+
+bool Bindings::commit() {
+    m_refused = false;
+    if (!m_showing && isReady() && finishTyping()) {
+        refresh();
+    }
+    return !m_refused;
+}
+
+void Bindings::refuse(const QString& message) {
+    if (!message.isEmpty()) {
+        const char* context = m_owner->metaObject()->className();
+        QVexoMessageBox::information(m_owner, QCoreApplication::translate(context, "error"), message);
+    }
+    m_refused = true;
+}
+
+void Bindings::edited(Binding& binding, qint64 value) {
+    if (m_showing || !isReady()) {
+        return;
+    }
+    finishTyping();
+    binding.m_store(value);
+    refresh();
+}
+
+bool Bindings::eventFilter(QObject*, QEvent* event) {
+    // A refused Return must not go on to press the dialog's default button.
+    return endsTyping(event) && !commit() && event->type() == QEvent::KeyPress;
+}

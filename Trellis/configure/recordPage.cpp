@@ -1,0 +1,161 @@
+#include "recordPage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <algorithm>
+
+#include "DlgCopyTo.h"
+#include "trellis.h"
+#include "vexowidget.h"
+
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The cursor must be drawn before the read blocks this thread.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+RecordPage::RecordPage(QWidget* parent) : cfgPage(parent), m_controls(this, [this] { return isReady(); }) {}
+
+int RecordPage::getInfo() {
+    if (m_baLoaded.isNotZero()) {
+        return 1;
+    }
+    const bool loaded = loadItem(0);
+    m_controls.refresh();
+    applyGating();
+    return loaded || reportReadFailure();
+}
+
+int RecordPage::saveInfo() {
+    return !m_baLoaded.isNotZero() || (m_controls.commit() && sendChanges());
+}
+
+void RecordPage::clearLoaded() {
+    cfgPage::clearLoaded();
+    for (RecordStore* set : m_recordSets) {
+        set->forget();
+    }
+}
+
+bool RecordPage::readItem(int index) {
+    return std::all_of(m_recordSets.begin(), m_recordSets.end(), [index](auto* set) { return set->load(index); });
+}
+
+bool RecordPage::sendChanges() {
+    return std::all_of(m_recordSets.begin(), m_recordSets.end(), [](auto* set) { return set->saveAll(); }) ||
+           reportSendFailure();
+}
+
+bool RecordPage::isReady() const {
+    return m_baLoaded.testBit(m_current);
+}
+
+bool RecordPage::loadItem(int index) {
+    if (index < 0 || index >= m_baLoaded.size()) {
+        return false;
+    }
+    if (!m_baLoaded.testBit(index) && readItem(index)) {
+        m_baLoaded.setBit(index);
+    }
+    return m_baLoaded.testBit(index);
+}
+
+bool RecordPage::reportReadFailure() {
+    return reportError(pageText("Get parameter error"));
+}
+
+bool RecordPage::reportSendFailure() {
+    return reportError(pageText("Save parameter error"));
+}
+
+bool RecordPage::reportError(const QString& message) {
+    QVexoMessageBox::information(this, pageText("error"), message);
+    return false;
+}
+
+QString RecordPage::pageText(const char* text) const {
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+ChannelPage::ChannelPage(QWidget* parent) : RecordPage(parent) {}
+
+void ChannelPage::setUpChannels(QComboBox* list, QAbstractButton* copyButton) {
+    m_list = list;
+    connect(list, qOverload<int>(&QComboBox::currentIndexChanged), this, &ChannelPage::ChIndexChanged);
+    if (copyButton) {
+        m_controls.action(copyButton, this, &ChannelPage::ClickCopy);
+    }
+}
+
+int ChannelPage::getInfo() {
+    if (!m_baLoaded.isNotZero()) {
+        QSignalBlocker filling(m_list);
+        m_list->clear();
+        m_list->addItems(itemNames().mid(0, m_baLoaded.size()));
+        filling.unblock();
+        ChIndexChanged(0);
+        applyGating();
+    }
+    return 1;
+}
+
+int ChannelPage::getInfoCh(int channel) {
+    return loadItem(channel);
+}
+
+QStringList ChannelPage::itemNames() {
+    QStringList names;
+    for (int number = 1; number <= m_poSys_D->channelCount(); ++number) {
+        names << pageText("Channel") + QString::number(number);
+    }
+    return names;
+}
+
+void ChannelPage::copyItemTo(int target) {
+    for (RecordStore* set : recordSets()) {
+        set->copy(m_current, target);
+    }
+}
+
+bool ChannelPage::isReady() const {
+    return m_current < itemCount() && RecordPage::isReady();
+}
+
+int ChannelPage::itemCount() const {
+    return m_list->count();
+}
+
+void ChannelPage::ChIndexChanged(int index) {
+    if (index < 0) {
+        return;
+    }
+    m_controls.commit();
+    {
+        const WaitCursor waiting;
+        getInfoCh(index);
+    }
+    m_current = index;
+    if (isReady()) {
+        prepareItem(index);
+    }
+    m_controls.refresh();
+}
+
+void ChannelPage::ClickCopy() {
+    DlgCopyTo picker(this);
+    picker.SetChNum(itemCount());
+    picker.exec();
+
+    const WaitCursor waiting;
+    for (int target = 0; target < itemCount(); ++target) {
+        if (target != m_current && picker.m_baChosen.testBit(target) && getInfoCh(target)) {
+            copyItemTo(target);
+        }
+    }
+}
+
+#include "moc_recordPage.cpp"
