@@ -1,0 +1,57 @@
+#include "data/CallbackGate.h"
+
+namespace {
+
+thread_local CallbackGate* t_passing = nullptr;
+
+}  // namespace
+
+CallbackGate::Passage::Passage(CallbackGate& gate) : gate(gate), outer(t_passing) {
+    const std::lock_guard lock(gate.m_mutex);
+    admitted = !gate.m_closed;
+    if (admitted) {
+        ++gate.m_running;
+        t_passing = &gate;
+    }
+}
+
+CallbackGate::Passage::~Passage() {
+    if (admitted) {
+        t_passing = outer;
+        gate.count(gate.m_running, -1);
+    }
+}
+
+void CallbackGate::count(int& counter, int change) {
+    const std::lock_guard lock(m_mutex);
+    counter += change;
+    m_changed.notify_all();
+}
+
+void CallbackGate::close() {
+    const std::lock_guard lock(m_mutex);
+    m_closed = true;
+}
+
+bool CallbackGate::isClosed() const {
+    const std::lock_guard lock(m_mutex);
+    return m_closed;
+}
+
+void CallbackGate::drain() {
+    CallbackGate* const own = t_passing;
+    if (own) {
+        own->count(own->m_draining, 1);
+    }
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_running == (own ? m_draining : 0); });
+    }
+    if (own) {
+        own->count(own->m_draining, -1);
+    }
+}
+
+bool CallbackGate::isInsideCallback() {
+    return t_passing != nullptr;
+}

@@ -1,0 +1,71 @@
+// How the SDK calls its host: with no lock held, and never again once a stop has returned.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+/// A host's function and the user word that goes with it, set and read as a pair.
+template <class Function, class User = void*>
+class CallbackSlot {
+public:
+    void set(Function function, User user) {
+        const std::lock_guard lock(m_mutex);
+        m_pair = {function, user};
+    }
+
+    std::pair<Function, User> get() const {
+        const std::lock_guard lock(m_mutex);
+        return m_pair;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::pair<Function, User> m_pair{};
+};
+
+/// Every callback that concerns one handle passes through that handle's gate.
+class CallbackGate {
+public:
+    /// Calls the slot's function with `arguments` and its user word. False when it has none, or the gate is closed.
+    template <class Function, class User, class... Arguments>
+    bool call(const CallbackSlot<Function, User>& slot, Arguments... arguments) {
+        const auto [function, user] = slot.get();
+        if (!function) {
+            return false;
+        }
+        const Passage passage(*this);
+        if (passage.admitted) {
+            function(arguments..., user);
+        }
+        return passage.admitted;
+    }
+
+    /// Admits no more calls, for good. It does not wait, so any lock may be held.
+    void close();
+    bool isClosed() const;
+
+    /// Waits for the calls that were admitted; hold no lock that a callback's own SDK calls may need. A callback may
+    /// do this too: it waits neither for itself nor for another that is doing the same.
+    void drain();
+
+    static bool isInsideCallback();
+
+private:
+    struct Passage {
+        explicit Passage(CallbackGate& gate);
+        ~Passage();
+
+        CallbackGate& gate;
+        CallbackGate* outer;
+        bool admitted;
+    };
+
+    void count(int& counter, int change);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_closed = false;
+    int m_running = 0;
+    int m_draining = 0;  ///< of the running calls, those that are inside drain()
+};

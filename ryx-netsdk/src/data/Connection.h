@@ -1,0 +1,51 @@
+// A TCP connection that several threads share. It closes when the last of them lets go, so a descriptor is never
+// closed, and its number reused, under a thread that is still using it.
+#pragma once
+
+#include <sys/socket.h>
+
+#include <memory>
+#include <mutex>
+
+#include "TCPSocket.h"
+
+class Connection : public TCPSocket {
+public:
+    ~Connection() override { Disconnect(); }
+
+    /// Ends the connection for good and wakes whoever waits on it. Use this, never Close(), on a shared connection.
+    void interrupt() {
+        ShutDown();
+        shutdown(Descriptor(), SHUT_RDWR);
+    }
+
+    bool isUp() const { return IsValidSocket() && IsContinue(); }
+
+    using TCPSocket::Descriptor;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+/// A session's current connection, which any thread may use or replace.
+class ConnectionSlot {
+public:
+    /// Never null: an empty slot gives a connection without descriptor, on which everything fails.
+    ConnectionPtr get() const {
+        const std::lock_guard lock(m_mutex);
+        return m_connection;
+    }
+
+    /// Interrupts the connection held so far.
+    void reset(ConnectionPtr connection = nullptr) {
+        if (!connection) {
+            connection = std::make_shared<Connection>();
+        }
+        const std::lock_guard lock(m_mutex);
+        m_connection.swap(connection);
+        connection->interrupt();
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    ConnectionPtr m_connection = std::make_shared<Connection>();
+};

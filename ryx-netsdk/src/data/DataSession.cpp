@@ -1,0 +1,46 @@
+#include "data/DataSession.h"
+
+void DataSession::SetSocket(ConnectionPtr connection) {
+    const std::lock_guard lock(m_retireMutex);
+    if (connection && !isRetired()) {
+        // Adopting sets the time-outs and the abortive close that every data connection has.
+        connection->Set(*connection);
+        m_connection.reset(std::move(connection));
+    }
+}
+
+bool DataSession::StartThread() {
+    m_thread.stop();
+    const std::lock_guard lock(m_retireMutex);
+    if (isRetired()) {
+        return false;
+    }
+    m_thread.start([self = shared_from_this()] { self->MainProc(); });
+    return true;
+}
+
+void DataSession::ShutDown() {
+    m_thread.requestStop();
+    connection()->interrupt();
+}
+
+void DataSession::StopThread() {
+    ShutDown();
+    m_thread.stop();
+    Close();
+}
+
+void DataSession::retire() {
+    {
+        const std::lock_guard lock(m_retireMutex);
+        m_gate.close();
+    }
+    ShutDown();
+}
+
+void DataSession::finish() {
+    retire();
+    m_gate.drain();
+    StopThread();
+    std::call_once(m_stopped, [this] { OnStopped(); });
+}

@@ -1,0 +1,56 @@
+#include "data/PlayerPorts.h"
+
+#include <bitset>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace {
+
+std::mutex g_lpVexoClientIdleMutex;
+bool g_portsOpen = false;
+std::bitset<kPlayerPortCount> g_bVexoClientIdlePlayPorts;  // set: taken
+
+std::mutex g_lpVexoClientCaptureMutex;
+std::map<long, std::string> g_lpVexoClientCaptureFileNames;
+
+bool isPort(int port) {
+    return port >= 0 && port < kPlayerPortCount;
+}
+
+}  // namespace
+
+void resetPlayerPorts(bool open) {
+    const std::scoped_lock lock(g_lpVexoClientIdleMutex, g_lpVexoClientCaptureMutex);
+    g_portsOpen = open;
+    g_bVexoClientIdlePlayPorts.reset();
+    g_lpVexoClientCaptureFileNames.clear();
+}
+
+int kpl_vexo_get_idle_playport() {
+    const std::lock_guard lock(g_lpVexoClientIdleMutex);
+    for (int port = 0; g_portsOpen && port < kPlayerPortCount; ++port) {
+        if (!g_bVexoClientIdlePlayPorts[port]) {
+            g_bVexoClientIdlePlayPorts.set(port);
+            return port;
+        }
+    }
+    return kNoPlayerPort;
+}
+
+void kpl_vexo_set_idle_playport(int port) {
+    const std::lock_guard lock(g_lpVexoClientIdleMutex);
+    if (isPort(port)) {
+        g_bVexoClientIdlePlayPorts.reset(port);
+    }
+}
+
+bool requestCapture(int port, const char* path) {
+    const std::lock_guard lock(g_lpVexoClientCaptureMutex);
+    return isPort(port) && g_lpVexoClientCaptureFileNames.emplace(port, path).second;
+}
+
+void kpl_vexo_display_callback(long port, char* /*picture*/, long, long, long, long, long, long) {
+    const std::lock_guard lock(g_lpVexoClientCaptureMutex);
+    g_lpVexoClientCaptureFileNames.erase(port);
+}

@@ -1,0 +1,120 @@
+#include "data/Worker.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <thread>
+#include <vector>
+
+#include "data/CallbackGate.h"
+#include "data/Log.h"
+
+struct Worker::Run {
+    void join() {
+        const std::lock_guard lock(joinMutex);
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+
+    std::mutex wakeMutex;
+    std::condition_variable woken;
+    std::atomic<bool> running{true};
+    std::atomic<bool> finished{false};
+
+    std::mutex joinMutex;
+    std::thread thread;
+};
+
+namespace {
+
+using RunPtr = std::shared_ptr<Worker::Run>;
+
+thread_local Worker::Run* t_run = nullptr;
+
+std::mutex g_stragglersMutex;
+// Never destroyed, as the process may end while they run.
+std::vector<RunPtr>& g_stragglers = *new std::vector<RunPtr>;
+
+bool canWaitFor(const RunPtr& run) {
+    return run->finished || (run.get() != t_run && !CallbackGate::isInsideCallback());
+}
+
+template <class Predicate>
+void joinStragglersIf(Predicate chosen) {
+    std::vector<RunPtr> runs;
+    {
+        const std::lock_guard lock(g_stragglersMutex);
+        const auto rest = std::partition(g_stragglers.begin(), g_stragglers.end(), chosen);
+        runs.assign(g_stragglers.begin(), rest);
+        g_stragglers.erase(g_stragglers.begin(), rest);
+    }
+    for (const RunPtr& run : runs) {
+        run->join();
+    }
+}
+
+}  // namespace
+
+unsigned Worker::start(std::function<void()> body) {
+    static std::atomic<unsigned> started{0};
+    stop();
+    const std::lock_guard lock(m_mutex);
+    m_run = std::make_shared<Run>();
+    m_run->thread = std::thread([run = m_run.get(), body = std::move(body)]() mutable {
+        t_run = run;
+        try {
+            body();
+        } catch (const std::exception& error) {
+            SESSION_LOG("[U7-Client] [%s:%d:%s] thread ended by exception[%s]\n", error.what());
+        }
+        body = nullptr;
+        run->finished = true;
+    });
+    return ++started;
+}
+
+RunPtr Worker::currentRun() {
+    const std::lock_guard lock(m_mutex);
+    return m_run;
+}
+
+void Worker::requestStop() {
+    if (const RunPtr run = currentRun()) {
+        const std::lock_guard lock(run->wakeMutex);
+        run->running = false;
+        run->woken.notify_all();
+    }
+}
+
+void Worker::stop() {
+    const RunPtr run = currentRun();
+    if (!run) {
+        return;
+    }
+    requestStop();
+    if (canWaitFor(run)) {
+        run->join();
+        return;
+    }
+    joinStragglersIf([](const RunPtr& straggler) { return straggler->finished.load(); });
+    const std::lock_guard lock(g_stragglersMutex);
+    g_stragglers.push_back(run);
+}
+
+bool Worker::shouldRun() {
+    return t_run->running;
+}
+
+bool Worker::pause(std::chrono::milliseconds time) {
+    std::unique_lock lock(t_run->wakeMutex);
+    return !t_run->woken.wait_for(lock, time, [] { return !shouldRun(); });
+}
+
+bool Worker::isCurrent() {
+    return t_run != nullptr;
+}
+
+void Worker::joinStragglers() {
+    joinStragglersIf(canWaitFor);
+}
