@@ -70,6 +70,17 @@ public:
 
     // The version-1 form of a typed record, without its channel.
 
+    static void PicConfig2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_PICCFG* record);
+    static void PicConfigV2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_PICCFG_V2* record);
+    static void ShowStringConfig2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_SHOWSTRING* record);
+    static void EncConfig2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_COMPRESSIONCFG* record);
+    static void EvtEncConfig2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_COMPRESSION_INFO* record);
+    static void RecConfig2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_RECORD* record);
+    static void DecConfig2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_DECODERCFG* record);
+    static void AIConfig2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_ALARMINCFG* record);
+    static void AIConfigV22XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_ALARMINCFG_V2* record);
+    static void AOConfig2XMLV2(TiXmlElement* parent, unsigned version, VEXO_NET_DVR_ALARMOUTCFG* record);
+
     // Device abilities. Each fills as many whole records as `size` holds, so none in a buffer that is too small.
 
     static void XML2MatrixAbility(TiXmlElement* parameters, unsigned version, unsigned char* record, int size);

@@ -1,7 +1,5 @@
 #include "codec/DetectionRecords.h"
 
-#include "codec/Record.h"
-
 namespace codec {
 namespace {
 
@@ -44,9 +42,6 @@ void dayV3(Fields& f, Day& r) {
 void scheduleV3(Fields& f, VEXO_NET_DVR_SCHEDULE& r) {
     f.child(g_lpvexoXmlAlarmTime).children({g_lpvexoXmlDateV2, 1}, Find::InOrder, r, dayV3);
 }
-
-constexpr Rules kOlder = kByPosition | kChannelIfGiven | kSilentOnSize | kSilentOnVersion;
-constexpr Rules kThird = kByName | kAnyVersion | kLongChannel | kLargerBuffer | kSilentOnSize;
 
 }  // namespace
 
@@ -136,11 +131,11 @@ void tamperingV3(Fields& f, VEXO_NET_DVR_HIDEALARM_V3& r) {
 
 using namespace codec;
 
-TRELLIS_DEFINE_RECORD(VideoLostCfg2XML, XML2VideoLostCfg, VEXO_NET_DVR_VILOST, videoLoss, kOlder)
-TRELLIS_DEFINE_RECORD(VideoMotionCfg2XML, XML2VideoMotionCfg, VEXO_NET_DVR_MOTION, motion, kOlder)
-TRELLIS_DEFINE_RECORD(VideoMotionCfgV2XML, XML2VideoMotionCfgV2, VEXO_NET_DVR_MOTION_V2, motionV2, kOlder)
-TRELLIS_DEFINE_RECORD(HideAlarmCfg2XML, XML2HideAlarmCfg, VEXO_NET_DVR_HIDEALARM, tampering, kOlder)
-TRELLIS_DEFINE_RECORD(ShelterCfg2XML, XML2ShelterCfg, VEXO_NET_DVR_SHELTERCFG, privacyMasks, kOlder)
-TRELLIS_DEFINE_RECORD(VideoLostCfgV32XML, XML2VideoLostCfgV3, VEXO_NET_DVR_VILOST_V3, videoLossV3, kThird)
-TRELLIS_DEFINE_RECORD(MotionCfgV32XML, XML2MotionCfgV3, VEXO_NET_DVR_MOTION_V3, motionV3, kThird)
-TRELLIS_DEFINE_RECORD(HideAlarmCfgV32XML, XML2HideAlarmCfgV3, VEXO_NET_DVR_HIDEALARM_V3, tamperingV3, kThird)
+TRELLIS_DEFINE_RECORD(VideoLostCfg2XML, XML2VideoLostCfg, VEXO_NET_DVR_VILOST, videoLoss, kPicturePart)
+TRELLIS_DEFINE_RECORD(VideoMotionCfg2XML, XML2VideoMotionCfg, VEXO_NET_DVR_MOTION, motion, kPicturePart)
+TRELLIS_DEFINE_RECORD(VideoMotionCfgV2XML, XML2VideoMotionCfgV2, VEXO_NET_DVR_MOTION_V2, motionV2, kPicturePart)
+TRELLIS_DEFINE_RECORD(HideAlarmCfg2XML, XML2HideAlarmCfg, VEXO_NET_DVR_HIDEALARM, tampering, kPicturePart)
+TRELLIS_DEFINE_RECORD(ShelterCfg2XML, XML2ShelterCfg, VEXO_NET_DVR_SHELTERCFG, privacyMasks, kPicturePart)
+TRELLIS_DEFINE_RECORD(VideoLostCfgV32XML, XML2VideoLostCfgV3, VEXO_NET_DVR_VILOST_V3, videoLossV3, kThirdLayout)
+TRELLIS_DEFINE_RECORD(MotionCfgV32XML, XML2MotionCfgV3, VEXO_NET_DVR_MOTION_V3, motionV3, kThirdLayout)
+TRELLIS_DEFINE_RECORD(HideAlarmCfgV32XML, XML2HideAlarmCfgV3, VEXO_NET_DVR_HIDEALARM_V3, tamperingV3, kThirdLayout)

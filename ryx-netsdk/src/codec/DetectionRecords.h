@@ -1,7 +1,7 @@
 // Field tables of the detection and privacy records, and of the parts that other records embed too.
 #pragma once
 
-#include "codec/Fields.h"
+#include "codec/Record.h"
 #include "trellis/records/detection.h"
 
 namespace codec {
@@ -12,6 +12,9 @@ void segment(Fields& f, std::string_view name, VEXO_NET_DVR_SCHEDTIME& r);
 void schedule(Fields& f, VEXO_NET_DVR_SCHEDULE& r);
 void handling(Fields& f, VEXO_NET_DVR_HANDLEEXCEPTION& r);
 
+/// The rules of a part of the older picture records when it travels on its own.
+constexpr Rules kPicturePart = kByPosition | kChannelIfGiven | kSilentOnSize | kSilentOnVersion;
+
 void videoLoss(Fields& f, VEXO_NET_DVR_VILOST& r);
 void motion(Fields& f, VEXO_NET_DVR_MOTION& r);
 void motionV2(Fields& f, VEXO_NET_DVR_MOTION_V2& r);
@@ -19,6 +22,8 @@ void tampering(Fields& f, VEXO_NET_DVR_HIDEALARM& r);
 void privacyMasks(Fields& f, VEXO_NET_DVR_SHELTERCFG& r);
 
 // The third layouts spell everything out.
+
+constexpr Rules kThirdLayout = kAlwaysByName | kLongChannel | kLargerBuffer | kSilentOnSize;
 
 /// The attribute names of a child that carries an array.
 constexpr Series kIndexedList{g_lpvexoXmlAttributeV3, 1};

@@ -7,7 +7,6 @@ namespace {
 
 template <class Device>
 void device(Fields& f, Device& r) {
-    constexpr Series kDescription{g_lpvexoXmlAttribute};
     f.text(g_lpvexoXmlNameEx, r.szDeviceName);
     f.number(g_lpvexoXmlID, r.dwDeviceID);
     f.packed(g_lpvexoXmlRecycleRecord, {r.byRecycleRecord, r.byRes1, r.wRecycleHours});
@@ -18,10 +17,10 @@ void device(Fields& f, Device& r) {
     f.number(g_lpvexoXmlDSPSoftwareBuildDate, r.dwDSPSoftwareBuildDate);
     f.number(g_lpvexoXmlPanelVersion, r.dwPanelVersion);
     f.number(g_lpvexoXmlHardwareVersion, r.dwHardwareVersion);
-    f.packed(kDescription[0], {r.byAlarmInCount, r.byAlarmOutCount, r.byRes2[0], r.byRes2[1]});
-    f.packed(kDescription[1], {r.byRes2[2], r.byRes2[3], r.byDiskCount, r.byDeviceType});
-    f.packed(kDescription[2], {r.byChannelCount, r.byStartChannel, r.byRes3[0], r.byRes3[1]});
-    f.packed(kDescription[3], {r.byRes3[2], r.byRes3[3], r.byRes3[4], r.byRes3[5]});
+    f.packed(kAttributes[0], {r.byAlarmInCount, r.byAlarmOutCount, r.byRes2[0], r.byRes2[1]});
+    f.packed(kAttributes[1], {r.byRes2[2], r.byRes2[3], r.byDiskCount, r.byDeviceType});
+    f.packed(kAttributes[2], {r.byChannelCount, r.byStartChannel, r.byRes3[0], r.byRes3[1]});
+    f.packed(kAttributes[3], {r.byRes3[2], r.byRes3[3], r.byRes3[4], r.byRes3[5]});
 }
 
 void deviceV2(Fields& f, VEXO_NET_DVR_DEVICECFG_V2& r) {
@@ -93,7 +92,7 @@ void channelNameWith(Fields& f, VEXO_NET_DVR_CHANNAME& r, const Series& attribut
 }
 
 void channelName(Fields& f, VEXO_NET_DVR_CHANNAME& r) {
-    channelNameWith(f, r, {g_lpvexoXmlAttribute});
+    channelNameWith(f, r, kAttributes);
 }
 
 void listedChannelName(Fields& f, VEXO_NET_DVR_CHANNAME_EX& r) {

@@ -52,6 +52,9 @@ constexpr Series twoDigits(std::string_view stem) {
     return {stem, 0, 2};
 }
 
+/// A0, A1...: the usual names of an array's attributes.
+constexpr Series kAttributes{g_lpvexoXmlAttribute};
+
 /// How a reader finds the children of a series.
 enum class Find {
     InOrder,       ///< in document order, whatever their names
@@ -181,7 +184,7 @@ public:
         return *this;
     }
 
-    // Children. A writer always appends; the three differ in what a reader looks for.
+    // Children. A writer always appends; they differ in what a reader looks for.
 
     /// The first child of that name.
     Fields child(std::string_view name);
@@ -189,6 +192,8 @@ public:
     Fields firstChild(std::string_view name);
     /// The next child of that name after the one opened last; none if that one was missing.
     Fields nextChild(std::string_view name);
+    /// nextChild() where attributes go by position, child() where they go by name.
+    Fields laterChild(std::string_view name) { return m_style.byPosition ? nextChild(name) : child(name); }
 
     /// One child for each of the first `count` items, laid out by `table`.
     template <class Item, class Table>

@@ -203,7 +203,7 @@ constexpr auto ipChannel = [](Fields& f, auto& r) {
     f.text(g_lpvexoXmlPwdV1, r.szPassword);
     f.text(g_lpvexoXmlMainRtspAddr, r.szMainRtspAddress);
     f.text(g_lpvexoXmlSubRtspAddr, r.szSubRtspAddress);
-    f.numbers({g_lpvexoXmlAttribute}, r.cRes);
+    f.numbers(kAttributes, r.cRes);
 };
 
 constexpr auto ipChannels = [](Fields& f, auto& r) {

@@ -1,0 +1,97 @@
+// Field tables of the alarm inputs and outputs.
+#include "codec/DetectionRecords.h"
+#include "codec/Record.h"
+
+using namespace codec;
+
+namespace {
+
+template <class Input>
+void identity(Fields& f, Input& r) {
+    f.text(g_lpvexoXmlNameEx, r.szName);
+    f.number(g_lpvexoXmlType, r.byAlarmType);
+    f.number(g_lpvexoXmlEnable, r.byEnable);
+}
+
+template <class Input>
+void ptzNumbers(Fields& f, Input& r) {
+    f.child(g_lpvexoXmlPresetNo).packedWords(kAttributes, r.byPresetNo);
+    f.laterChild(g_lpvexoXmlCruiseNo).packedWords(kAttributes, r.byCruiseNo);
+    f.laterChild(g_lpvexoXmlTrackNo).packedWords(kAttributes, r.byTrackNo);
+}
+
+void input(Fields& f, VEXO_NET_DVR_ALARMINCFG& r) {
+    identity(f, r);
+    f.absentMeansZero();
+    f.mask(g_lpvexoXmlEnableRelRecordChan, r.byEnableRelRecordChan);
+    f.mask(g_lpvexoXmlEnablePreset, r.byEnablePreset);
+    f.mask(g_lpvexoXmlEnableCruise, r.byEnableCruise);
+    f.mask(g_lpvexoXmlEnableTrack, r.byEnableTrack);
+    f.absentMeansZero(false);
+    f.with(handling, r.struHandleType);
+    f.with(schedule, r.struAlarmTime);
+    ptzNumbers(f, r);
+}
+
+void inputV2(Fields& f, VEXO_NET_DVR_ALARMINCFG_V2& r) {
+    identity(f, r);
+    f.with(handling, r.struHandleType);
+    f.with(schedule, r.struAlarmTime);
+    f.child(g_lpvexoXmlEnableRelRecordChan).numbers(kAttributes, r.byEnableRelRecordChan);
+    f.child(g_lpvexoXmlEnablePreset).numbers(kAttributes, r.byEnablePreset);
+    f.child(g_lpvexoXmlEnableCruise).numbers(kAttributes, r.byEnableCruise);
+    f.child(g_lpvexoXmlEnableTrack).numbers(kAttributes, r.byEnableTrack);
+    ptzNumbers(f, r);
+}
+
+/// An input's table followed by the snapshot settings, which go by name in every version.
+template <auto table>
+constexpr auto withSnapshots = [](Fields& f, auto& r) {
+    table(f, r);
+    f.byName();
+    f.number(g_lpvexoXmlSnapCount, r.bySnapCount);
+    f.number(g_lpvexoXmlSnapInterval, r.bySnapInterval);
+};
+
+void output(Fields& f, VEXO_NET_DVR_ALARMOUTCFG& r) {
+    f.text(g_lpvexoXmlNameEx, r.szName);
+    f.number(g_lpvexoXmlAlarmOutDelay, r.dwAlarmOutDelay);
+    f.with(schedule, r.struAlarmTime);
+}
+
+void cameraInput(Fields& f, VEXO_NET_DVR_IPALARMININFO& r) {
+    f.number(g_lpvexoXmlIpId, r.byIpId);
+    f.number(g_lpvexoXmlAlarmIn, r.byAlarmIn);
+    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+}
+
+void cameraOutput(Fields& f, VEXO_NET_DVR_IPALARMOUTINFO& r) {
+    f.number(g_lpvexoXmlIpId, r.byIpId);
+    f.number(g_lpvexoXmlAlarmOut, r.byAlarmOut);
+    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+}
+
+void cameraInputs(Fields& f, VEXO_NET_DVR_IPALARMINCFG& r) {
+    f.children({g_lpvexoXmlIpAlarmIn, 1}, Find::ByNameToAGap, r.struIPAlarmInInfo, cameraInput);
+}
+
+void cameraOutputs(Fields& f, VEXO_NET_DVR_IPALARMOUTCFG& r) {
+    f.children({g_lpvexoXmlIpAlarmOut, 1}, Find::ByNameToAGap, r.struIPAlarmOutInfo, cameraOutput);
+}
+
+constexpr Rules kCameraTable = kByName | kWritesAnyVersion | kSizeWord;
+
+}  // namespace
+
+TRELLIS_DEFINE_RECORD(AIConfig2XML, XML2AIConfig, VEXO_NET_DVR_ALARMINCFG, withSnapshots<input>,
+                      kChannelIfGiven | kSizeWord | kWritesZeros)
+TRELLIS_DEFINE_RECORD(AIConfigV22XML, XML2AIConfigV2, VEXO_NET_DVR_ALARMINCFG_V2, withSnapshots<inputV2>,
+                      kChannelIfGiven | kSizeWord | kOnlyVersion1)
+TRELLIS_DEFINE_RECORD(AOConfig2XML, XML2AOConfig, VEXO_NET_DVR_ALARMOUTCFG, output, kChannelIfGiven | kSizeWord)
+TRELLIS_DEFINE_RECORD(IPAlarmInConfig2XML, XML2IPAlarmInConfig, VEXO_NET_DVR_IPALARMINCFG, cameraInputs, kCameraTable)
+TRELLIS_DEFINE_RECORD(IPAlarmOutConfig2XML, XML2IPAlarmOutConfig, VEXO_NET_DVR_IPALARMOUTCFG, cameraOutputs,
+                      kCameraTable)
+
+TRELLIS_DEFINE_TYPED_WRITER(AIConfig2XMLV2, VEXO_NET_DVR_ALARMINCFG, input)
+TRELLIS_DEFINE_TYPED_WRITER(AIConfigV22XMLV2, VEXO_NET_DVR_ALARMINCFG_V2, inputV2)
+TRELLIS_DEFINE_TYPED_WRITER(AOConfig2XMLV2, VEXO_NET_DVR_ALARMOUTCFG, output)

@@ -1,0 +1,115 @@
+// Field tables of the picture and overlay records.
+#include "codec/DetectionRecords.h"
+#include "codec/Record.h"
+
+using namespace codec;
+
+namespace {
+
+void colour(Fields& f, VEXO_NET_DVR_COLOR& r) {
+    f.packed(g_lpvexoXmlVideoEffect, {r.byBrightness, r.byContrast, r.bySaturation, r.byHue});
+}
+
+void videoFormat(Fields& f, VEXO_NET_DVR_VIDEOFORMAT& r) {
+    f.number(g_lpvexoXmlVideoFormat, r.dwVideoFormat);
+}
+
+void nameOverlay(Fields& f, VEXO_NET_DVR_NAMEOVERLAY& r) {
+    f.number(g_lpvexoXmlEnable, r.dwShowName);
+    f.packed(g_lpvexoXmlLeftTop, {r.wNameX, r.wNameY});
+}
+
+void timeOverlay(Fields& f, VEXO_NET_DVR_TIMEOVERLAY& r) {
+    f.number(g_lpvexoXmlEnable, r.dwShowOsd);
+    f.packed(g_lpvexoXmlLeftTop, {r.wOsdX, r.wOsdY});
+    f.packed(g_lpvexoXmlAttribute, {r.byOsdType, r.byDispWeek, r.byOsdAttrib, r.byHourOsdType});
+}
+
+void overlays(Fields& f, VEXO_NET_DVR_OSDCFG& r) {
+    f.text(g_lpvexoXmlNameEx, r.szOsdName);
+    f.child(g_lpvexoXmlChannel).with(nameOverlay, r.struName);
+    f.child(g_lpvexoXmlOSD).with(timeOverlay, r.struOsd);
+}
+
+void overlayText(Fields& f, VEXO_NET_DVR_SHOWSTRING& r) {
+    f.number(g_lpvexoXmlEnable, r.wShowString);
+    f.packed(g_lpvexoXmlLeftTop, {r.wLeft, r.wTop});
+    f.number(g_lpvexoXmlSizeEx, r.wStringSize);
+    f.text(g_lpvexoXmlContentEx, r.szString);
+}
+
+/// On the wire the text is a list, of which the record holds one entry.
+void overlayTexts(Fields& f, VEXO_NET_DVR_SHOWSTRING& r) {
+    f.repeated(g_lpvexoXmlStringInfo, &r, 1, overlayText);
+}
+
+/// The two older layouts differ only in their motion record.
+template <class Picture, auto motionTable>
+void olderPicture(Fields& f, Picture& r) {
+    f.text(g_lpvexoXmlNameEx, r.szChanName);
+    f.number(g_lpvexoXmlVideoFormat, r.dwVideoFormat);
+    f.with(colour, r.struColor);
+    f.child(g_lpvexoXmlChannel).with(nameOverlay, r.struName);
+    f.nextChild(g_lpvexoXmlVideoLost).with(videoLoss, r.struVILost);
+    f.nextChild(g_lpvexoXmlVideoMotion).with(motionTable, r.struMotion);
+    f.nextChild(g_lpvexoXmlVideoHideAlarm).with(tampering, r.struHideAlarm);
+    f.nextChild(g_lpvexoXmlShelter).with(privacyMasks, r.struShelter);
+    f.nextChild(g_lpvexoXmlOSD).with(timeOverlay, r.struOsd);
+}
+
+constexpr auto picture = olderPicture<VEXO_NET_DVR_PICCFG, motion>;
+constexpr auto pictureV2 = olderPicture<VEXO_NET_DVR_PICCFG_V2, motionV2>;
+
+void colourV3(Fields& f, VEXO_NET_DVR_COLOR& r) {
+    f.number(g_lpvexoXmlBrightV2, r.byBrightness);
+    f.number(g_lpvexoXmlContrastV2, r.byContrast);
+    f.number(g_lpvexoXmlSaturationV2, r.bySaturation);
+    f.number(g_lpvexoXmlHueV2, r.byHue);
+}
+
+void privacyMasksV3(Fields& f, VEXO_NET_DVR_SHELTERCFG& r) {
+    f.number(g_lpvexoXmlEnableV3, r.dwEnable);
+    f.children({g_lpvexoXmlNodeV1, 1}, Find::InOrder, r.struShelter, rectangleV3);
+}
+
+void timeOverlayV3(Fields& f, VEXO_NET_DVR_TIMEOVERLAY& r) {
+    f.number(g_lpvexoXmlEnableV3, r.dwShowOsd);
+    f.number(g_lpvexoXmlPosX, r.wOsdX);
+    f.number(g_lpvexoXmlPosY, r.wOsdY);
+    f.number(g_lpvexoXmlTypeV2, r.byOsdType);
+    f.number(g_lpvexoXmlDispWeek, r.byDispWeek);
+    f.number(g_lpvexoXmlOsdAttribte, r.byOsdAttrib);
+    f.number(g_lpvexoXmlHourOsdType, r.byHourOsdType);
+}
+
+void pictureV3(Fields& f, VEXO_NET_DVR_PICCFG_V3& r) {
+    f.text(g_lpvexoXmlNameV2, r.szChanName);
+    f.number(g_lpvexoXmlVideoFormatV2, r.dwVideoFormat);
+    f.number(g_lpvexoXmlEnableV3, r.struName.dwShowName);
+    f.number(g_lpvexoXmlPosX, r.struName.wNameX);
+    f.number(g_lpvexoXmlPosY, r.struName.wNameY);
+    f.child(g_lpvexoXmlVideoEffectV2).with(colourV3, r.struColor);
+    f.child(g_lpvexoXmlVideoLostV2).with(videoLossV3, r.struVILost);
+    f.child(g_lpvexoXmlVideoMotionV2).with(motionV3, r.struMotion);
+    f.child(g_lpvexoXmlHideAlarmV2).with(tamperingV3, r.struHideAlarm);
+    f.child(g_lpvexoXmlShelterV2).with(privacyMasksV3, r.struShelter);
+    f.child(g_lpvexoXmlOSDV2).with(timeOverlayV3, r.struOsd);
+    f.child(g_lpvexoXmlRes).numbers(kIndexedList, r.byRes);
+}
+
+}  // namespace
+
+TRELLIS_DEFINE_RECORD(VideoEffectCfg2XML, XML2VideoEffectCfg, VEXO_NET_DVR_COLOR, colour, kPicturePart)
+TRELLIS_DEFINE_RECORD(VideoFormatCfg2XML, XML2VideoFormatCfg, VEXO_NET_DVR_VIDEOFORMAT, videoFormat, kPicturePart)
+TRELLIS_DEFINE_RECORD(VideoOsdCfg2XML, XML2VideoOsdCfg, VEXO_NET_DVR_OSDCFG, overlays, kPicturePart | kSizeWord)
+TRELLIS_DEFINE_RECORD(ShowStringConfig2XML, XML2ShowStringConfig, VEXO_NET_DVR_SHOWSTRING, overlayTexts,
+                      kChannelIfGiven | kSizeWord)
+TRELLIS_DEFINE_RECORD(PicConfig2XML, XML2PicConfig, VEXO_NET_DVR_PICCFG, picture,
+                      kChannelIfGiven | kSizeWord | kWritesZeros)
+TRELLIS_DEFINE_RECORD(PicConfigV22XML, XML2PicConfigV2, VEXO_NET_DVR_PICCFG_V2, pictureV2,
+                      kChannelIfGiven | kSizeWord | kOnlyVersion1)
+TRELLIS_DEFINE_RECORD(PicCfgV32XML, XML2PicCfgV3, VEXO_NET_DVR_PICCFG_V3, pictureV3, kThirdLayout | kSizeWord)
+
+TRELLIS_DEFINE_TYPED_WRITER(ShowStringConfig2XMLV2, VEXO_NET_DVR_SHOWSTRING, overlayTexts)
+TRELLIS_DEFINE_TYPED_WRITER(PicConfig2XMLV2, VEXO_NET_DVR_PICCFG, picture)
+TRELLIS_DEFINE_TYPED_WRITER(PicConfigV2XMLV2, VEXO_NET_DVR_PICCFG_V2, pictureV2)
