@@ -64,7 +64,8 @@ TEST(AlarmRecords, TheSecondLayoutOfAnInputCarriesItsFlagsAsBytes) {
     auto record = door<VEXO_NET_DVR_ALARMINCFG_V2>();
     const std::string rest = times(61, " A#='0'", 3) + "/>";
     const std::string children = kEmptyWeek + "<ER A0='1' A1='0' A2='0'" + rest + "<EP A0='2' A1='0' A2='0'" + rest +
-                                 "<EC A0='0' A1='1' A2='0'" + rest + "<ET A0='0' A1='0' A2='1'" + rest + doorNumbers(16);
+                                 "<EC A0='0' A1='1' A2='0'" + rest + "<ET A0='0' A1='0' A2='1'" + rest +
+                                 doorNumbers(16);
     EXPECT_EQ(written(0x4165, record, 2),
               "<PARAMETERS CH='2' N='Door' TYPE='1' EN='0' T='24' P='2' SnapCount='3' SnapInterval='4'>" + children);
     EXPECT_EQ(written(0x4165, record, 2, 0), "<PARAMETERS/>");

@@ -73,9 +73,9 @@ TEST(EncodingRecords, ADecoderPacksItsFlagsFourToAnAttribute) {
     EXPECT_EQ(written(0x4106, record, 1, 0),
               "<PARAMETERS CH='1' A='327686' B='9' D='3' S='1' P='2'>"
               "<EP A0='16777216'/><EC A1='65536'/><ET A63='7'/></PARAMETERS>");
-    EXPECT_EQ(written(0x4106, VEXO_NET_DVR_DECODERCFG{}),
-              "<PARAMETERS A='0' B='0' D='0' S='0' P='0' F='0'><EP" + times(64, " A#='0'") + "/><EC" +
-                  times(64, " A#='0'") + "/><ET" + times(64, " A#='0'") + "/></PARAMETERS>");
+    EXPECT_EQ(written(0x4106, VEXO_NET_DVR_DECODERCFG{}), "<PARAMETERS A='0' B='0' D='0' S='0' P='0' F='0'><EP" +
+                                                              times(64, " A#='0'") + "/><EC" + times(64, " A#='0'") +
+                                                              "/><ET" + times(64, " A#='0'") + "/></PARAMETERS>");
 
     // Without presets, only version 0 still finds the cruises.
     for (const int version : {0, 1}) {

@@ -102,7 +102,8 @@ TEST(PictureRecords, TheThirdLayoutSpellsEverythingOut) {
 
 TEST(PictureRecords, TheOverlaysAreFoundIndependentlyAndReadByPosition) {
     const VEXO_NET_DVR_OSDCFG record{0, "", {1, 10, 20}, {2, 30, 40, 1, 2, 3, 4}};
-    EXPECT_EQ(written(0x416D, record, 3, 0), "<PARAMETERS CH='3' N=''>" + kNameOverlay + kTimeOverlay + "</PARAMETERS>");
+    EXPECT_EQ(written(0x416D, record, 3, 0),
+              "<PARAMETERS CH='3' N=''>" + kNameOverlay + kTimeOverlay + "</PARAMETERS>");
 
     VEXO_NET_DVR_OSDCFG answer{};
     const std::string xml = "<PARAMETERS x='Gate'><OSD a='2' b='1966120' c='16909060'/></PARAMETERS>";

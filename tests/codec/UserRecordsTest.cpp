@@ -32,9 +32,10 @@ TEST(UserRecords, TheVersionsPutTheLocalPreviewRightInDifferentPlaces) {
                                                 "/>" + times(7, "<U#" + kNoMac + "/>", 1) + "</PARAMETERS>");
     EXPECT_EQ(written(0x410D, users, 1, 1),
               "<PARAMETERS><U" + masks + " PRI='1'" + kName + kAddresses + " LPR='1024'/>" +
-                  times(7, "<U LR='0' RR='0' EP='0' ELPB='0' ERPB='0' ELR='0' ERR='0' ELP='0' ERP='0' LB='0' PRI='0' "
-                           "N='' P='' IP4=''" +
-                               kNoMac + " LPR='0'/>") +
+                  times(7,
+                        "<U LR='0' RR='0' EP='0' ELPB='0' ERPB='0' ELR='0' ERR='0' ELP='0' ERP='0' LB='0' PRI='0' "
+                        "N='' P='' IP4=''" +
+                            kNoMac + " LPR='0'/>") +
                   "</PARAMETERS>");
 }
 
