@@ -11,6 +11,19 @@ void boundAddresses(Fields& f, Account& r) {
     f.mac(g_lpvexoXmlMAC, r.byMacAddr);
 }
 
+/// The per-channel rights that every form lists in the same order; `rights` says how one array travels.
+template <class Account, class Rights>
+void channelRights(Account& r, Rights rights) {
+    rights(g_lpvexoXmlEnablePreview, r.byRemotePreview);
+    rights(g_lpvexoXmlEnableLocalPlayBack, r.byLocalPlayback);
+    rights(g_lpvexoXmlEnableRemotePlayBack, r.byRemotePlayback);
+    rights(g_lpvexoXmlEnableLocalRec, r.byLocalRecord);
+    rights(g_lpvexoXmlEnableRemoteRec, r.byRemoteRecord);
+    rights(g_lpvexoXmlEnableLocalPTZ, r.byLocalPTZ);
+    rights(g_lpvexoXmlEnableRemotePTZ, r.byRemotePTZ);
+    rights(g_lpvexoXmlLocalBackup, r.byLocalBackup);
+}
+
 void accounts(Fields& f, VEXO_NET_DVR_USER& r) {
     f.repeated(g_lpvexoXmlUser, r.struUser, account);
 }
@@ -30,14 +43,7 @@ void account(Fields& f, VEXO_NET_DVR_USER_INFO& r) {
 
     rights(g_lpvexoXmlLocalRight, r.byLocalRight);
     rights(g_lpvexoXmlRemoteRight, r.byRemoteRight);
-    rights(g_lpvexoXmlEnablePreview, r.byRemotePreview);
-    rights(g_lpvexoXmlEnableLocalPlayBack, r.byLocalPlayback);
-    rights(g_lpvexoXmlEnableRemotePlayBack, r.byRemotePlayback);
-    rights(g_lpvexoXmlEnableLocalRec, r.byLocalRecord);
-    rights(g_lpvexoXmlEnableRemoteRec, r.byRemoteRecord);
-    rights(g_lpvexoXmlEnableLocalPTZ, r.byLocalPTZ);
-    rights(g_lpvexoXmlEnableRemotePTZ, r.byRemotePTZ);
-    rights(g_lpvexoXmlLocalBackup, r.byLocalBackup);
+    channelRights(r, rights);
     if (!previewLast) {
         rights(g_lpvexoXmlLocalPreviewRight, r.byLocalPreview);
     }
@@ -60,14 +66,7 @@ void accountV2(Fields& f, VEXO_NET_DVR_USER_INFO_V2& r) {
     rights(g_lpvexoXmlLocalRight, r.byLocalRight);
     rights(g_lpvexoXmlRemoteRight, r.byRemoteRight);
     rights(g_lpvexoXmlLocalPreviewRight, r.byLocalPreview);
-    rights(g_lpvexoXmlEnablePreview, r.byRemotePreview);
-    rights(g_lpvexoXmlEnableLocalPlayBack, r.byLocalPlayback);
-    rights(g_lpvexoXmlEnableRemotePlayBack, r.byRemotePlayback);
-    rights(g_lpvexoXmlEnableLocalRec, r.byLocalRecord);
-    rights(g_lpvexoXmlEnableRemoteRec, r.byRemoteRecord);
-    rights(g_lpvexoXmlEnableLocalPTZ, r.byLocalPTZ);
-    rights(g_lpvexoXmlEnableRemotePTZ, r.byRemotePTZ);
-    rights(g_lpvexoXmlLocalBackup, r.byLocalBackup);
+    channelRights(r, rights);
 }
 
 }  // namespace codec
