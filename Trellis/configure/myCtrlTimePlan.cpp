@@ -20,6 +20,7 @@ constexpr int kSnapMinutes = 30;
 constexpr int kHourFactor = 256;
 constexpr QSize kMinimumSize(450, 240);
 constexpr QSize kLegendButtonSize(150, 24);
+constexpr QMargins kLegendMargins(kLeftMargin, 6, 0, 0);
 constexpr QSize kSetTimeSize(300, 150);
 constexpr QMargins kSetTimeMargins(12, 10, 12, 10);
 
@@ -84,7 +85,8 @@ CTimePlan::CTimePlan(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_legendLayout->setContentsMargins(0, 0, 0, 0);
     m_legendLayout->setVerticalSpacing(0);
-    m_legend->setContentsMargins(kLeftMargin, kLineWidth, 0, 0);
+    m_legend->setObjectName("planLegend");
+    m_legend->setContentsMargins(kLegendMargins);
     setCtrlRect();
 }
 
@@ -383,7 +385,9 @@ DlgSetTime::DlgSetTime(QWidget* parent, Qt::WindowFlags flags)
 
     auto* top = new QVBoxLayout;
     top->setContentsMargins(kSetTimeMargins);
-    top->addLayout(editors, 1);
+    top->addStretch();
+    top->addLayout(editors);
+    top->addStretch();
     top->addLayout(buttons);
     setLayout(top);
     setFixedSize(kSetTimeSize);

@@ -1,0 +1,62 @@
+// The editor for rectangles on a channel's picture: privacy masks, and the area that is watched for tampering.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "livePreview.h"
+#include "pictureEditor.h"
+#include "trellis/records/detection.h"
+
+class Ui_DlgShelterZone_UI;
+
+/// A left drag fills the first free slot, which is one of width 0. Releasing another button frees the slots of all the
+/// rectangles under the pointer.
+class ShelterZoneSet : public PictureEditor {
+    Q_OBJECT
+
+public:
+    explicit ShelterZoneSet(QWidget* parent = nullptr);
+
+    /// Edits the `count` slots at `zones` in place, over the preview with that handle (-1 for none).
+    void SetRects(VEXO_NET_DVR_SHELTER* zones, int count, int realHandle, int userId);
+
+    QVector<QRect> marks(QSize frame) const override;
+
+protected:
+    void dragFinished(Qt::MouseButton released) override;
+
+private:
+    void add(const QRect& selection);
+    void removeAt(QPoint point);
+
+    VEXO_NET_DVR_SHELTER* m_pZone = nullptr;
+    int m_iMaxCount = 0;
+};
+
+void ShelterZoneCallBack(int realHandle, VEXODC* dc, unsigned frameWidth, unsigned frameHeight, int user);
+
+/// `exec()` returns 0 however it ends.
+class DlgShelterZone : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DlgShelterZone(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    ~DlgShelterZone() override;
+
+    /// Shows a copy of the `count` slots at `zones`, which are written on "OK". The preview of `channel`, counted from
+    /// 0, runs until the dialog is destroyed.
+    void setParam(int channel, CSys_D* device, VEXO_NET_DVR_SHELTER* zones, int count);
+
+private slots:
+    void OK_clicked();
+    void Cancel_clicked();
+
+private:
+    std::unique_ptr<Ui_DlgShelterZone_UI> m_ui;
+    ShelterZoneSet* m_editor;
+    VEXO_NET_DVR_SHELTER* m_zones = nullptr;
+    std::vector<VEXO_NET_DVR_SHELTER> m_copy;
+    LivePreview m_preview;
+};
