@@ -4,6 +4,11 @@
 #include "trellis/types.h"
 
 typedef enum VEXO_ABILITY_TYPE {
+    /* These carry an input to the device; the SDK reads nothing from their answers. */
+    VEXO_ABILITY_TEXT = 0, /* the input is a text */
+    VEXO_ABILITY_TEXT_EX = 4,
+    VEXO_ABILITY_VCA = 0x110, /* the input is four bytes: type, mode and two reserved */
+
     VEXO_ABILITY_MATRIX = 0x200,    /* one VEXO_NET_DVR_MATRIX_ABILITY */
     VEXO_ABILITY_ENCODE = 0x400,    /* one VEXO_NET_DVR_ENCODE_ABILITY; the input is a 32-bit channel number */
     VEXO_ABILITY_ENCODE_V2 = 0x401, /* one VEXO_NET_DVR_ENCODE_ABILITY_V2; the same input */

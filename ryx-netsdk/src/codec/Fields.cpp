@@ -8,9 +8,6 @@
 namespace codec {
 namespace {
 
-constexpr char kMacFormat[] = "%02x:%02x:%02x:%02x:%02x:%02x";
-constexpr char kTimeFormat[] = "%04d%02d%02d%02d%02d%02d";
-
 /// Low-order bytes come first in a member, which is what lets Bits copy members of any width.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
 
@@ -42,15 +39,18 @@ Fields Fields::reader(const TiXmlElement* element, Style style) {
     return fields;
 }
 
+bool Fields::isNamed(std::string_view name) const {
+    return m_in && name == m_in->Value();
+}
+
 Fields& Fields::put(std::string_view name, std::int32_t value) {
-    if (m_out) {
-        m_out->SetAttribute(std::string(name).c_str(), value);
-    }
-    return *this;
+    return m_out ? put(name, std::to_string(value)) : *this;
 }
 
 Fields& Fields::put(std::string_view name, std::string_view value) {
-    if (m_out) {
+    if (m_out && name == kElementText) {
+        m_out->LinkEndChild(new TiXmlText(std::string(value).c_str()));
+    } else if (m_out) {
         m_out->SetAttribute(std::string(name).c_str(), std::string(value).c_str());
     }
     return *this;
@@ -59,6 +59,10 @@ Fields& Fields::put(std::string_view name, std::string_view value) {
 const char* Fields::take(std::string_view name) {
     if (!m_in) {
         return nullptr;
+    }
+    if (name == kElementText) {
+        const char* text = m_in->GetText();
+        return text ? text : "";
     }
     if (!m_style.byPosition) {
         return m_in->Attribute(std::string(name).c_str());
@@ -122,31 +126,31 @@ Fields& Fields::packedBytes(std::string_view name, std::uint8_t* four) {
     return packed(name, {four[0], four[1], four[2], four[3]});
 }
 
-Fields& Fields::mac(std::string_view name, std::uint8_t (&address)[VEXO_MACADDR_LEN]) {
+Fields& Fields::mac(std::string_view name, std::uint8_t* address, const char* format) {
     if (m_out) {
-        char text[sizeof "00:00:00:00:00:00"];
-        std::snprintf(text, sizeof text, kMacFormat, address[0], address[1], address[2], address[3], address[4],
+        char text[sizeof "0x00:0x00:0x00:0x00:0x00:0x00"];
+        std::snprintf(text, sizeof text, format, address[0], address[1], address[2], address[3], address[4],
                       address[5]);
         put(name, text);
     }
     if (const char* text = take(name)) {
         unsigned parts[VEXO_MACADDR_LEN] = {};
-        std::sscanf(text, kMacFormat, &parts[0], &parts[1], &parts[2], &parts[3], &parts[4], &parts[5]);
+        std::sscanf(text, format, &parts[0], &parts[1], &parts[2], &parts[3], &parts[4], &parts[5]);
         std::copy(std::begin(parts), std::end(parts), address);
     }
     return *this;
 }
 
-Fields& Fields::time(std::string_view name, VEXO_NET_DVR_TIME& member) {
+Fields& Fields::time(std::string_view name, VEXO_NET_DVR_TIME& member, const char* format) {
     if (m_out) {
         char text[6 * sizeof "-2147483648"];
-        std::snprintf(text, sizeof text, kTimeFormat, member.dwYear, member.dwMonth, member.dwDay, member.dwHour,
+        std::snprintf(text, sizeof text, format, member.dwYear, member.dwMonth, member.dwDay, member.dwHour,
                       member.dwMinute, member.dwSecond);
         put(name, text);
     }
     if (const char* text = take(name)) {
         member = {};
-        std::sscanf(text, kTimeFormat, &member.dwYear, &member.dwMonth, &member.dwDay, &member.dwHour, &member.dwMinute,
+        std::sscanf(text, format, &member.dwYear, &member.dwMonth, &member.dwDay, &member.dwHour, &member.dwMinute,
                     &member.dwSecond);
     }
     return *this;

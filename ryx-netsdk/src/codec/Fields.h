@@ -55,6 +55,14 @@ constexpr Series twoDigits(std::string_view stem) {
 /// A0, A1...: the usual names of an array's attributes.
 constexpr Series kAttributes{g_lpvexoXmlAttribute};
 
+/// Given as a row's name, it makes the row the element's own text in place of an attribute.
+constexpr std::string_view kElementText = "#text";
+
+/// For printing and for scanning.
+constexpr char kMacFormat[] = "%02x:%02x:%02x:%02x:%02x:%02x";
+constexpr char kCompactTime[] = "%04d%02d%02d%02d%02d%02d";
+constexpr char kDashedTime[] = "%04d-%02d-%02d %02d:%02d:%02d";
+
 /// How a reader finds the children of a series.
 enum class Find {
     InOrder,       ///< in document order, whatever their names
@@ -101,6 +109,8 @@ public:
 
     bool isWriter() const { return m_out != nullptr; }
     bool exists() const { return m_out || m_in; }
+    /// Whether a reader's element bears that name.
+    bool isNamed(std::string_view name) const;
     const Style& style() const { return m_style; }
 
     // These hold for the rows that follow, and for the children opened from here on.
@@ -150,9 +160,10 @@ public:
         return mask(name, flags, N);
     }
 
-    Fields& mac(std::string_view name, std::uint8_t (&address)[VEXO_MACADDR_LEN]);
-    /// "yyyyMMddhhmmss"; a part that the text lacks is read as 0.
-    Fields& time(std::string_view name, VEXO_NET_DVR_TIME& member);
+    /// VEXO_MACADDR_LEN bytes; one that the text lacks is read as 0.
+    Fields& mac(std::string_view name, std::uint8_t* address, const char* format = kMacFormat);
+    /// A part that the text lacks is read as 0.
+    Fields& time(std::string_view name, VEXO_NET_DVR_TIME& member, const char* format = kCompactTime);
 
     // An array as a series of attributes.
 

@@ -35,6 +35,13 @@ std::optional<Fields> beginWrite(Rules rules, std::size_t recordSize, int versio
     return fields;
 }
 
+std::optional<Fields> readerFor(Rules rules, int version, const TiXmlElement* element) {
+    if (!codes(rules, kReadsAnyVersion, version)) {
+        return std::nullopt;
+    }
+    return Fields::reader(element, styleOf(rules, version));
+}
+
 std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version, const TiXmlElement* element,
                                 void* record, unsigned size, unsigned* filled) {
     const auto report = [&](std::uint32_t bytes, Rule silence) {
@@ -54,12 +61,9 @@ std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version
     if (rules & kSizeWord) {
         std::memcpy(record, &bytes, sizeof bytes);
     }
-    if (!codes(rules, kReadsAnyVersion, version)) {
-        report(bytes, kSilentOnVersion);
-        return std::nullopt;
-    }
-    report(bytes, kStandard);
-    return Fields::reader(element, styleOf(rules, version));
+    const auto fields = readerFor(rules, version, element);
+    report(bytes, fields ? kStandard : kSilentOnVersion);
+    return fields;
 }
 
 }  // namespace codec

@@ -39,6 +39,9 @@ using Rules = unsigned;
 std::optional<Fields> beginWrite(Rules rules, std::size_t recordSize, int version, TiXmlElement* parent, int channel,
                                  const void* record, unsigned size);
 
+/// A reader in the style of that version; none when the rules do not read it.
+std::optional<Fields> readerFor(Rules rules, int version, const TiXmlElement* element);
+
 /// The element to read the record's rows from; none when they are not to be read. Sets size word and byte count.
 std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version, const TiXmlElement* element,
                                 void* record, unsigned size, unsigned* filled);

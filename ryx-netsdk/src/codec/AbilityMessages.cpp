@@ -1,0 +1,166 @@
+// Asking what a device can do, and which protocols and services it knows.
+#include <cstring>
+
+#include "codec/Messages.h"
+
+using namespace codec;
+
+namespace {
+
+bool isOneEncoder(int type) {
+    return type == VEXO_ABILITY_ENCODE || type == VEXO_ABILITY_ENCODE_V2;
+}
+
+bool isEncoderLists(int type) {
+    return type == VEXO_ABILITY_ENCODE_LISTS || type == VEXO_ABILITY_ENCODE_LISTS_EX;
+}
+
+bool isSupport(int type) {
+    return (type >= VEXO_ABILITY_SUPPORT_FIRST && type <= VEXO_ABILITY_SUPPORT_LAST) || (type >= VEXO_ABILITY_GUI && type <= VEXO_ABILITY_GUI_OTHER);
+}
+
+/// The caller's bytes as a T, if they are exactly one.
+template <class T>
+std::optional<T> inputAs(const void* content, int size) {
+    if (!content || size != sizeof(T)) {
+        return std::nullopt;
+    }
+    T input;
+    std::memcpy(&input, content, sizeof input);
+    return input;
+}
+
+struct VcaQuery {
+    std::uint8_t byType;
+    std::uint8_t byMode;
+    std::uint8_t byRes[2];
+};
+
+void vcaQuery(Fields& f, VcaQuery& r) {
+    f.number(g_lpvexoXmlVCAType, r.byType);
+    f.number(g_lpvexoXmlVCAMode, r.byMode);
+    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+}
+
+void channelQuery(Fields& f, std::int32_t& channel) {
+    f.number(g_lpvexoXmlChannel, channel);
+}
+
+void supportQuery(Fields& f, VEXO_NET_DVR_SUPPORT_QUERY& r) {
+    f.number(g_lpvexoXmlStartChanV2, r.dwStartChannel);
+    f.number(g_lpvexoXmlChannelV2, r.dwChannelCount);
+    f.numbers({g_lpvexoXmlRes, 1}, r.dwRes);
+}
+
+template <class Query>
+void putQuery(Fields& f, void (*table)(Fields&, Query&), const void* content, int size) {
+    if (auto query = inputAs<Query>(content, size)) {
+        table(f, *query);
+    }
+}
+
+void cameraProtocol(Fields& f, VEXO_NET_DVR_IPC_PROTO_ENTRY& r) {
+    f.number(g_lpvexoXmlProtocolType, r.dwType);
+    // The one text that may fill its member to the last byte.
+    char describe[sizeof r.szDescribe + 1] = {};
+    f.text(g_lpvexoXmlDescribe, describe);
+    std::memcpy(r.szDescribe, describe, sizeof r.szDescribe);
+    f.number(g_lpvexoXmlEnableV3, r.byEnable);
+    f.number(g_lpvexoXmlResV1, r.byOption);
+    f.numbers({g_lpvexoXmlRes, 2}, r.byRes);
+}
+
+void cameraProtocols(Fields& f, VEXO_NET_DVR_IPC_PROTO_LIST& r) {
+    r.dwSize = sizeof r;
+    f.absentMeansZero();
+    f.number(g_lpvexoXmlProtocolNum, r.dwCount);
+    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+    f.children({g_lpvexoXmlProtocolV2, 1}, Find::ByName, r.struProtocol, cameraProtocol);
+}
+
+void hostProtocol(Fields& f, VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL& r) {
+    f.numbers({g_lpvexoXmlAttribute}, r.dwValue);
+    f.text(g_lpvexoXmlName, r.szName);
+    f.repeated(g_lpvexoXmlItem, r.szLabel, [](Fields& item, auto& label) { item.text(g_lpvexoXmlLable, label); });
+}
+
+void ddnsProvider(Fields& f, VEXO_NET_DVR_DDNS_PROVIDER& r) {
+    f.number(g_lpvexoXmlTypeV2, r.dwType);
+    f.text(g_lpvexoXmlNameV2, r.szName);
+    f.text(g_lpvexoXmlServerIp, r.szServer);
+    f.number(g_lpvexoXmlServerPort, r.wPort);
+    f.number(g_lpvexoXmlRes, r.wRes);
+}
+
+void ddnsProviders(Fields& f, VEXO_NET_DVR_DDNSSERVICE_ABILITY& r) {
+    std::int32_t count = 0;
+    f.number(g_lpvexoXmlCountV1, count);
+    r.dwSize = sizeof r;
+    r.dwCount = count;
+    f.byPosition().repeated(g_lpvexoXmlNodeV1, r.struProvider, Fields::within(count, std::size(r.struProvider)), ddnsProvider);
+}
+
+}  // namespace
+
+int CCAPStructureWrapper::CreateGetDeviceAbilityReqXML(TiXmlDocument& doc, unsigned version, int abilityType, const void* content, int size, int firstChannel) {
+    if (isOneEncoder(abilityType)) {
+        const auto channel = inputAs<std::uint32_t>(content, size);
+        const std::uint32_t index = channel.value_or(0) - firstChannel;
+        return channel && index < VEXO_MAX_CHANNELS_V2 && buildRequest(doc, version, MessageType::kGetDeviceAbility, {{g_lpvexoXmlType, abilityType}, {g_lpvexoXmlChannel, index}});
+    }
+
+    Fields f = beginRequest(doc, version, MessageType::kGetDeviceAbility, {{g_lpvexoXmlType, abilityType}});
+    if ((abilityType == VEXO_ABILITY_TEXT || abilityType == VEXO_ABILITY_TEXT_EX) && content && size > 0) {
+        f.text(g_lpvexoXmlContent, forWriting(static_cast<const char*>(content)), size);
+        f.put(g_lpvexoXmlSize, size);
+    } else if (abilityType == VEXO_ABILITY_VCA) {
+        putQuery(f, vcaQuery, content, size);
+    } else if (isEncoderLists(abilityType)) {
+        putQuery(f, channelQuery, content, size);
+    } else if (isSupport(abilityType)) {
+        putQuery(f, supportQuery, content, size);
+    }
+    return 1;
+}
+
+int CCAPStructureWrapper::CreateNetProcolReqXML(TiXmlDocument& doc, unsigned version, int kind) {
+    return buildRequest(doc, version, MessageType::kGetNetProtocol, {{g_lpvexoXmlAttribute, kind}});
+}
+
+int CCAPStructureWrapper::XML2GetNetProtocolRes(TiXmlHandle& message, char* protocol, int* value, unsigned capacity) {
+    return !protocol || !value || capacity == 0 || readAnswer(message, kByPosition, [&](Fields& f) {
+        f.text({}, protocol, capacity);
+        f.number({}, *value);
+    });
+}
+
+int CCAPStructureWrapper::CreateGetIPCProtocolListReqXML(TiXmlDocument& doc, unsigned version) {
+    return buildRequest(doc, version, MessageType::kGetIPCProtocolList);
+}
+
+int CCAPStructureWrapper::XML2GetIPCProtocolListRes(TiXmlHandle& message, VEXO_NET_DVR_IPC_PROTO_LIST* list) {
+    return !list || readAnswer(message, kByName, cameraProtocols, *list);
+}
+
+int CCAPStructureWrapper::CreateManagerHostProtocolArrayReqXML(TiXmlDocument& doc, unsigned version) {
+    return buildRequest(doc, version, MessageType::kGetManagerHostProtocolArray);
+}
+
+int CCAPStructureWrapper::XML2GetManagerHostProtocolArrayRes(TiXmlHandle& message, VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL* entries, unsigned capacity, unsigned* count) {
+    return !entries || !count || capacity == 0 || readAnswer(message, kByPosition, [&](Fields& f) {
+        *count = 0;
+        f.repeated(g_lpvexoXmlManagerHostV2, entries, capacity, [&](Fields& child, auto& entry) {
+            hostProtocol(child, entry);
+            ++*count;
+        });
+    });
+}
+
+int CCAPStructureWrapper::CreateDDNSServiceAbilityReqXML(TiXmlDocument& doc, unsigned version) {
+    return buildRequest(doc, version, MessageType::kGetDDNSServiceAbility);
+}
+
+int CCAPStructureWrapper::XML2DDNSAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_DDNSSERVICE_ABILITY* ability) {
+    return !ability || readAnswer(message, kByName, ddnsProviders, *ability);
+}
+
