@@ -64,7 +64,7 @@ typedef enum VEXO_PLAY_COMMAND {
     VEXO_PLAY_ONE_FRAME = 8,
     VEXO_PLAY_SOUND_ON = 9,
     VEXO_PLAY_SOUND_OFF = 10,
-    VEXO_PLAY_SET_VOLUME = 11, /* in: 16 bits */
+    VEXO_PLAY_SET_VOLUME = 11,   /* in: 16 bits */
     VEXO_PLAY_SET_PROGRESS = 12, /* only passed on to the device */
     VEXO_PLAY_GET_PROGRESS = 13, /* out: percent */
     VEXO_PLAY_GET_PLAYED_SECONDS = 14,
@@ -72,10 +72,10 @@ typedef enum VEXO_PLAY_COMMAND {
     VEXO_PLAY_GET_TOTAL_FRAMES = 16,
     VEXO_PLAY_GET_TOTAL_SECONDS = 17,
     VEXO_PLAY_THROW_B_FRAMES = 20, /* in: how many */
-    VEXO_PLAY_SET_SPEED = 24, /* in: -4 to 4 */
+    VEXO_PLAY_SET_SPEED = 24,      /* in: -4 to 4 */
     VEXO_PLAY_DEVICE_DEFINED = 25, /* only passed on to the device */
-    VEXO_PLAY_SEEK = 26, /* in: a VEXO_NET_DVR_TIME */
-    VEXO_PLAY_GET_SIZE = 27 /* out: bytes of the recording */
+    VEXO_PLAY_SEEK = 26,           /* in: a VEXO_NET_DVR_TIME */
+    VEXO_PLAY_GET_SIZE = 27        /* out: bytes of the recording */
 } VEXO_PLAY_COMMAND;
 
 /* A command for a running playback. It holds a pointer, so its size follows the machine. */

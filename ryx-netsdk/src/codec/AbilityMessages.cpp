@@ -16,7 +16,26 @@ bool isEncoderLists(int type) {
 }
 
 bool isSupport(int type) {
-    return (type >= VEXO_ABILITY_SUPPORT_FIRST && type <= VEXO_ABILITY_SUPPORT_LAST) || (type >= VEXO_ABILITY_GUI && type <= VEXO_ABILITY_GUI_OTHER);
+    return (type >= VEXO_ABILITY_SUPPORT_FIRST && type <= VEXO_ABILITY_SUPPORT_LAST) ||
+           (type >= VEXO_ABILITY_GUI && type <= VEXO_ABILITY_GUI_OTHER);
+}
+
+using AbilityReader = decltype(&CCAPStructureWrapper::XML2EncAbility);
+
+AbilityReader abilityReader(int type) {
+    switch (type) {
+    case VEXO_ABILITY_MATRIX:
+        return CCAPStructureWrapper::XML2MatrixAbility;
+    case VEXO_ABILITY_ENCODE:
+        return CCAPStructureWrapper::XML2EncAbility;
+    case VEXO_ABILITY_ENCODE_V2:
+        return CCAPStructureWrapper::XML2EncAbilityV2;
+    case VEXO_ABILITY_ENCODE_LISTS:
+    case VEXO_ABILITY_ENCODE_LISTS_EX:
+        return CCAPStructureWrapper::XML2EncAbilitys;
+    default:
+        return isSupport(type) ? CCAPStructureWrapper::XML2DeviceSupportAbility : nullptr;
+    }
 }
 
 /// The caller's bytes as a T, if they are exactly one.
@@ -79,7 +98,7 @@ void cameraProtocols(Fields& f, VEXO_NET_DVR_IPC_PROTO_LIST& r) {
 }
 
 void hostProtocol(Fields& f, VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL& r) {
-    f.numbers({g_lpvexoXmlAttribute}, r.dwValue);
+    f.numbers(kAttributes, r.dwValue);
     f.text(g_lpvexoXmlName, r.szName);
     f.repeated(g_lpvexoXmlItem, r.szLabel, [](Fields& item, auto& label) { item.text(g_lpvexoXmlLable, label); });
 }
@@ -97,16 +116,20 @@ void ddnsProviders(Fields& f, VEXO_NET_DVR_DDNSSERVICE_ABILITY& r) {
     f.number(g_lpvexoXmlCountV1, count);
     r.dwSize = sizeof r;
     r.dwCount = count;
-    f.byPosition().repeated(g_lpvexoXmlNodeV1, r.struProvider, Fields::within(count, std::size(r.struProvider)), ddnsProvider);
+    f.byPosition().repeated(g_lpvexoXmlNodeV1, r.struProvider, Fields::within(count, std::size(r.struProvider)),
+                            ddnsProvider);
 }
 
 }  // namespace
 
-int CCAPStructureWrapper::CreateGetDeviceAbilityReqXML(TiXmlDocument& doc, unsigned version, int abilityType, const void* content, int size, int firstChannel) {
+int CCAPStructureWrapper::CreateGetDeviceAbilityReqXML(TiXmlDocument& doc, unsigned version, int abilityType,
+                                                       const void* content, int size, int firstChannel) {
     if (isOneEncoder(abilityType)) {
         const auto channel = inputAs<std::uint32_t>(content, size);
         const std::uint32_t index = channel.value_or(0) - firstChannel;
-        return channel && index < VEXO_MAX_CHANNELS_V2 && buildRequest(doc, version, MessageType::kGetDeviceAbility, {{g_lpvexoXmlType, abilityType}, {g_lpvexoXmlChannel, index}});
+        return channel && index < VEXO_MAX_CHANNELS_V2 &&
+               buildRequest(doc, version, MessageType::kGetDeviceAbility,
+                            {{g_lpvexoXmlType, abilityType}, {g_lpvexoXmlChannel, index}});
     }
 
     Fields f = beginRequest(doc, version, MessageType::kGetDeviceAbility, {{g_lpvexoXmlType, abilityType}});
@@ -120,6 +143,30 @@ int CCAPStructureWrapper::CreateGetDeviceAbilityReqXML(TiXmlDocument& doc, unsig
     } else if (isSupport(abilityType)) {
         putQuery(f, supportQuery, content, size);
     }
+    return 1;
+}
+
+int CCAPStructureWrapper::XML2GetDeviceAbilityRes(TiXmlHandle& message, void* buffer, int size) {
+    TiXmlElement* parameters = XML2Parameter(message);
+    if (!buffer || size <= 0 || !parameters) {
+        return 0;
+    }
+    int type = 0;
+    answerOf(message).number(g_lpvexoXmlType, type);
+    if (const AbilityReader read = abilityReader(type)) {
+        read(parameters, XML2Version(message), static_cast<unsigned char*>(buffer), size);
+    }
+    return 1;
+}
+
+int CCAPStructureWrapper::XML2Get3GDeviceArrayRes(TiXmlHandle& message, VEXO_NET_DVR_3GDEVICE_CFG* list) {
+    TiXmlElement* parameters = XML2Parameter(message);
+    if (!list || !parameters) {
+        return 0;
+    }
+    unsigned ignored = 0;
+    XML23GDeviceConfig(XML2Version(message), parameters, reinterpret_cast<unsigned char*>(list), sizeof *list,
+                       &ignored);
     return 1;
 }
 
@@ -146,7 +193,9 @@ int CCAPStructureWrapper::CreateManagerHostProtocolArrayReqXML(TiXmlDocument& do
     return buildRequest(doc, version, MessageType::kGetManagerHostProtocolArray);
 }
 
-int CCAPStructureWrapper::XML2GetManagerHostProtocolArrayRes(TiXmlHandle& message, VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL* entries, unsigned capacity, unsigned* count) {
+int CCAPStructureWrapper::XML2GetManagerHostProtocolArrayRes(TiXmlHandle& message,
+                                                             VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL* entries,
+                                                             unsigned capacity, unsigned* count) {
     return !entries || !count || capacity == 0 || readAnswer(message, kByPosition, [&](Fields& f) {
         *count = 0;
         f.repeated(g_lpvexoXmlManagerHostV2, entries, capacity, [&](Fields& child, auto& entry) {
@@ -163,4 +212,3 @@ int CCAPStructureWrapper::CreateDDNSServiceAbilityReqXML(TiXmlDocument& doc, uns
 int CCAPStructureWrapper::XML2DDNSAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_DDNSSERVICE_ABILITY* ability) {
     return !ability || readAnswer(message, kByName, ddnsProviders, *ability);
 }
-

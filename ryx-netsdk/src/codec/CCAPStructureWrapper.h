@@ -93,48 +93,65 @@ public:
     // array that it needs is empty. The version is only written into the envelope, except where a comment says more.
 
     /// Version 1 prints the six MAC bytes in hexadecimal, version 0 as characters; other versions carry nothing.
-    static int CreateLoginReqXML(TiXmlDocument& doc, unsigned version, const char* user, const char* password, int playThreadDisabled, const unsigned char* mac);
-    static int CreateStartStreamReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_STREAMREQ* requests, unsigned count);
+    static int CreateLoginReqXML(TiXmlDocument& doc, unsigned version, const char* user, const char* password,
+                                 int playThreadDisabled, const unsigned char* mac);
+    static int CreateStartStreamReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_STREAMREQ* requests,
+                                       unsigned count);
     static int CreateStopStreamReqXML(TiXmlDocument& doc, unsigned version, const int* ids, unsigned count);
     static int CreateMakeIFrameReqXML(TiXmlDocument& doc, unsigned version, int streamType, int channel);
     /// Version 0 numbers the children and version 1 does not; other versions carry none.
-    static int CreateStartPlayBackReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_PLAYBACKREQ* requests, unsigned count);
+    static int CreateStartPlayBackReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_PLAYBACKREQ* requests,
+                                         unsigned count);
     /// Only version 1 carries the requests.
-    static int CreateStartPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, unsigned count);
+    static int CreateStartPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version,
+                                            const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, unsigned count);
     /// Version 1 puts the handles into a child of their own; other versions than 0 and 1 carry no handles.
-    static int CreateControlPlayBackReqXML(TiXmlDocument& doc, unsigned version, const int* handles, unsigned count, const PLAYBACKCONTROL* control);
-    static int CreateControlPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version, int handle, const PLAYBACKCONTROL* control);
+    static int CreateControlPlayBackReqXML(TiXmlDocument& doc, unsigned version, const int* handles, unsigned count,
+                                           const PLAYBACKCONTROL* control);
+    static int CreateControlPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version, int handle,
+                                              const PLAYBACKCONTROL* control);
     static int CreateStopPlayBackReqXML(TiXmlDocument& doc, unsigned version, const int* handles, unsigned count);
     static int CreateStopPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version, int handle);
-    static int CreateStartFileDownLoadReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_FILEDOWNLOADREQ* requests, unsigned count);
+    static int CreateStartFileDownLoadReqXML(TiXmlDocument& doc, unsigned version,
+                                             const VEXO_NET_DVR_FILEDOWNLOADREQ* requests, unsigned count);
     static int CreateStopFileDownLoadReqXML(TiXmlDocument& doc, unsigned version, const int* handles, unsigned count);
     /// Version 0 numbers the children and version 1 does not; other versions carry none.
-    static int CreateStartFindFileReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_FINDFILEREQ* requests, unsigned count);
+    static int CreateStartFindFileReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_FINDFILEREQ* requests,
+                                         unsigned count);
     static int CreateStopFindFileReqXML(TiXmlDocument& doc, unsigned version, const int* ids, unsigned count);
     static int CreateFindFile4MonthlyReqXML(TiXmlDocument& doc, unsigned version, int year, int month, int day);
-    static int CreateStartFindLogReqXML(TiXmlDocument& doc, unsigned version, int mode, int majorType, int minorType, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, int smartOnly);
+    static int CreateStartFindLogReqXML(TiXmlDocument& doc, unsigned version, int mode, int majorType, int minorType,
+                                        const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, int smartOnly);
     static int CreateGetLogContentReqXML(TiXmlDocument& doc, unsigned version, int firstEntry, int count);
 
-    static int CreatePTZControlReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, int stop, int speed);
+    static int CreatePTZControlReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, int stop,
+                                      int speed);
     static int CreatePTZTransReqXML(TiXmlDocument& doc, unsigned version, int channel, const void* data, int length);
     static int CreatePTZPresetReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, int preset);
     /// p1 and p2 are bytes and p3 has 16 bits: the three travel as one integer.
-    static int CreatePTZCruiseReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, unsigned p1, unsigned p2, unsigned p3);
+    static int CreatePTZCruiseReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, unsigned p1,
+                                     unsigned p2, unsigned p3);
     static int CreatePTZTrackReqXML(TiXmlDocument& doc, unsigned version, int channel, int command);
-    static int CreatePTZ3DReqXML(TiXmlDocument& doc, unsigned version, int channel, unsigned x, unsigned y, unsigned scale);
+    static int CreatePTZ3DReqXML(TiXmlDocument& doc, unsigned version, int channel, unsigned x, unsigned y,
+                                 unsigned scale);
     static int CreatePTZProtocolV2ReqXML(TiXmlDocument& doc, unsigned version, int channel);
     static int CreateCruiseArrayReqXML(TiXmlDocument& doc, unsigned version, int channel, int cruise);
 
     static int CreateSetOsdReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_OSDCFG_V2* osd);
-    static int CreateSetBFRateReqXML(TiXmlDocument& doc, unsigned version, int channel, int streamType, int bitRate, int frameRate);
-    static int CreateSetBFRateV2ReqXML(TiXmlDocument& doc, unsigned version, int channels0, int channels1, int streamType, int bitRate, int frameRate);
+    static int CreateSetBFRateReqXML(TiXmlDocument& doc, unsigned version, int channel, int streamType, int bitRate,
+                                     int frameRate);
+    static int CreateSetBFRateV2ReqXML(TiXmlDocument& doc, unsigned version, int channels0, int channels1,
+                                       int streamType, int bitRate, int frameRate);
     /// Also returns 0 when every entry is unused.
-    static int CreateEnableAudioReqXML(TiXmlDocument& doc, unsigned version, const ENABLE_AUDIO_PARAM (&entries)[VEXO_ENABLE_AUDIO_ENTRIES]);
+    static int CreateEnableAudioReqXML(TiXmlDocument& doc, unsigned version,
+                                       const ENABLE_AUDIO_PARAM (&entries)[VEXO_ENABLE_AUDIO_ENTRIES]);
     static int CreateGetVideoEffectReqXML(TiXmlDocument& doc, unsigned version, int channel);
     static int CreateGetVideoEffectV2ReqXML(TiXmlDocument& doc, unsigned version, int channel);
     static int CreateSetVideoEffectReqXML(TiXmlDocument& doc, unsigned version, int channel, int packedColor);
-    static int CreateSetVideoEffectV2ReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_COLOR_V2* color);
-    static int CreateCaptureJpegReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_JPEGPARA* jpeg);
+    static int CreateSetVideoEffectV2ReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                            const VEXO_NET_DVR_COLOR_V2* color);
+    static int CreateCaptureJpegReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                       const VEXO_NET_DVR_JPEGPARA* jpeg);
     static int CreateSensorIrisCalReqXML(TiXmlDocument& doc, unsigned version, unsigned channel);
     static int CreateSensorIrisCalExReqXML(TiXmlDocument& doc, unsigned version, unsigned channel);
     static int CreateSensorBadPixelDetectReqXML(TiXmlDocument& doc, unsigned version, unsigned channel);
@@ -144,7 +161,8 @@ public:
 
     /// What `content` holds depends on the ability. The encoding abilities of one channel need a 4-byte channel number
     /// that lies 0 to 63 above `firstChannel`, and return 0 without one; the others go out without unfitting content.
-    static int CreateGetDeviceAbilityReqXML(TiXmlDocument& doc, unsigned version, int abilityType, const void* content, int size, int firstChannel);
+    static int CreateGetDeviceAbilityReqXML(TiXmlDocument& doc, unsigned version, int abilityType, const void* content,
+                                            int size, int firstChannel);
     static int CreateManagerHostProtocolArrayReqXML(TiXmlDocument& doc, unsigned version);
     static int CreateDDNSServiceAbilityReqXML(TiXmlDocument& doc, unsigned version);
     static int CreateGetIPCProtocolListReqXML(TiXmlDocument& doc, unsigned version);
@@ -163,20 +181,27 @@ public:
     static int CreateRecordStatusReqXML(TiXmlDocument& doc, unsigned version);
     static int CreateRecordStatusV2ReqXML(TiXmlDocument& doc, unsigned version);
 
-    static int CreateSendMessageReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data, unsigned length);
-    static int CreateSendRemoteControlReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data, unsigned length);
-    static int CreateRecvRemoteControlReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data, unsigned length);
+    static int CreateSendMessageReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data,
+                                       unsigned length);
+    static int CreateSendRemoteControlReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data,
+                                             unsigned length);
+    static int CreateRecvRemoteControlReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data,
+                                             unsigned length);
     static int CreateStartSerialReqXML(TiXmlDocument& doc, unsigned version, int serialType);
-    static int CreateSendSerialDataReqXML(TiXmlDocument& doc, unsigned version, int channel, const void* data, unsigned length);
+    static int CreateSendSerialDataReqXML(TiXmlDocument& doc, unsigned version, int channel, const void* data,
+                                          unsigned length);
     static int CreateSend2232PortReqXML(TiXmlDocument& doc, unsigned version, const void* data, unsigned length);
-    static int CreateSend2SerialPortReqXML(TiXmlDocument& doc, unsigned version, int serialType, int port, const void* data, unsigned length);
+    static int CreateSend2SerialPortReqXML(TiXmlDocument& doc, unsigned version, int serialType, int port,
+                                           const void* data, unsigned length);
 
     // Answer parsers. Each returns 1 once it has read the answer, however little that held, and 0 for an answer
     // without PARAMETERS. An output whose value is absent keeps what it held, unless a comment gives a default.
     // A null output gives 0, except where a comment says "lenient": then it gives 1, and nothing is read.
 
     /// The two texts receive up to VEXO_IPV4_LEN bytes each and `mac` six.
-    static int XML2LoginRes(TiXmlHandle& message, int& serverVersion, unsigned short& port, VEXO_NET_DVR_DEVICECFG* device, char* text1, char* text2, unsigned char* mac, unsigned& value, int& serverVersionDate, int& playBackVersion);
+    static int XML2LoginRes(TiXmlHandle& message, int& serverVersion, unsigned short& port,
+                            VEXO_NET_DVR_DEVICECFG* device, char* text1, char* text2, unsigned char* mac,
+                            unsigned& value, int& serverVersionDate, int& playBackVersion);
     static int XML2StartStreamRes(TiXmlHandle& message, int (&ids)[VEXO_MAX_STREAM_REQUESTS]);
     static int XML2StartFindFileRes(TiXmlHandle& message, int (&ids)[VEXO_MAX_FIND_REQUESTS]);
     static int XML2StartPlayBackRes(TiXmlHandle& message, int* ids, unsigned count);
@@ -199,15 +224,17 @@ public:
     static int XML2GetAlarmOutStatusRes(TiXmlHandle& message, VEXO_NET_DVR_ALARMOUTSTATUS* status);
     static int XML2GetFormatStatusRes(TiXmlHandle& message, int* disk, int* progress, int* state);
     static int XML2GetChannelBitRateRes(TiXmlHandle& message, int& mainRate, int& subRate);
-    static int XML2GetChannelsBitRateRes(TiXmlHandle& message, int (&mainRates)[VEXO_MAX_CHANNELS], int (&subRates)[VEXO_MAX_CHANNELS]);
-    static int XML2GetChannelsBitRateV2Res(TiXmlHandle& message, int (&mainRates)[VEXO_MAX_CHANNELS_V2], int (&subRates)[VEXO_MAX_CHANNELS_V2]);
+    static int XML2GetChannelsBitRateRes(TiXmlHandle& message, int (&mainRates)[VEXO_MAX_CHANNELS],
+                                         int (&subRates)[VEXO_MAX_CHANNELS]);
+    static int XML2GetChannelsBitRateV2Res(TiXmlHandle& message, int (&mainRates)[VEXO_MAX_CHANNELS_V2],
+                                           int (&subRates)[VEXO_MAX_CHANNELS_V2]);
     static int XML2GetRecordStatusRes(TiXmlHandle& message, unsigned* status);
     static int XML2GetRecordStatusV2Res(TiXmlHandle& message, unsigned* status1, unsigned* status2);
     /// `users` has room for VEXO_MAX_LOGIN_USERS. The caller's count stands in when the answer gives none.
     static int XML2GetLoginUserInfoRes(TiXmlHandle& message, int* count, VEXO_NET_DVR_LOGINUSERINFO* users);
     /// Zeroes the record first, as does the later form.
-    static int XML2GetUserInfoRes(TiXmlHandle& message, VEXO_NET_DVR_USER_INFO* account);
-    static int XML2GetUserInfoV2Res(TiXmlHandle& message, VEXO_NET_DVR_USER_INFO_V2* account);
+    static int XML2GetUserInfoRes(TiXmlHandle& message, VEXO_NET_DVR_USER_INFO* user);
+    static int XML2GetUserInfoV2Res(TiXmlHandle& message, VEXO_NET_DVR_USER_INFO_V2* user);
 
     /// The answer's own ability type chooses the reader; nothing is read into a buffer too small for its record.
     static int XML2GetDeviceAbilityRes(TiXmlHandle& message, void* buffer, int size);
@@ -217,7 +244,8 @@ public:
     /// Lenient. Absent values are 0.
     static int XML2GetIPCProtocolListRes(TiXmlHandle& message, VEXO_NET_DVR_IPC_PROTO_LIST* list);
     /// Lenient, also for a capacity of 0. `count` is the number of entries filled.
-    static int XML2GetManagerHostProtocolArrayRes(TiXmlHandle& message, VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL* entries, unsigned capacity, unsigned* count);
+    static int XML2GetManagerHostProtocolArrayRes(TiXmlHandle& message, VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL* entries,
+                                                  unsigned capacity, unsigned* count);
     /// Lenient.
     static int XML2DDNSAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_DDNSSERVICE_ABILITY* ability);
     static int XML2RTSPCfgRes(TiXmlHandle& message, VEXO_NET_DVR_RTSPCFG* rtsp);
@@ -230,11 +258,14 @@ public:
     static int XML2SensorBadPixelDetectRes(TiXmlHandle& message, int* badPixels, int* stopThreshold);
     static int XML2GetVGAModeRes(TiXmlHandle& message, VEXO_NET_DVR_VGAPARAM* mode);
     /// Lenient, also for a capacity of 0. `count` is the device's figure, cut to the capacity.
-    static int XML2GetVGAModeAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_VGAPARAM* modes, unsigned capacity, unsigned* count);
+    static int XML2GetVGAModeAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_VGAPARAM* modes, unsigned capacity,
+                                        unsigned* count);
 
-    /// The caller frees `payload` with vexo_free; `size` never exceeds what it holds. Returns 0 without a sound payload.
+    /// The caller frees `payload` with vexo_free; `size` never exceeds what it holds. Returns 0 without a sound
+    /// payload.
     static int XML2SendMessageRes(TiXmlHandle& message, unsigned* command, unsigned char** payload, unsigned* size);
-    /// A payload announced as larger than the buffer zeroes it and gives a size of 0. Returns 0 without a sound payload.
+    /// A payload announced as larger than the buffer zeroes it and gives a size of 0. Returns 0 without a sound
+    /// payload.
     static int XML2RecvRemoteControlRes(TiXmlHandle& message, void* buffer, unsigned capacity, unsigned* size);
 
     // Matrix decoders. Channels count from 0. The parsers store 0 for an absent number and leave alone an absent text,
@@ -242,25 +273,38 @@ public:
 
     /// Any of the get requests; the channel is sent only with those that concern one.
     static int CreateMatrixCommonReqXML(TiXmlDocument& doc, unsigned version, unsigned type, int channel);
-    static int CreateStartMatrixDynamicReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_PU_STREAM_CFG* source);
+    static int CreateStartMatrixDynamicReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                              const VEXO_NET_DVR_PU_STREAM_CFG* source);
     static int CreateStopMatrixDynamicReqXML(TiXmlDocument& doc, unsigned version, int channel);
-    static int CreateSetMatrixLoopDecChannelInfoReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop);
+    static int CreateSetMatrixLoopDecChannelInfoReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                       const VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop);
     /// `type` chooses between the channel's loop decoding and the channel itself.
-    static int CreateSetMatrixDecChannelEnableReqXML(TiXmlDocument& doc, unsigned version, unsigned type, int channel, int enable);
+    static int CreateSetMatrixDecChannelEnableReqXML(TiXmlDocument& doc, unsigned version, unsigned type, int channel,
+                                                     int enable);
     static int CreateSetMatrixVideoStandardReqXML(TiXmlDocument& doc, unsigned version, int channel, int standard);
-    static int CreateSetMatrixTransChannelConfigReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config);
-    static int CreateSetMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY* play);
-    static int CreateControlMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, int parameter);
-    static int CreateSetMatrixDisplayConfigReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_VGA_DISP_CHAN_CFG* display);
-    static int CreateSetMatrixDecChannelControlReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control);
-    static int CreateStartMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode);
+    static int CreateSetMatrixTransChannelConfigReqXML(TiXmlDocument& doc, unsigned version,
+                                                       const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config);
+    static int CreateSetMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                             const VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY* play);
+    static int CreateControlMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel, int command,
+                                                 int parameter);
+    static int CreateSetMatrixDisplayConfigReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                  const VEXO_NET_DVR_VGA_DISP_CHAN_CFG* display);
+    static int CreateSetMatrixDecChannelControlReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                      const VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control);
+    static int CreateStartMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                    const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode);
     static int CreateStopMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel);
-    static int CreateControlMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_PASSIVEDECODE_CONTROL* control);
-    static int CreateControlMatrixDisplayReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, int parameter);
-    static int CreateUpLoadMatrixLogoReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_DISP_LOGOCFG* logo);
+    static int CreateControlMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                      const VEXO_NET_DVR_PASSIVEDECODE_CONTROL* control);
+    static int CreateControlMatrixDisplayReqXML(TiXmlDocument& doc, unsigned version, int channel, int command,
+                                                int parameter);
+    static int CreateUpLoadMatrixLogoReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                            const VEXO_NET_DVR_DISP_LOGOCFG* logo);
     static int CreateSwitchMatrixLogoReqXML(TiXmlDocument& doc, unsigned version, int channel, int on);
     static int CreateMatrixPassiveDecodeStatusReqXML(TiXmlDocument& doc, unsigned version, int channel);
-    static int CreateStartPassiveDataReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode);
+    static int CreateStartPassiveDataReqXML(TiXmlDocument& doc, unsigned version,
+                                            const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode);
     static int CreateStopPassiveDataReqXML(TiXmlDocument& doc, unsigned version, int handle);
 
     static int XML2GetMatrixDecChannelInfoRes(TiXmlHandle& message, VEXO_NET_DVR_MATRIX_DEC_CHAN_INFO* info);
@@ -281,9 +325,11 @@ public:
     static int CreateSearchIPCOnWanReqXML(TiXmlDocument& doc, unsigned version, const char* ip, unsigned short port);
     static int CreateQueryIPCOnLanReqXML(TiXmlDocument& doc, unsigned version);
     static int CreateQueryIPCOnWanReqXML(TiXmlDocument& doc, unsigned version);
-    static int CreateRemoteModifyIPCReqXML(TiXmlDocument& doc, unsigned version, const unsigned char* mac, const VEXO_NET_DVR_IPV4* settings);
+    static int CreateRemoteModifyIPCReqXML(TiXmlDocument& doc, unsigned version, const unsigned char* mac,
+                                           const VEXO_NET_DVR_IPV4* settings);
     /// `count` is the device's figure, which may exceed the capacity; it is 0 for an answer without PARAMETERS.
-    static int XML2RearchResultRes(TiXmlHandle& message, VEXO_NET_DVR_REARCH_DEVICE_INFO* cameras, unsigned capacity, unsigned* count, int* status);
+    static int XML2RearchResultRes(TiXmlHandle& message, VEXO_NET_DVR_REARCH_DEVICE_INFO* cameras, unsigned capacity,
+                                   unsigned* count, int* status);
     static int CreateGetMacAddrReqXML(TiXmlDocument& doc, unsigned version);
     static int CreateSetMacAddrReqXML(TiXmlDocument& doc, unsigned version, const unsigned char* mac);
     /// Also returns 0 without an address.
@@ -304,7 +350,9 @@ public:
     /// Null entries are counted but not written.
     static int CreateIPCsXML(TiXmlDocument& doc, const VEXO_NET_DVR_DISCOVERYCFG* const* cameras, unsigned count);
     static int XML2IPC(TiXmlHandle& message, VEXO_NET_DVR_DISCOVERYCFG* camera);
-    static int CreateRegisterReqXML(TiXmlDocument& doc, unsigned version, unsigned type, const PASSIVE_EVENT_CONTENT* device);
+    static int CreateRegisterReqXML(TiXmlDocument& doc, unsigned version, unsigned type,
+                                    const PASSIVE_EVENT_CONTENT* device);
     /// Any pointer may be null. The size of `alarm` tells VEXO_NET_DVR_ALARM_EVENT from its later form.
-    static int CreateAlarmXML(TiXmlDocument& doc, int type, const VEXO_NET_DVR_ALARM_SOURCE* alarmer, const void* alarm, unsigned alarmSize, const char* jpegName);
+    static int CreateAlarmXML(TiXmlDocument& doc, int type, const VEXO_NET_DVR_ALARM_SOURCE* alarmer, const void* alarm,
+                              unsigned alarmSize, const char* jpegName);
 };

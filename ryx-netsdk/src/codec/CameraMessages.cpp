@@ -37,7 +37,7 @@ void foundCamera(Fields& f, VEXO_NET_DVR_REARCH_DEVICE_INFO& r) {
     f.text({}, r.szValue3);
     f.text({}, r.szValue4);
     f.number({}, r.byValue5);
-    f.child(g_lpvexoXmlPort).numbers({g_lpvexoXmlAttribute}, r.dwPort);
+    f.child(g_lpvexoXmlPort).numbers(kAttributes, r.dwPort);
     f.child(g_lpvexoXmlNode).with(networkSettings, r.struNetwork);
 }
 
@@ -58,14 +58,20 @@ void cameraBasics(Fields& f, CameraNames names, Camera& r) {
     f.child(g_lpvexoXmlEth).with(networkInterface, r.struWired);
     f.child(g_lpvexoXmlWifi).with(networkInterface, r.struWifi);
     f.child(g_lpvexoXmlG3).with(networkInterface, r.stru3G);
-    f.child(g_lpvexoXmlPort).number(g_lpvexoXmlPrivate, r.wPrivatePort).number(names.http, r.wHttpPort).number(g_lpvexoXmlRtsp, r.wRtspPort);
+    f.child(g_lpvexoXmlPort)
+        .number(g_lpvexoXmlPrivate, r.wPrivatePort)
+        .number(names.http, r.wHttpPort)
+        .number(g_lpvexoXmlRtsp, r.wRtspPort);
     f.child(g_lpvexoXmlSerialNo).text(g_lpvexoXmlAttribute, r.szSerialNumber);
     f.child(g_lpvexoXmlUserV1).text(names.user, r.szUserName).text(names.password, r.szPassword);
     f.child(g_lpvexoXmlModelV1).text(g_lpvexoXmlAttribute, r.szModel);
 }
 
 void firmware(Fields& f, Camera& r) {
-    f.child(g_lpvexoXmlVersionV1).byPosition().number(g_lpvexoXmlVersionV1, r.dwVersion).number(g_lpvexoXmlDateV2, r.dwDate);
+    f.child(g_lpvexoXmlVersionV1)
+        .byPosition()
+        .number(g_lpvexoXmlVersionV1, r.dwVersion)
+        .number(g_lpvexoXmlDateV2, r.dwDate);
     f.child("Programs").byPosition().number("OldPrograms", r.byOldPrograms);
 }
 
@@ -76,7 +82,8 @@ void standAloneForm(Fields& f, Camera& r) {
 void attributeForm(Fields& f, Camera& r) {
     cameraBasics(f, {g_lpvexoXmlHttp, g_lpvexoXmlUser, g_lpvexoXmlPwdEx}, r);
     firmware(f, r);
-    f.child(kDeviceName).text(g_lpvexoXmlNameV2, r.szDeviceName, f.isWriter() ? sizeof r.szDeviceName : kDeviceNameCharactersRead + 1);
+    f.child(kDeviceName)
+        .text(g_lpvexoXmlNameV2, r.szDeviceName, f.isWriter() ? sizeof r.szDeviceName : kDeviceNameCharactersRead + 1);
 }
 
 void interfaceAsTexts(Fields& f, VEXO_NET_DVR_DISCOVERY_INTERFACE& r) {
@@ -110,7 +117,8 @@ int buildSearch(TiXmlDocument& doc, unsigned version, unsigned type, const char*
 }
 
 int readDiscovered(TiXmlHandle& message, void (*form)(Fields&, Camera&), Camera* camera) {
-    return camera && CCAPStructureWrapper::XML2ResultCode(message) == 0 && answerOf(message).with(form, *camera).exists();
+    return camera && CCAPStructureWrapper::XML2ResultCode(message) == 0 &&
+           answerOf(message).with(form, *camera).exists();
 }
 
 Fields beginStandAlone(TiXmlDocument& doc) {
@@ -119,11 +127,13 @@ Fields beginStandAlone(TiXmlDocument& doc) {
 
 }  // namespace
 
-int CCAPStructureWrapper::CreateSearchIPCOnLanReqXML(TiXmlDocument& doc, unsigned version, const char* ip, unsigned short port) {
+int CCAPStructureWrapper::CreateSearchIPCOnLanReqXML(TiXmlDocument& doc, unsigned version, const char* ip,
+                                                     unsigned short port) {
     return buildSearch(doc, version, MessageType::kSearchIPCOnLan, ip, port);
 }
 
-int CCAPStructureWrapper::CreateSearchIPCOnWanReqXML(TiXmlDocument& doc, unsigned version, const char* ip, unsigned short port) {
+int CCAPStructureWrapper::CreateSearchIPCOnWanReqXML(TiXmlDocument& doc, unsigned version, const char* ip,
+                                                     unsigned short port) {
     return buildSearch(doc, version, MessageType::kSearchIPCOnWan, ip, port);
 }
 
@@ -135,7 +145,8 @@ int CCAPStructureWrapper::CreateQueryIPCOnWanReqXML(TiXmlDocument& doc, unsigned
     return buildRequest(doc, version, MessageType::kQueryIPCOnWan);
 }
 
-int CCAPStructureWrapper::XML2RearchResultRes(TiXmlHandle& message, VEXO_NET_DVR_REARCH_DEVICE_INFO* cameras, unsigned capacity, unsigned* count, int* status) {
+int CCAPStructureWrapper::XML2RearchResultRes(TiXmlHandle& message, VEXO_NET_DVR_REARCH_DEVICE_INFO* cameras,
+                                              unsigned capacity, unsigned* count, int* status) {
     if (!cameras || !count || !status) {
         return 0;
     }
@@ -144,11 +155,13 @@ int CCAPStructureWrapper::XML2RearchResultRes(TiXmlHandle& message, VEXO_NET_DVR
         *status = kUnstatedSearchStatus;
         f.number(g_lpvexoXmlCount, *count);
         f.number(g_lpvexoXmlStatus, *status);
-        f.byPosition().repeated(g_lpvexoXmlNode, cameras, Fields::within(static_cast<std::int32_t>(*count), capacity), foundCamera);
+        f.byPosition().repeated(g_lpvexoXmlNode, cameras, Fields::within(static_cast<std::int32_t>(*count), capacity),
+                                foundCamera);
     });
 }
 
-int CCAPStructureWrapper::CreateRemoteModifyIPCReqXML(TiXmlDocument& doc, unsigned version, const unsigned char* mac, const VEXO_NET_DVR_IPV4* settings) {
+int CCAPStructureWrapper::CreateRemoteModifyIPCReqXML(TiXmlDocument& doc, unsigned version, const unsigned char* mac,
+                                                      const VEXO_NET_DVR_IPV4* settings) {
     if (!mac || !settings) {
         return 0;
     }
@@ -167,7 +180,9 @@ int CCAPStructureWrapper::XML2GetMacAddrRes(TiXmlHandle& message, unsigned char*
 }
 
 int CCAPStructureWrapper::CreateSetMacAddrReqXML(TiXmlDocument& doc, unsigned version, const unsigned char* mac) {
-    return mac && beginRequest(doc, version, MessageType::kSetMacAddr).mac(g_lpvexoXmlMAC, forWriting(mac), kPrefixedMac).exists();
+    return mac && beginRequest(doc, version, MessageType::kSetMacAddr)
+                      .mac(g_lpvexoXmlMAC, forWriting(mac), kPrefixedMac)
+                      .exists();
 }
 
 int CCAPStructureWrapper::CreateDiscoveryReqXML(TiXmlDocument& doc, unsigned version) {
@@ -182,11 +197,13 @@ int CCAPStructureWrapper::XML2DiscoveryConfigV2Res(TiXmlHandle& message, VEXO_NE
     return readDiscovered(message, textForm, camera);
 }
 
-int CCAPStructureWrapper::CreateModifyIPCReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_DISCOVERYCFG* camera) {
+int CCAPStructureWrapper::CreateModifyIPCReqXML(TiXmlDocument& doc, unsigned version,
+                                                const VEXO_NET_DVR_DISCOVERYCFG* camera) {
     return buildOrLeaveEnvelope(doc, version, MessageType::kModifyIPC, {}, attributeForm, camera);
 }
 
-int CCAPStructureWrapper::CreateModifyIPCV2ReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_DISCOVERYCFG* camera) {
+int CCAPStructureWrapper::CreateModifyIPCV2ReqXML(TiXmlDocument& doc, unsigned version,
+                                                  const VEXO_NET_DVR_DISCOVERYCFG* camera) {
     return buildOrLeaveEnvelope(doc, version, MessageType::kModifyIPC, {}, textForm, camera);
 }
 
@@ -194,7 +211,8 @@ int CCAPStructureWrapper::CreateIPCXML(TiXmlDocument& doc, const VEXO_NET_DVR_DI
     return camera && beginStandAlone(doc).child(g_lpvexoXmlParam).with(standAloneForm, *forWriting(camera)).exists();
 }
 
-int CCAPStructureWrapper::CreateIPCsXML(TiXmlDocument& doc, const VEXO_NET_DVR_DISCOVERYCFG* const* cameras, unsigned count) {
+int CCAPStructureWrapper::CreateIPCsXML(TiXmlDocument& doc, const VEXO_NET_DVR_DISCOVERYCFG* const* cameras,
+                                        unsigned count) {
     if (!cameras || count == 0) {
         return 0;
     }
@@ -210,4 +228,3 @@ int CCAPStructureWrapper::CreateIPCsXML(TiXmlDocument& doc, const VEXO_NET_DVR_D
 int CCAPStructureWrapper::XML2IPC(TiXmlHandle& message, VEXO_NET_DVR_DISCOVERYCFG* camera) {
     return camera && Fields::reader(XML2ParameterV2(message)).with(standAloneForm, *camera).exists();
 }
-

@@ -1,4 +1,5 @@
 // Field tables of the device, time and system records.
+#include "codec/DeviceRecords.h"
 #include "codec/DetectionRecords.h"
 #include "codec/Record.h"
 
@@ -11,16 +12,7 @@ void device(Fields& f, Device& r) {
     f.number(g_lpvexoXmlID, r.dwDeviceID);
     f.packed(g_lpvexoXmlRecycleRecord, {r.byRecycleRecord, r.byRes1, r.wRecycleHours});
     f.text(g_lpvexoXmlSerialNo, r.szSerialNumber);
-    f.number(g_lpvexoXmlSoftwareVersion, r.dwSoftwareVersion);
-    f.number(g_lpvexoXmlSoftwareBuildDate, r.dwSoftwareBuildDate);
-    f.number(g_lpvexoXmlDSPSoftwareVersion, r.dwDSPSoftwareVersion);
-    f.number(g_lpvexoXmlDSPSoftwareBuildDate, r.dwDSPSoftwareBuildDate);
-    f.number(g_lpvexoXmlPanelVersion, r.dwPanelVersion);
-    f.number(g_lpvexoXmlHardwareVersion, r.dwHardwareVersion);
-    f.packed(kAttributes[0], {r.byAlarmInCount, r.byAlarmOutCount, r.byRes2[0], r.byRes2[1]});
-    f.packed(kAttributes[1], {r.byRes2[2], r.byRes2[3], r.byDiskCount, r.byDeviceType});
-    f.packed(kAttributes[2], {r.byChannelCount, r.byStartChannel, r.byRes3[0], r.byRes3[1]});
-    f.packed(kAttributes[3], {r.byRes3[2], r.byRes3[3], r.byRes3[4], r.byRes3[5]});
+    versionsAndCounts(f, r);
 }
 
 void deviceV2(Fields& f, VEXO_NET_DVR_DEVICECFG_V2& r) {

@@ -10,8 +10,10 @@ constexpr Series kReserved1{g_lpvexoXmlResV1, 1};
 constexpr Series kReserved2{g_lpvexoXmlResV2, 1};
 
 constexpr unsigned kGetsOfOneChannel[] = {
-    MessageType::kGetMatrixDecChanInfo, MessageType::kGetMatrixLoopDecChanInfo, MessageType::kGetMatrixLoopDecChanEnable, MessageType::kGetMatrixDecChanEnable,
-    MessageType::kGetMatrixDecChanStatus, MessageType::kGetMatrixVideoStandard, MessageType::kGetMatrixRemotePlayStatus, MessageType::kGetMatrixDisplayCfg,
+    MessageType::kGetMatrixDecChanInfo,       MessageType::kGetMatrixLoopDecChanInfo,
+    MessageType::kGetMatrixLoopDecChanEnable, MessageType::kGetMatrixDecChanEnable,
+    MessageType::kGetMatrixDecChanStatus,     MessageType::kGetMatrixVideoStandard,
+    MessageType::kGetMatrixRemotePlayStatus,  MessageType::kGetMatrixDisplayCfg,
     MessageType::kGetMatrixDecChanCfg,
 };
 
@@ -225,7 +227,8 @@ void workStatus(Fields& f, VEXO_NET_DVR_DECODER_WORK_STATUS& r) {
 
 template <class Record>
 int readMatrixRecord(TiXmlHandle& message, void (*table)(Fields&, Record&), Record* record) {
-    return record && readSizedAnswer(message, [&](Fields& f, Record& r) { table(f.absentMeansZero(), r); }, *record);
+    return record && readSizedAnswer(
+                         message, [&](Fields& f, Record& r) { table(f.absentMeansZero(), r); }, *record);
 }
 
 int readOrMinusOne(TiXmlHandle& message, std::string_view name, int* value) {
@@ -242,78 +245,107 @@ int readOrMinusOne(TiXmlHandle& message, std::string_view name, int* value) {
 
 int CCAPStructureWrapper::CreateMatrixCommonReqXML(TiXmlDocument& doc, unsigned version, unsigned type, int channel) {
     const bool ofOneChannel = std::count(std::begin(kGetsOfOneChannel), std::end(kGetsOfOneChannel), type) != 0;
-    return ofOneChannel ? buildRequest(doc, version, type, {{g_lpvexoXmlChannelV2, channel}}) : CreateCommonReqXML(doc, type, version);
+    return ofOneChannel ? buildRequest(doc, version, type, {{g_lpvexoXmlChannelV2, channel}})
+                        : CreateCommonReqXML(doc, type, version);
 }
 
-int CCAPStructureWrapper::CreateStartMatrixDynamicReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_PU_STREAM_CFG* source) {
-    return buildRequest(doc, version, MessageType::kStartMatrixDynamic, {{g_lpvexoXmlChannelV2, channel}}, streamSource<VEXO_NET_DVR_PU_STREAM_CFG>, source);
+int CCAPStructureWrapper::CreateStartMatrixDynamicReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                         const VEXO_NET_DVR_PU_STREAM_CFG* source) {
+    return buildRequest(doc, version, MessageType::kStartMatrixDynamic, {{g_lpvexoXmlChannelV2, channel}},
+                        streamSource<VEXO_NET_DVR_PU_STREAM_CFG>, source);
 }
 
 int CCAPStructureWrapper::CreateStopMatrixDynamicReqXML(TiXmlDocument& doc, unsigned version, int channel) {
     return buildRequest(doc, version, MessageType::kStopMatrixDynamic, {{g_lpvexoXmlChannelV2, channel}});
 }
 
-int CCAPStructureWrapper::CreateSetMatrixLoopDecChannelInfoReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop) {
-    return buildRequest(doc, version, MessageType::kSetMatrixLoopDecChanInfo, {{g_lpvexoXmlChannelV2, channel}}, loopDecoding, loop);
+int CCAPStructureWrapper::CreateSetMatrixLoopDecChannelInfoReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                                  const VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop) {
+    return buildRequest(doc, version, MessageType::kSetMatrixLoopDecChanInfo, {{g_lpvexoXmlChannelV2, channel}},
+                        loopDecoding, loop);
 }
 
-int CCAPStructureWrapper::CreateSetMatrixDecChannelEnableReqXML(TiXmlDocument& doc, unsigned version, unsigned type, int channel, int enable) {
+int CCAPStructureWrapper::CreateSetMatrixDecChannelEnableReqXML(TiXmlDocument& doc, unsigned version, unsigned type,
+                                                                int channel, int enable) {
     return buildRequest(doc, version, type, {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlEnableV3, enable}});
 }
 
-int CCAPStructureWrapper::CreateSetMatrixVideoStandardReqXML(TiXmlDocument& doc, unsigned version, int channel, int standard) {
-    return buildRequest(doc, version, MessageType::kSetMatrixVideoStandard, {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlVideoStandard, standard}});
+int CCAPStructureWrapper::CreateSetMatrixVideoStandardReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                             int standard) {
+    return buildRequest(doc, version, MessageType::kSetMatrixVideoStandard,
+                        {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlVideoStandard, standard}});
 }
 
-int CCAPStructureWrapper::CreateSetMatrixTransChannelConfigReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
+int CCAPStructureWrapper::CreateSetMatrixTransChannelConfigReqXML(TiXmlDocument& doc, unsigned version,
+                                                                  const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
     return buildRequest(doc, version, MessageType::kSetMatrixTranInfo, {}, transparentChannels, config);
 }
 
-int CCAPStructureWrapper::CreateSetMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY* play) {
-    return buildRequest(doc, version, MessageType::kSetMatrixRemotePlay, {{g_lpvexoXmlDecChanV2, channel}}, remotePlay, play);
+int CCAPStructureWrapper::CreateSetMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                        const VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY* play) {
+    return buildRequest(doc, version, MessageType::kSetMatrixRemotePlay, {{g_lpvexoXmlDecChanV2, channel}}, remotePlay,
+                        play);
 }
 
-int CCAPStructureWrapper::CreateControlMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, int parameter) {
-    return buildRequest(doc, version, MessageType::kSetMatrixRemotePlayCtrl, {{g_lpvexoXmlDecChanV2, channel}, {g_lpvexoXmlCommandV2, command}, {g_lpvexoXmlParamV2, parameter}});
+int CCAPStructureWrapper::CreateControlMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                            int command, int parameter) {
+    return buildRequest(
+        doc, version, MessageType::kSetMatrixRemotePlayCtrl,
+        {{g_lpvexoXmlDecChanV2, channel}, {g_lpvexoXmlCommandV2, command}, {g_lpvexoXmlParamV2, parameter}});
 }
 
-int CCAPStructureWrapper::CreateSetMatrixDisplayConfigReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_VGA_DISP_CHAN_CFG* display) {
-    return buildRequest(doc, version, MessageType::kSetMatrixDisplayCfg, {{g_lpvexoXmlChannelV2, channel}}, displayOutput, display);
+int CCAPStructureWrapper::CreateSetMatrixDisplayConfigReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                             const VEXO_NET_DVR_VGA_DISP_CHAN_CFG* display) {
+    return buildRequest(doc, version, MessageType::kSetMatrixDisplayCfg, {{g_lpvexoXmlChannelV2, channel}},
+                        displayOutput, display);
 }
 
-int CCAPStructureWrapper::CreateSetMatrixDecChannelControlReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control) {
-    return buildRequest(doc, version, MessageType::kSetMatrixDecChanCfg, {{g_lpvexoXmlChannelV2, channel}}, channelControl, control);
+int CCAPStructureWrapper::CreateSetMatrixDecChannelControlReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                                 const VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control) {
+    return buildRequest(doc, version, MessageType::kSetMatrixDecChanCfg, {{g_lpvexoXmlChannelV2, channel}},
+                        channelControl, control);
 }
 
-int CCAPStructureWrapper::CreateStartMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode) {
-    return buildRequest(doc, version, MessageType::kStartMatrixPassiveDecode, {{g_lpvexoXmlChannelV2, channel}}, requestedPassiveMode, mode);
+int CCAPStructureWrapper::CreateStartMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                               const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode) {
+    return buildRequest(doc, version, MessageType::kStartMatrixPassiveDecode, {{g_lpvexoXmlChannelV2, channel}},
+                        requestedPassiveMode, mode);
 }
 
 int CCAPStructureWrapper::CreateStopMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel) {
     return buildRequest(doc, version, MessageType::kStopMatrixPassiveDecode, {{g_lpvexoXmlChannelV2, channel}});
 }
 
-int CCAPStructureWrapper::CreateControlMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_PASSIVEDECODE_CONTROL* control) {
-    return buildRequest(doc, version, MessageType::kControlMatrixPassiveDecode, {{g_lpvexoXmlChannelV2, channel}}, passiveControl, control);
+int CCAPStructureWrapper::CreateControlMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                                 const VEXO_NET_DVR_PASSIVEDECODE_CONTROL* control) {
+    return buildRequest(doc, version, MessageType::kControlMatrixPassiveDecode, {{g_lpvexoXmlChannelV2, channel}},
+                        passiveControl, control);
 }
 
-int CCAPStructureWrapper::CreateControlMatrixDisplayReqXML(TiXmlDocument& doc, unsigned version, int channel, int command, int parameter) {
-    return buildRequest(doc, version, MessageType::kControlMatrixDisplay, {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlCommandV2, command}, {g_lpvexoXmlParamV2, parameter}});
+int CCAPStructureWrapper::CreateControlMatrixDisplayReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                           int command, int parameter) {
+    return buildRequest(
+        doc, version, MessageType::kControlMatrixDisplay,
+        {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlCommandV2, command}, {g_lpvexoXmlParamV2, parameter}});
 }
 
-int CCAPStructureWrapper::CreateUpLoadMatrixLogoReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_DISP_LOGOCFG* logo) {
-    return buildRequest(doc, version, MessageType::kUpLoadMatrixLogo, {{g_lpvexoXmlChannelV2, channel}}, logoPlacement, logo);
+int CCAPStructureWrapper::CreateUpLoadMatrixLogoReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                       const VEXO_NET_DVR_DISP_LOGOCFG* logo) {
+    return buildRequest(doc, version, MessageType::kUpLoadMatrixLogo, {{g_lpvexoXmlChannelV2, channel}}, logoPlacement,
+                        logo);
 }
 
 int CCAPStructureWrapper::CreateSwitchMatrixLogoReqXML(TiXmlDocument& doc, unsigned version, int channel, int on) {
-    return buildRequest(doc, version, MessageType::kSwitchMatrixLogo, {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlSwitch, on}});
+    return buildRequest(doc, version, MessageType::kSwitchMatrixLogo,
+                        {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlSwitch, on}});
 }
 
 int CCAPStructureWrapper::CreateMatrixPassiveDecodeStatusReqXML(TiXmlDocument& doc, unsigned version, int channel) {
     return buildRequest(doc, version, MessageType::kGetMatrixPassiveDecodeStatus, {{g_lpvexoXmlChannelV2, channel}});
 }
 
-int CCAPStructureWrapper::CreateStartPassiveDataReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode) {
+int CCAPStructureWrapper::CreateStartPassiveDataReqXML(TiXmlDocument& doc, unsigned version,
+                                                       const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode) {
     return buildRequest(doc, version, MessageType::kStartPassiveData, {}, requestedPassiveMode, mode);
 }
 
@@ -321,27 +353,33 @@ int CCAPStructureWrapper::CreateStopPassiveDataReqXML(TiXmlDocument& doc, unsign
     return buildRequest(doc, version, MessageType::kStopPassiveData, {{kHandle, handle}});
 }
 
-int CCAPStructureWrapper::XML2GetMatrixDecChannelInfoRes(TiXmlHandle& message, VEXO_NET_DVR_MATRIX_DEC_CHAN_INFO* info) {
+int CCAPStructureWrapper::XML2GetMatrixDecChannelInfoRes(TiXmlHandle& message,
+                                                         VEXO_NET_DVR_MATRIX_DEC_CHAN_INFO* info) {
     return readMatrixRecord(message, channelInfo, info);
 }
 
-int CCAPStructureWrapper::XML2GetMatrixLoopDecChannelInfoRes(TiXmlHandle& message, VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop) {
+int CCAPStructureWrapper::XML2GetMatrixLoopDecChannelInfoRes(TiXmlHandle& message,
+                                                             VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop) {
     return readMatrixRecord(message, loopDecoding, loop);
 }
 
-int CCAPStructureWrapper::XML2GetMatrixDecChannelStatusRes(TiXmlHandle& message, VEXO_NET_DVR_MATRIX_DEC_CHAN_STATUS* status) {
+int CCAPStructureWrapper::XML2GetMatrixDecChannelStatusRes(TiXmlHandle& message,
+                                                           VEXO_NET_DVR_MATRIX_DEC_CHAN_STATUS* status) {
     return readMatrixRecord(message, channelStatus, status);
 }
 
-int CCAPStructureWrapper::XML2GetMatrixTarnChannelInfoRes(TiXmlHandle& message, VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
+int CCAPStructureWrapper::XML2GetMatrixTarnChannelInfoRes(TiXmlHandle& message,
+                                                          VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
     return readMatrixRecord(message, transparentChannels, config);
 }
 
-int CCAPStructureWrapper::XML2GetMatrixPlayBackStatusRes(TiXmlHandle& message, VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY_STATUS* status) {
+int CCAPStructureWrapper::XML2GetMatrixPlayBackStatusRes(TiXmlHandle& message,
+                                                         VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY_STATUS* status) {
     return readMatrixRecord(message, remotePlayStatus, status);
 }
 
-int CCAPStructureWrapper::XML2GetMatrixDispChannelConfigRes(TiXmlHandle& message, VEXO_NET_DVR_VGA_DISP_CHAN_CFG* display) {
+int CCAPStructureWrapper::XML2GetMatrixDispChannelConfigRes(TiXmlHandle& message,
+                                                            VEXO_NET_DVR_VGA_DISP_CHAN_CFG* display) {
     return readMatrixRecord(message, displayOutput, display);
 }
 
@@ -349,7 +387,8 @@ int CCAPStructureWrapper::XML2GetMatrixWorkStatusRes(TiXmlHandle& message, VEXO_
     return readMatrixRecord(message, workStatus, status);
 }
 
-int CCAPStructureWrapper::XML2GetMatrixDecChannelControlRes(TiXmlHandle& message, VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control) {
+int CCAPStructureWrapper::XML2GetMatrixDecChannelControlRes(TiXmlHandle& message,
+                                                            VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control) {
     return readMatrixRecord(message, channelControl, control);
 }
 
@@ -364,4 +403,3 @@ int CCAPStructureWrapper::XML2StartMatrixPassiveDecodeRes(TiXmlHandle& message, 
 int CCAPStructureWrapper::XML2StartPassiveDataRes(TiXmlHandle& message, int* handle) {
     return readOrMinusOne(message, kHandle, handle);
 }
-

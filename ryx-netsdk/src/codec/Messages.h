@@ -71,6 +71,16 @@ bool readAnswer(TiXmlHandle& message, Rules rules, Table table, Record& record) 
     return readAnswer(message, rules, [&](Fields& f) { table(f, record); });
 }
 
+/// Zeroes the record first, also for a version that is not read. False without the record, too.
+template <class Table, class Record>
+bool readFreshAnswer(TiXmlHandle& message, Rules rules, Table table, Record* record) {
+    if (!record || !CCAPStructureWrapper::XML2Parameter(message)) {
+        return false;
+    }
+    *record = {};
+    return readAnswer(message, rules, table, *record);
+}
+
 /// Reads a record by name, whatever the version, and sets its size word.
 template <class Table, class Record>
 bool readSizedAnswer(TiXmlHandle& message, Table table, Record& record) {

@@ -17,7 +17,8 @@ constexpr PayloadNames kShortNames{g_lpvexoXmlContentEx, g_lpvexoXmlSizeEx};
 constexpr PayloadNames kLongNames{g_lpvexoXmlParamV2, g_lpvexoXmlSizeV2};
 
 /// Builds nothing when a length is given without its bytes.
-int buildWithPayload(TiXmlDocument& doc, unsigned version, unsigned type, Values values, const void* data, unsigned length, PayloadNames names = kShortNames) {
+int buildWithPayload(TiXmlDocument& doc, unsigned version, unsigned type, Values values, const void* data,
+                     unsigned length, PayloadNames names = kShortNames) {
     const auto size = static_cast<std::int32_t>(length);
     if (size < 0 || (!data && size != 0)) {
         return 0;
@@ -42,7 +43,8 @@ std::optional<std::string> takePayload(Fields& f, std::string_view name) {
 
 }  // namespace
 
-int CCAPStructureWrapper::CreatePTZTransReqXML(TiXmlDocument& doc, unsigned version, int channel, const void* data, int length) {
+int CCAPStructureWrapper::CreatePTZTransReqXML(TiXmlDocument& doc, unsigned version, int channel, const void* data,
+                                               int length) {
     return buildWithPayload(doc, version, MessageType::kPTZTrans, {{g_lpvexoXmlChannel, channel}}, data, length);
 }
 
@@ -50,23 +52,30 @@ int CCAPStructureWrapper::CreateStartSerialReqXML(TiXmlDocument& doc, unsigned v
     return buildRequest(doc, version, MessageType::kStartSerial, {{g_lpvexoXmlType, serialType}});
 }
 
-int CCAPStructureWrapper::CreateSendSerialDataReqXML(TiXmlDocument& doc, unsigned version, int channel, const void* data, unsigned length) {
-    return length != 0 && buildWithPayload(doc, version, MessageType::kSendSerialData, {{g_lpvexoXmlChannel, channel}}, data, length);
+int CCAPStructureWrapper::CreateSendSerialDataReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                     const void* data, unsigned length) {
+    return length != 0 &&
+           buildWithPayload(doc, version, MessageType::kSendSerialData, {{g_lpvexoXmlChannel, channel}}, data, length);
 }
 
-int CCAPStructureWrapper::CreateSend2232PortReqXML(TiXmlDocument& doc, unsigned version, const void* data, unsigned length) {
+int CCAPStructureWrapper::CreateSend2232PortReqXML(TiXmlDocument& doc, unsigned version, const void* data,
+                                                   unsigned length) {
     return length != 0 && buildWithPayload(doc, version, MessageType::kSend2232Port, {}, data, length);
 }
 
-int CCAPStructureWrapper::CreateSend2SerialPortReqXML(TiXmlDocument& doc, unsigned version, int serialType, int port, const void* data, unsigned length) {
-    return length != 0 && buildWithPayload(doc, version, MessageType::kSend2SerialPort, {{g_lpvexoXmlType, serialType}, {g_lpvexoXmlSerialNo, port}}, data, length);
+int CCAPStructureWrapper::CreateSend2SerialPortReqXML(TiXmlDocument& doc, unsigned version, int serialType, int port,
+                                                      const void* data, unsigned length) {
+    return length != 0 && buildWithPayload(doc, version, MessageType::kSend2SerialPort,
+                                           {{g_lpvexoXmlType, serialType}, {g_lpvexoXmlSerialNo, port}}, data, length);
 }
 
-int CCAPStructureWrapper::CreateSendMessageReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data, unsigned length) {
+int CCAPStructureWrapper::CreateSendMessageReqXML(TiXmlDocument& doc, unsigned version, unsigned command,
+                                                  const void* data, unsigned length) {
     return buildWithPayload(doc, version, MessageType::kSendMessage, {{g_lpvexoXmlCommand, command}}, data, length);
 }
 
-int CCAPStructureWrapper::XML2SendMessageRes(TiXmlHandle& message, unsigned* command, unsigned char** payload, unsigned* size) {
+int CCAPStructureWrapper::XML2SendMessageRes(TiXmlHandle& message, unsigned* command, unsigned char** payload,
+                                             unsigned* size) {
     Fields f = answerOf(message);
     const auto bytes = takePayload(f, g_lpvexoXmlContent);
     if (!command || !payload || !size || !bytes) {
@@ -83,17 +92,23 @@ int CCAPStructureWrapper::XML2SendMessageRes(TiXmlHandle& message, unsigned* com
     return 1;
 }
 
-int CCAPStructureWrapper::CreateSendRemoteControlReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data, unsigned length) {
+int CCAPStructureWrapper::CreateSendRemoteControlReqXML(TiXmlDocument& doc, unsigned version, unsigned command,
+                                                        const void* data, unsigned length) {
     const Value named{g_lpvexoXmlCommandV2, command};
-    return data ? buildWithPayload(doc, version, MessageType::kSendRemoteControl, {named}, data, length, kLongNames) : buildRequest(doc, version, MessageType::kSendRemoteControl, {named});
+    return data ? buildWithPayload(doc, version, MessageType::kSendRemoteControl, {named}, data, length, kLongNames)
+                : buildRequest(doc, version, MessageType::kSendRemoteControl, {named});
 }
 
-int CCAPStructureWrapper::CreateRecvRemoteControlReqXML(TiXmlDocument& doc, unsigned version, unsigned command, const void* data, unsigned length) {
+int CCAPStructureWrapper::CreateRecvRemoteControlReqXML(TiXmlDocument& doc, unsigned version, unsigned command,
+                                                        const void* data, unsigned length) {
     const Value named{g_lpvexoXmlCommandV2, command};
-    return data && length != 0 ? buildWithPayload(doc, version, MessageType::kRecvRemoteControl, {named}, data, length, kLongNames) : buildRequest(doc, version, MessageType::kRecvRemoteControl, {named});
+    return data && length != 0
+               ? buildWithPayload(doc, version, MessageType::kRecvRemoteControl, {named}, data, length, kLongNames)
+               : buildRequest(doc, version, MessageType::kRecvRemoteControl, {named});
 }
 
-int CCAPStructureWrapper::XML2RecvRemoteControlRes(TiXmlHandle& message, void* buffer, unsigned capacity, unsigned* size) {
+int CCAPStructureWrapper::XML2RecvRemoteControlRes(TiXmlHandle& message, void* buffer, unsigned capacity,
+                                                   unsigned* size) {
     Fields f = answerOf(message);
     const auto bytes = takePayload(f, kLongNames.content);
     if (!buffer || !size || !bytes) {

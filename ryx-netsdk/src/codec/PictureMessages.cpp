@@ -40,22 +40,35 @@ int CCAPStructureWrapper::CreateSetOsdReqXML(TiXmlDocument& doc, unsigned versio
     return buildOrLeaveEnvelope(doc, version, MessageType::kSetOsd, {}, overlay, osd);
 }
 
-int CCAPStructureWrapper::CreateSetBFRateReqXML(TiXmlDocument& doc, unsigned version, int channel, int streamType, int bitRate, int frameRate) {
-    return buildRequest(doc, version, MessageType::kSetBFRate, {{g_lpvexoXmlChannel, channel}, {g_lpvexoXmlType, streamType}, {g_lpvexoXmlBitRate, bitRate}, {g_lpvexoXmlFrameRate, frameRate}});
+int CCAPStructureWrapper::CreateSetBFRateReqXML(TiXmlDocument& doc, unsigned version, int channel, int streamType,
+                                                int bitRate, int frameRate) {
+    return buildRequest(doc, version, MessageType::kSetBFRate,
+                        {{g_lpvexoXmlChannel, channel},
+                         {g_lpvexoXmlType, streamType},
+                         {g_lpvexoXmlBitRate, bitRate},
+                         {g_lpvexoXmlFrameRate, frameRate}});
 }
 
-int CCAPStructureWrapper::CreateSetBFRateV2ReqXML(TiXmlDocument& doc, unsigned version, int channels0, int channels1, int streamType, int bitRate, int frameRate) {
+int CCAPStructureWrapper::CreateSetBFRateV2ReqXML(TiXmlDocument& doc, unsigned version, int channels0, int channels1,
+                                                  int streamType, int bitRate, int frameRate) {
     const Series words{g_lpvexoXmlChannel};
-    return buildRequest(doc, version, MessageType::kSetBFRate, {{words[0], channels0}, {words[1], channels1}, {g_lpvexoXmlType, streamType}, {g_lpvexoXmlBitRate, bitRate}, {g_lpvexoXmlFrameRate, frameRate}});
+    return buildRequest(doc, version, MessageType::kSetBFRate,
+                        {{words[0], channels0},
+                         {words[1], channels1},
+                         {g_lpvexoXmlType, streamType},
+                         {g_lpvexoXmlBitRate, bitRate},
+                         {g_lpvexoXmlFrameRate, frameRate}});
 }
 
-int CCAPStructureWrapper::CreateEnableAudioReqXML(TiXmlDocument& doc, unsigned version, const ENABLE_AUDIO_PARAM (&entries)[VEXO_ENABLE_AUDIO_ENTRIES]) {
-    const Series names{g_lpvexoXmlAttribute};
+int CCAPStructureWrapper::CreateEnableAudioReqXML(TiXmlDocument& doc, unsigned version,
+                                                  const ENABLE_AUDIO_PARAM (&entries)[VEXO_ENABLE_AUDIO_ENTRIES]) {
     Fields f = beginRequest(doc, version, MessageType::kEnableAudio);
     bool any = false;
     for (ENABLE_AUDIO_PARAM entry : entries) {
         if (entry.iState != VEXO_ENABLE_AUDIO_UNUSED) {
-            f.child(g_lpvexoXmlChannel).numbers(names, entry.iValue).number(names[std::size(entry.iValue)], entry.iState);
+            f.child(g_lpvexoXmlChannel)
+                .numbers(kAttributes, entry.iValue)
+                .number(kAttributes[std::size(entry.iValue)], entry.iState);
             any = true;
         }
     }
@@ -67,11 +80,16 @@ int CCAPStructureWrapper::CreateGetVideoEffectReqXML(TiXmlDocument& doc, unsigne
 }
 
 int CCAPStructureWrapper::XML2GetVideoEffectRes(TiXmlHandle& message, VEXO_NET_DVR_COLOR* color) {
-    return !color || answerOf(message).packed(g_lpvexoXmlVideoEffect, {color->byBrightness, color->byContrast, color->bySaturation, color->byHue}).exists();
+    return !color || answerOf(message)
+                         .packed(g_lpvexoXmlVideoEffect,
+                                 {color->byBrightness, color->byContrast, color->bySaturation, color->byHue})
+                         .exists();
 }
 
-int CCAPStructureWrapper::CreateSetVideoEffectReqXML(TiXmlDocument& doc, unsigned version, int channel, int packedColor) {
-    return buildRequest(doc, version, MessageType::kSetVideoEffect, {{g_lpvexoXmlChannel, channel}, {g_lpvexoXmlParam, packedColor}});
+int CCAPStructureWrapper::CreateSetVideoEffectReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                     int packedColor) {
+    return buildRequest(doc, version, MessageType::kSetVideoEffect,
+                        {{g_lpvexoXmlChannel, channel}, {g_lpvexoXmlParam, packedColor}});
 }
 
 int CCAPStructureWrapper::CreateGetVideoEffectV2ReqXML(TiXmlDocument& doc, unsigned version, int channel) {
@@ -82,11 +100,14 @@ int CCAPStructureWrapper::XML2GetVideoEffectV2Res(TiXmlHandle& message, VEXO_NET
     return color && answerOf(message).byPosition().with(wideColor, *color).exists();
 }
 
-int CCAPStructureWrapper::CreateSetVideoEffectV2ReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_COLOR_V2* color) {
-    return buildOrLeaveEnvelope(doc, version, MessageType::kSetVideoEffectV2, {{g_lpvexoXmlChannel, channel}}, wideColor, color);
+int CCAPStructureWrapper::CreateSetVideoEffectV2ReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                       const VEXO_NET_DVR_COLOR_V2* color) {
+    return buildOrLeaveEnvelope(doc, version, MessageType::kSetVideoEffectV2, {{g_lpvexoXmlChannel, channel}},
+                                wideColor, color);
 }
 
-int CCAPStructureWrapper::CreateCaptureJpegReqXML(TiXmlDocument& doc, unsigned version, int channel, const VEXO_NET_DVR_JPEGPARA* jpeg) {
+int CCAPStructureWrapper::CreateCaptureJpegReqXML(TiXmlDocument& doc, unsigned version, int channel,
+                                                  const VEXO_NET_DVR_JPEGPARA* jpeg) {
     return buildRequest(doc, version, MessageType::kCaptureJpeg, {{g_lpvexoXmlChannel, channel}}, snapshot, jpeg);
 }
 
@@ -114,7 +135,8 @@ int CCAPStructureWrapper::XML2SensorBadPixelDetectRes(TiXmlHandle& message, int*
     });
 }
 
-int CCAPStructureWrapper::CreateSetVGAModeReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_VGAPARAM* mode) {
+int CCAPStructureWrapper::CreateSetVGAModeReqXML(TiXmlDocument& doc, unsigned version,
+                                                 const VEXO_NET_DVR_VGAPARAM* mode) {
     return buildOrLeaveEnvelope(doc, version, MessageType::kSetVGAMode, {}, vgaMode, mode);
 }
 
@@ -130,7 +152,8 @@ int CCAPStructureWrapper::CreateGetVGAModeAbilityReqXML(TiXmlDocument& doc, unsi
     return buildRequest(doc, version, MessageType::kGetVGAModeAbility);
 }
 
-int CCAPStructureWrapper::XML2GetVGAModeAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_VGAPARAM* modes, unsigned capacity, unsigned* count) {
+int CCAPStructureWrapper::XML2GetVGAModeAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_VGAPARAM* modes,
+                                                   unsigned capacity, unsigned* count) {
     return !modes || !count || capacity == 0 || readAnswer(message, kByName, [&](Fields& f) {
         f.absentMeansZero().count(g_lpvexoXmlCountV1, *count, capacity);
         f.repeated(g_lpvexoXmlVGAMode, modes, *count, vgaMode);

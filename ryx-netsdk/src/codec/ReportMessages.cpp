@@ -51,19 +51,21 @@ void putAlarmEvent(Fields& parameters, const void* alarm) {
     Fields f = parameters.child(g_lpvexoXmlAlarmContent);
     f.number(g_lpvexoXmlAlarmType, r.dwAlarmType);
     f.number(g_lpvexoXmlAlarmInputNumber, r.dwAlarmInput);
-    f.child(g_lpvexoXmlAlarmOutPutNumber).numbers({g_lpvexoXmlAttribute}, r.byAlarmOut);
-    f.child(g_lpvexoXmlAlarmRelateChannel).numbers({g_lpvexoXmlAttribute}, r.byRelatedChannel);
-    f.child(g_lpvexoXmlChannel).numbers({g_lpvexoXmlAttribute}, r.byChannel);
-    f.child(g_lpvexoXmlDiskNumber).numbers({g_lpvexoXmlAttribute}, r.byDisk);
+    f.child(g_lpvexoXmlAlarmOutPutNumber).numbers(kAttributes, r.byAlarmOut);
+    f.child(g_lpvexoXmlAlarmRelateChannel).numbers(kAttributes, r.byRelatedChannel);
+    f.child(g_lpvexoXmlChannel).numbers(kAttributes, r.byChannel);
+    f.child(g_lpvexoXmlDiskNumber).numbers(kAttributes, r.byDisk);
 }
 
 }  // namespace
 
-int CCAPStructureWrapper::CreateRegisterReqXML(TiXmlDocument& doc, unsigned version, unsigned type, const PASSIVE_EVENT_CONTENT* device) {
+int CCAPStructureWrapper::CreateRegisterReqXML(TiXmlDocument& doc, unsigned version, unsigned type,
+                                               const PASSIVE_EVENT_CONTENT* device) {
     return buildRequest(doc, version, type, {}, registration, device);
 }
 
-int CCAPStructureWrapper::CreateAlarmXML(TiXmlDocument& doc, int type, const VEXO_NET_DVR_ALARM_SOURCE* alarmer, const void* alarm, unsigned alarmSize, const char* jpegName) {
+int CCAPStructureWrapper::CreateAlarmXML(TiXmlDocument& doc, int type, const VEXO_NET_DVR_ALARM_SOURCE* alarmer,
+                                         const void* alarm, unsigned alarmSize, const char* jpegName) {
     Fields f = beginRequest(doc, kAlarmDocumentVersion, type);
     if (alarmer) {
         f.child(g_lpvexoXmlAlarmer).with(alarmSource, *forWriting(alarmer));

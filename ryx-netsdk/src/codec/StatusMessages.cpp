@@ -36,7 +36,8 @@ void channelStatus(Fields& f, VEXO_NET_DVR_CHANNEL_STATUS& r) {
     f.number(g_lpvexoXmlIPLink, r.dwIPLink);
     f.number(g_lpvexoXmlLink, r.dwLinkCount);
     const std::size_t room = std::size(r.struClient);
-    listed(f, g_lpvexoXmlIP, r.struClient, clientsAreCounted ? Fields::within(static_cast<std::int32_t>(r.dwLinkCount), room) : room, clientAddress);
+    listed(f, g_lpvexoXmlIP, r.struClient,
+           clientsAreCounted ? Fields::within(static_cast<std::int32_t>(r.dwLinkCount), room) : room, clientAddress);
 }
 
 template <class State>
@@ -46,18 +47,21 @@ void workState(Fields& f, State& r) {
     if constexpr (kFirstLayout) {
         f.mask(g_lpvexoXmlAI, r.byAlarmIn);
     } else {
-        f.child(g_lpvexoXmlAI).numbers({g_lpvexoXmlAttribute}, r.byAlarmIn);
+        f.child(g_lpvexoXmlAI).numbers(kAttributes, r.byAlarmIn);
     }
     f.mask(g_lpvexoXmlAO, r.byAlarmOut);
     f.number(g_lpvexoXmlDisp, r.dwDisplayState);
-    f.packed(Series{g_lpvexoXmlAttribute}[0], {r.byExtraState[0], r.byExtraState[1]});
+    f.packed(kAttributes[0], {r.byExtraState[0], r.byExtraState[1]});
     section(f, g_lpvexoXmlHDInfo, r.struDisk, diskStatus);
     section(f, g_lpvexoXmlChannel, r.struChannel, channelStatus<kFirstLayout>);
 }
 
 template <std::size_t N>
 bool readBitRates(TiXmlHandle& message, int (&mainRates)[N], int (&subRates)[N]) {
-    return answerOf(message).numbers({g_lpvexoXmlMainBitRate}, mainRates).numbers({g_lpvexoXmlSubBitRate}, subRates).exists();
+    return answerOf(message)
+        .numbers({g_lpvexoXmlMainBitRate}, mainRates)
+        .numbers({g_lpvexoXmlSubBitRate}, subRates)
+        .exists();
 }
 
 void rtspServer(Fields& f, VEXO_NET_DVR_RTSPCFG& r) {
@@ -92,21 +96,26 @@ int CCAPStructureWrapper::CreateGetChannelsBitRateReqXML(TiXmlDocument& doc, uns
     return buildRequest(doc, version, MessageType::kGetChannelsBitRate, {{g_lpvexoXmlChannel, channels}});
 }
 
-int CCAPStructureWrapper::XML2GetChannelsBitRateRes(TiXmlHandle& message, int (&mainRates)[VEXO_MAX_CHANNELS], int (&subRates)[VEXO_MAX_CHANNELS]) {
+int CCAPStructureWrapper::XML2GetChannelsBitRateRes(TiXmlHandle& message, int (&mainRates)[VEXO_MAX_CHANNELS],
+                                                    int (&subRates)[VEXO_MAX_CHANNELS]) {
     return readBitRates(message, mainRates, subRates);
 }
 
-int CCAPStructureWrapper::CreateGetChannelsBitRateV2ReqXML(TiXmlDocument& doc, unsigned version, int channels0, int channels1) {
+int CCAPStructureWrapper::CreateGetChannelsBitRateV2ReqXML(TiXmlDocument& doc, unsigned version, int channels0,
+                                                           int channels1) {
     const Series words{g_lpvexoXmlChannel};
-    return buildRequest(doc, version, MessageType::kGetChannelsBitRateV2, {{words[0], channels0}, {words[1], channels1}});
+    return buildRequest(doc, version, MessageType::kGetChannelsBitRateV2,
+                        {{words[0], channels0}, {words[1], channels1}});
 }
 
-int CCAPStructureWrapper::XML2GetChannelsBitRateV2Res(TiXmlHandle& message, int (&mainRates)[VEXO_MAX_CHANNELS_V2], int (&subRates)[VEXO_MAX_CHANNELS_V2]) {
+int CCAPStructureWrapper::XML2GetChannelsBitRateV2Res(TiXmlHandle& message, int (&mainRates)[VEXO_MAX_CHANNELS_V2],
+                                                      int (&subRates)[VEXO_MAX_CHANNELS_V2]) {
     return readBitRates(message, mainRates, subRates);
 }
 
 int CCAPStructureWrapper::CreateStartRecordReqXML(TiXmlDocument& doc, unsigned version, int channel, int recordType) {
-    return buildRequest(doc, version, MessageType::kStartRecord, {{g_lpvexoXmlChannel, channel}, {g_lpvexoXmlType, recordType}});
+    return buildRequest(doc, version, MessageType::kStartRecord,
+                        {{g_lpvexoXmlChannel, channel}, {g_lpvexoXmlType, recordType}});
 }
 
 int CCAPStructureWrapper::CreateStopRecordReqXML(TiXmlDocument& doc, unsigned version, int channel) {
@@ -130,7 +139,8 @@ int CCAPStructureWrapper::XML2GetRecordStatusV2Res(TiXmlHandle& message, unsigne
 }
 
 int CCAPStructureWrapper::CreateSetAlarmOutReqXML(TiXmlDocument& doc, unsigned version, int output, int state) {
-    return buildRequest(doc, version, MessageType::kSetAlarmOut, {{g_lpvexoXmlChannel, output}, {g_lpvexoXmlStatus, state}});
+    return buildRequest(doc, version, MessageType::kSetAlarmOut,
+                        {{g_lpvexoXmlChannel, output}, {g_lpvexoXmlStatus, state}});
 }
 
 int CCAPStructureWrapper::XML2GetAlarmOutStatusRes(TiXmlHandle& message, VEXO_NET_DVR_ALARMOUTSTATUS* status) {
@@ -142,7 +152,8 @@ int CCAPStructureWrapper::CreateEnableAlarmReqXML(TiXmlDocument& doc, unsigned /
 }
 
 int CCAPStructureWrapper::CreateSetRTSPReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_RTSPCFG* rtsp) {
-    return rtsp ? buildRequest(doc, version, MessageType::kSetRTSPConfig, {}, rtspServer, rtsp) : buildRequest(doc, version, MessageType::kSetRTSPConfig);
+    return rtsp ? buildRequest(doc, version, MessageType::kSetRTSPConfig, {}, rtspServer, rtsp)
+                : buildRequest(doc, version, MessageType::kSetRTSPConfig);
 }
 
 int CCAPStructureWrapper::XML2RTSPCfgRes(TiXmlHandle& message, VEXO_NET_DVR_RTSPCFG* rtsp) {
@@ -154,6 +165,10 @@ int CCAPStructureWrapper::CreateStartFormatReqXML(TiXmlDocument& doc, unsigned v
 }
 
 int CCAPStructureWrapper::XML2GetFormatStatusRes(TiXmlHandle& message, int* disk, int* progress, int* state) {
-    return disk && progress && state && answerOf(message).number(g_lpvexoXmlDiskNo, *disk).number(g_lpvexoXmlPos, *progress).number(g_lpvexoXmlStatus, *state).exists();
+    return disk && progress && state &&
+           answerOf(message)
+               .number(g_lpvexoXmlDiskNo, *disk)
+               .number(g_lpvexoXmlPos, *progress)
+               .number(g_lpvexoXmlStatus, *state)
+               .exists();
 }
-

@@ -1,8 +1,8 @@
 // Starting, steering and stopping live streams, playbacks and downloads, and the searches for recordings and log
 // entries.
-#include "codec/Messages.h"
-
 #include <cstring>
+
+#include "codec/Messages.h"
 
 using namespace codec;
 
@@ -55,7 +55,8 @@ void logEntry(Fields& f, VEXO_NET_DVR_LOGV2& r) {
 
 /// A request with one child for each item, or with none when there are no names for them.
 template <class Item, class Table>
-int buildList(TiXmlDocument& doc, unsigned version, unsigned type, std::optional<Series> names, const Item* items, unsigned count, Table table) {
+int buildList(TiXmlDocument& doc, unsigned version, unsigned type, std::optional<Series> names, const Item* items,
+              unsigned count, Table table) {
     if (!items || count == 0) {
         return 0;
     }
@@ -73,17 +74,18 @@ std::optional<Series> nodesOf(unsigned version) {
     return version == kPositionalVersion ? std::optional(allNamed(g_lpvexoXmlNode)) : std::nullopt;
 }
 
-void putIds(Fields f, std::string_view stem, const int* ids, unsigned count) {
+void putIds(Fields f, const Series& names, const int* ids, unsigned count) {
     for (unsigned i = 0; i < count; ++i) {
-        f.put(Series{stem}[i], ids[i]);
+        f.put(names[i], ids[i]);
     }
 }
 
-int buildStop(TiXmlDocument& doc, unsigned version, unsigned type, std::string_view stem, const int* ids, unsigned count) {
+int buildStop(TiXmlDocument& doc, unsigned version, unsigned type, const Series& names, const int* ids,
+              unsigned count) {
     if (!ids && count != 0) {
         return 0;
     }
-    putIds(beginRequest(doc, version, type), stem, ids, count);
+    putIds(beginRequest(doc, version, type), names, ids, count);
     return 1;
 }
 
@@ -136,7 +138,8 @@ void putInput(Fields& f, std::string_view name, const PLAYBACKCONTROL& control, 
 
 }  // namespace
 
-int CCAPStructureWrapper::CreateStartStreamReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_STREAMREQ* requests, unsigned count) {
+int CCAPStructureWrapper::CreateStartStreamReqXML(TiXmlDocument& doc, unsigned version,
+                                                  const VEXO_NET_DVR_STREAMREQ* requests, unsigned count) {
     return buildList(doc, version, MessageType::kStartStream, Series{g_lpvexoXmlNode}, requests, count, liveStream);
 }
 
@@ -145,37 +148,43 @@ int CCAPStructureWrapper::XML2StartStreamRes(TiXmlHandle& message, int (&ids)[VE
 }
 
 int CCAPStructureWrapper::CreateStopStreamReqXML(TiXmlDocument& doc, unsigned version, const int* ids, unsigned count) {
-    return buildStop(doc, version, MessageType::kStopStream, g_lpvexoXmlAttribute, ids, count);
+    return buildStop(doc, version, MessageType::kStopStream, kAttributes, ids, count);
 }
 
 int CCAPStructureWrapper::CreateMakeIFrameReqXML(TiXmlDocument& doc, unsigned version, int streamType, int channel) {
-    return buildRequest(doc, version, MessageType::kMakeIFrame, {{g_lpvexoXmlType, streamType}, {g_lpvexoXmlChannel, channel}});
+    return buildRequest(doc, version, MessageType::kMakeIFrame,
+                        {{g_lpvexoXmlType, streamType}, {g_lpvexoXmlChannel, channel}});
 }
 
-int CCAPStructureWrapper::CreateStartPlayBackReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_PLAYBACKREQ* requests, unsigned count) {
-    return buildList(doc, version, MessageType::kStartPlayBack, nodesOf(version), requests, count, channelSpan<VEXO_NET_DVR_PLAYBACKREQ>);
+int CCAPStructureWrapper::CreateStartPlayBackReqXML(TiXmlDocument& doc, unsigned version,
+                                                    const VEXO_NET_DVR_PLAYBACKREQ* requests, unsigned count) {
+    return buildList(doc, version, MessageType::kStartPlayBack, nodesOf(version), requests, count,
+                     channelSpan<VEXO_NET_DVR_PLAYBACKREQ>);
 }
 
 int CCAPStructureWrapper::XML2StartPlayBackRes(TiXmlHandle& message, int* ids, unsigned count) {
     return (ids || count == 0) && readIds(message, ids, count);
 }
 
-int CCAPStructureWrapper::CreateStartPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, unsigned count) {
+int CCAPStructureWrapper::CreateStartPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version,
+                                                       const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, unsigned count) {
     const auto names = version == kPositionalVersion ? std::optional(Series{g_lpvexoXmlChannel, 0, 2}) : std::nullopt;
-    return buildList(doc, version, MessageType::kStartPlayBackV2, names, requests, count, channelSpan<VEXO_NET_DVR_PLAYBACKREQ_V3, kDashedTime>);
+    return buildList(doc, version, MessageType::kStartPlayBackV2, names, requests, count,
+                     channelSpan<VEXO_NET_DVR_PLAYBACKREQ_V3, kDashedTime>);
 }
 
 int CCAPStructureWrapper::XML2StartPlayBack_V2Res(TiXmlHandle& message, int* handle) {
     return handle && answerOf(message).number(kHandle, *handle).take(kHandle);
 }
 
-int CCAPStructureWrapper::CreateControlPlayBackReqXML(TiXmlDocument& doc, unsigned version, const int* handles, unsigned count, const PLAYBACKCONTROL* control) {
+int CCAPStructureWrapper::CreateControlPlayBackReqXML(TiXmlDocument& doc, unsigned version, const int* handles,
+                                                      unsigned count, const PLAYBACKCONTROL* control) {
     if (!handles || count == 0 || !control) {
         return 0;
     }
     Fields f = beginRequest(doc, version, MessageType::kControlPlayBack);
     if (version == kNamedVersion || version == kPositionalVersion) {
-        putIds(version == kNamedVersion ? f : f.child(g_lpvexoXmlHandle), g_lpvexoXmlAttribute, handles, count);
+        putIds(version == kNamedVersion ? f : f.child(g_lpvexoXmlHandle), kAttributes, handles, count);
     }
     f.put(g_lpvexoXmlCommand, static_cast<std::int32_t>(control->dwCommand));
     putInput(f, g_lpvexoXmlParam, *control, inputOf(control->dwCommand), kCompactTime);
@@ -186,33 +195,40 @@ int CCAPStructureWrapper::XML2ControlPlayBackRes(TiXmlHandle& message, int* valu
     return values && count != 0 && readIds(message, values, count);
 }
 
-int CCAPStructureWrapper::CreateControlPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version, int handle, const PLAYBACKCONTROL* control) {
+int CCAPStructureWrapper::CreateControlPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version, int handle,
+                                                         const PLAYBACKCONTROL* control) {
     if (!control) {
         return 0;
     }
-    Fields f = beginRequest(doc, version, MessageType::kControlPlayBackV2, {{kHandle, handle}, {g_lpvexoXmlCommandV2, control->dwCommand}});
+    Fields f = beginRequest(doc, version, MessageType::kControlPlayBackV2,
+                            {{kHandle, handle}, {g_lpvexoXmlCommandV2, control->dwCommand}});
     const Input input = inputOf(control->dwCommand);
     putInput(f, kParam, *control, input == Input::Unknown ? Input::Integer : input, kDashedTime);
     return 1;
 }
 
-int CCAPStructureWrapper::CreateStopPlayBackReqXML(TiXmlDocument& doc, unsigned version, const int* handles, unsigned count) {
-    return handles && buildStop(doc, version, MessageType::kStopPlayBack, g_lpvexoXmlAttribute, handles, count);
+int CCAPStructureWrapper::CreateStopPlayBackReqXML(TiXmlDocument& doc, unsigned version, const int* handles,
+                                                   unsigned count) {
+    return handles && buildStop(doc, version, MessageType::kStopPlayBack, kAttributes, handles, count);
 }
 
 int CCAPStructureWrapper::CreateStopPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version, int handle) {
     return buildRequest(doc, version, MessageType::kStopPlayBackV2, {{kHandle, handle}});
 }
 
-int CCAPStructureWrapper::CreateStartFileDownLoadReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_FILEDOWNLOADREQ* requests, unsigned count) {
-    return buildList(doc, version, MessageType::kStartFileDownLoad, Series{g_lpvexoXmlNode}, requests, count, channelSpan<VEXO_NET_DVR_FILEDOWNLOADREQ>);
+int CCAPStructureWrapper::CreateStartFileDownLoadReqXML(TiXmlDocument& doc, unsigned version,
+                                                        const VEXO_NET_DVR_FILEDOWNLOADREQ* requests, unsigned count) {
+    return buildList(doc, version, MessageType::kStartFileDownLoad, Series{g_lpvexoXmlNode}, requests, count,
+                     channelSpan<VEXO_NET_DVR_FILEDOWNLOADREQ>);
 }
 
-int CCAPStructureWrapper::CreateStopFileDownLoadReqXML(TiXmlDocument& doc, unsigned version, const int* handles, unsigned count) {
-    return handles && buildStop(doc, version, MessageType::kStopFileDownLoad, g_lpvexoXmlAttribute, handles, count);
+int CCAPStructureWrapper::CreateStopFileDownLoadReqXML(TiXmlDocument& doc, unsigned version, const int* handles,
+                                                       unsigned count) {
+    return handles && buildStop(doc, version, MessageType::kStopFileDownLoad, kAttributes, handles, count);
 }
 
-int CCAPStructureWrapper::CreateStartFindFileReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_FINDFILEREQ* requests, unsigned count) {
+int CCAPStructureWrapper::CreateStartFindFileReqXML(TiXmlDocument& doc, unsigned version,
+                                                    const VEXO_NET_DVR_FINDFILEREQ* requests, unsigned count) {
     return buildList(doc, version, MessageType::kStartFindFile, nodesOf(version), requests, count, fileSearch);
 }
 
@@ -220,31 +236,42 @@ int CCAPStructureWrapper::XML2StartFindFileRes(TiXmlHandle& message, int (&ids)[
     return readIds(message, ids, std::size(ids));
 }
 
-int CCAPStructureWrapper::CreateStopFindFileReqXML(TiXmlDocument& doc, unsigned version, const int* ids, unsigned count) {
-    return buildStop(doc, version, MessageType::kStopFindFile, g_lpvexoXmlChannel, ids, count);
+int CCAPStructureWrapper::CreateStopFindFileReqXML(TiXmlDocument& doc, unsigned version, const int* ids,
+                                                   unsigned count) {
+    return buildStop(doc, version, MessageType::kStopFindFile, {g_lpvexoXmlChannel}, ids, count);
 }
 
-int CCAPStructureWrapper::CreateFindFile4MonthlyReqXML(TiXmlDocument& doc, unsigned version, int year, int month, int day) {
-    return buildRequest(doc, version, MessageType::kFindFile4Monthly, {{g_lpvexoXmlYear, year}, {g_lpvexoXmlMonth, month}, {g_lpvexoXmlMonthDay, day}});
+int CCAPStructureWrapper::CreateFindFile4MonthlyReqXML(TiXmlDocument& doc, unsigned version, int year, int month,
+                                                       int day) {
+    return buildRequest(doc, version, MessageType::kFindFile4Monthly,
+                        {{g_lpvexoXmlYear, year}, {g_lpvexoXmlMonth, month}, {g_lpvexoXmlMonthDay, day}});
 }
 
-int CCAPStructureWrapper::CreateStartFindLogReqXML(TiXmlDocument& doc, unsigned version, int mode, int majorType, int minorType, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, int smartOnly) {
+int CCAPStructureWrapper::CreateStartFindLogReqXML(TiXmlDocument& doc, unsigned version, int mode, int majorType,
+                                                   int minorType, const VEXO_NET_DVR_TIME* begin,
+                                                   const VEXO_NET_DVR_TIME* end, int smartOnly) {
     if (!begin || !end) {
         return 0;
     }
-    Fields f = beginRequest(doc, version, MessageType::kStartFindLog, {{g_lpvexoXmlMode, mode}, {g_lpvexoXmlMajor, majorType}, {g_lpvexoXmlMinor, minorType}, {g_lpvexoXmlSmart, smartOnly}});
+    Fields f = beginRequest(doc, version, MessageType::kStartFindLog,
+                            {{g_lpvexoXmlMode, mode},
+                             {g_lpvexoXmlMajor, majorType},
+                             {g_lpvexoXmlMinor, minorType},
+                             {g_lpvexoXmlSmart, smartOnly}});
     f.time(g_lpvexoXmlBeginTime, *forWriting(begin));
     f.time(g_lpvexoXmlEndTime, *forWriting(end));
     return 1;
 }
 
 int CCAPStructureWrapper::CreateGetLogContentReqXML(TiXmlDocument& doc, unsigned version, int firstEntry, int count) {
-    return buildRequest(doc, version, MessageType::kGetLogContent, {{g_lpvexoXmlStartNo, firstEntry}, {g_lpvexoXmlCount, count}});
+    return buildRequest(doc, version, MessageType::kGetLogContent,
+                        {{g_lpvexoXmlStartNo, firstEntry}, {g_lpvexoXmlCount, count}});
 }
 
-int CCAPStructureWrapper::XML2GetLogContentRes(TiXmlHandle& message, VEXO_NET_DVR_LOGV2* entries, int* count, unsigned capacity) {
+int CCAPStructureWrapper::XML2GetLogContentRes(TiXmlHandle& message, VEXO_NET_DVR_LOGV2* entries, int* count,
+                                               unsigned capacity) {
     return entries && count && readAnswer(message, kByPosition | kReadsAnyVersion, [&](Fields& f) {
-        f.number(g_lpvexoXmlCount, *count);
-        f.repeated(g_lpvexoXmlNode, entries, capacity, logEntry);
-    });
+               f.number(g_lpvexoXmlCount, *count);
+               f.repeated(g_lpvexoXmlNode, entries, capacity, logEntry);
+           });
 }
