@@ -1,0 +1,191 @@
+// The configuration-file transfer, against a peer that sends and expects hand-written frames.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "data/CCAPConfiguration.h"
+#include "simulator/Recorder.h"
+#include "support/Files.h"
+
+namespace {
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMiB = 1 << 20;
+const std::string kHead = "\0\0\x01\xC7\x01\0\0\0"s;
+const std::string kEnd = "\0\0\x01\xAB"s;
+
+std::string framed(const std::string& payload) {
+    return kHead + sim::le32(payload.size() + 4) + payload + kEnd;
+}
+
+class Configuration : public testing::Test {
+protected:
+    void start(CCAPConfiguration::Direction direction) {
+        auto connection = std::make_shared<Connection>();
+        ASSERT_TRUE(connection->ConnectRemoteServer("127.0.0.1", recorder.port(sim::Port::Data), 0));
+        peer = recorder.awaitConnection(sim::Port::Data);
+        transfer->SetConfigMode(direction);
+        transfer->SetSocket(std::move(connection));
+        ASSERT_TRUE(transfer->StartThread());
+    }
+
+    int outcome() {
+        transfer->Wait2StopThread();
+        return transfer->GetOutcome();
+    }
+
+    int download(const std::string& wire) {
+        start(CCAPConfiguration::kDownload);
+        peer->send(wire);
+        peer->finish();
+        return outcome();
+    }
+
+    void useFile(const std::string& path) {
+        transfer = std::make_shared<CCAPConfiguration>(1);
+        transfer->SetFileName(path.c_str());
+    }
+
+    void useBuffer(std::string& buffer) {
+        transfer = std::make_shared<CCAPConfiguration>(1);
+        transfer->SetCloneBuffer(reinterpret_cast<unsigned char*>(buffer.data()), buffer.size());
+    }
+
+    auto filesInFolder() const { return std::distance(fs::directory_iterator(folder.path()), {}); }
+
+    test::TempDir folder;
+    const std::string file = folder / "recorder.cfg";
+    sim::Recorder recorder;
+    std::shared_ptr<sim::Connection> peer;
+    std::shared_ptr<CCAPConfiguration> transfer;
+};
+
+TEST_F(Configuration, DownloadsTheLargestAndTheEmptyFile) {
+    for (const std::string& payload : {test::patternBytes(kMiB), ""s}) {
+        useFile(file);
+        EXPECT_EQ(download(framed(payload)), 0);
+        EXPECT_EQ(transfer->GetConfigSize(), payload.size());
+        EXPECT_TRUE(test::readFile(file) == payload);
+        EXPECT_EQ(filesInFolder(), 1);
+    }
+}
+
+TEST_F(Configuration, ADownloadKeepsTheLinkAndTheModeOfTheFile) {
+    const auto mode = fs::perms::owner_all | fs::perms::group_read;
+    test::writeFile(file, "old");
+    fs::permissions(file, mode);
+    fs::create_symlink(file, folder / "link");
+    useFile(folder / "link");
+    EXPECT_EQ(download(framed("new")), 0);
+    EXPECT_EQ(test::readFile(file), "new");
+    EXPECT_EQ(fs::status(file).permissions(), mode);
+}
+
+TEST_F(Configuration, AFailedDownloadSaysWhyAndSparesTheFile) {
+    const struct {
+        const char* name;
+        std::string path;
+        std::string wire;
+        int outcome;
+    } cases[] = {
+        {"oversized", file, framed(std::string(kMiB + 1, 'x')), 11},
+        {"length 3", file, kHead + sim::le32(3) + "abc", 11},
+        {"start code", file, "X" + framed("new").substr(1), 11},
+        {"end code", file, kHead + sim::le32(7) + "new\0\0\x01\xAC"s, 11},
+        {"closed midway", file, framed("new settings").substr(0, 18), 9},
+        {"missing folder", folder / "none/recorder.cfg", framed("new"), 34},
+        {"a folder", folder.path(), framed("new"), 34},
+        {"path too long", file + std::string(256 - file.size(), 'x'), framed("new"), 17},
+    };
+    test::writeFile(file, "old");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        useFile(each.path);
+        EXPECT_EQ(download(each.wire), each.outcome);
+        EXPECT_EQ(transfer->GetConfigSize(), 0U);
+        EXPECT_EQ(test::readFile(file), "old");
+        EXPECT_EQ(filesInFolder(), 1);
+    }
+}
+
+TEST_F(Configuration, AWriteThatFailsSparesTheFile) {
+    test::writeFile(file, "old");
+    useFile(file);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{kMiB / 2, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int result = download(framed(test::patternBytes(kMiB)));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(result, 77);
+    EXPECT_EQ(test::readFile(file), "old");
+    EXPECT_EQ(filesInFolder(), 1);
+}
+
+TEST_F(Configuration, DownloadsIntoABufferOnlyWhatFits) {
+    std::string buffer = "....";
+    useBuffer(buffer);
+    EXPECT_EQ(download(framed("12345")), 43);
+    EXPECT_EQ(transfer->GetConfigSize(), 0U);
+    EXPECT_EQ(buffer, "....");
+
+    useBuffer(buffer);
+    EXPECT_EQ(download(framed("1234")), 0);
+    EXPECT_EQ(transfer->GetConfigSize(), 4U);
+    EXPECT_EQ(buffer, "1234");
+}
+
+TEST_F(Configuration, UploadsAFileOrABufferAsOneFrame) {
+    std::string payload = test::patternBytes(5000);
+    test::writeFile(file, payload);
+    for (const bool fromFile : {true, false}) {
+        fromFile ? useFile(file) : useBuffer(payload);
+        start(CCAPConfiguration::kUpload);
+        EXPECT_TRUE(peer->receive(5016) == kHead + "\x8C\x13\0\0"s + payload + kEnd);
+        peer->close();
+        EXPECT_EQ(outcome(), 0);
+    }
+}
+
+TEST_F(Configuration, AnUnreadableUploadSendsNothing) {
+    for (const std::string& path : {file, folder.path().string()}) {
+        useFile(path);
+        start(CCAPConfiguration::kUpload);
+        EXPECT_EQ(outcome(), 35);
+        EXPECT_EQ(peer->receiveAll(), "");
+    }
+}
+
+TEST_F(Configuration, AnUploadThatThePeerCutsFails) {
+    // The smaller one fits into the socket's own buffer, so that every send succeeds.
+    for (const std::size_t size : {kMiB, 32 * kMiB}) {
+        std::string payload(size, 'x');
+        useBuffer(payload);
+        start(CCAPConfiguration::kUpload);
+        peer->receive(100);
+        peer.reset();
+        EXPECT_EQ(outcome(), 8) << size;
+    }
+}
+
+TEST_F(Configuration, ShutDownEndsAStalledTransferAndNoConnectionFailsOne) {
+    useFile(file);
+    start(CCAPConfiguration::kDownload);
+    peer->send(kHead);
+    transfer->ShutDown();
+    EXPECT_EQ(outcome(), 9);
+
+    useFile(file);
+    transfer->Wait2StopThread();
+    ASSERT_TRUE(transfer->StartThread());
+    EXPECT_EQ(outcome(), 7);
+    EXPECT_EQ(filesInFolder(), 0);
+}
+
+}  // namespace
