@@ -58,7 +58,7 @@ struct VcaQuery {
 void vcaQuery(Fields& f, VcaQuery& r) {
     f.number(g_lpvexoXmlVCAType, r.byType);
     f.number(g_lpvexoXmlVCAMode, r.byMode);
-    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 void channelQuery(Fields& f, std::int32_t& channel) {
@@ -68,7 +68,7 @@ void channelQuery(Fields& f, std::int32_t& channel) {
 void supportQuery(Fields& f, VEXO_NET_DVR_SUPPORT_QUERY& r) {
     f.number(g_lpvexoXmlStartChanV2, r.dwStartChannel);
     f.number(g_lpvexoXmlChannelV2, r.dwChannelCount);
-    f.numbers({g_lpvexoXmlRes, 1}, r.dwRes);
+    f.numbers(kReservedValues, r.dwRes);
 }
 
 template <class Query>
@@ -93,7 +93,7 @@ void cameraProtocols(Fields& f, VEXO_NET_DVR_IPC_PROTO_LIST& r) {
     r.dwSize = sizeof r;
     f.absentMeansZero();
     f.number(g_lpvexoXmlProtocolNum, r.dwCount);
-    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
     f.children({g_lpvexoXmlProtocolV2, 1}, Find::ByName, r.struProtocol, cameraProtocol);
 }
 

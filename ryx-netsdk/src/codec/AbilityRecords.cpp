@@ -1,10 +1,9 @@
 // Field tables of the device ability answers. They are only ever read, and always by name.
+#include "codec/DetectionRecords.h"
 #include "codec/Record.h"
 
 namespace codec {
 namespace {
-
-constexpr Series kReserved{g_lpvexoXmlRes, 1};
 
 /// How the items of an encoding ability list, and the entries of an item, are named and found.
 struct Numbering {
@@ -26,7 +25,7 @@ void counted(Fields& f, std::string_view name, Numbering numbering, std::uint32_
 void encodingEntry(Fields& f, VEXO_NET_DVR_ENCODE_ABILITY_ENTRY& r) {
     f.number(g_lpvexoXmlAttribute, r.dwValue);
     f.text(g_lpvexoXmlNameEx, r.szName);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 template <class List>
@@ -51,15 +50,14 @@ void support(Fields& f, DeviceSupportAbility& r) {
     std::size_t index = 0;
     for (std::uint32_t* word : {&r.Res1, &r.Res2, &r.Res3, &r.Res4, &r.Res5, &r.Res6, &r.Res7, &r.Res8, &r.Res9,
                                 &r.Res10, &r.Res11, &r.Res12, &r.Res13, &r.Res14}) {
-        f.number(kReserved[index++], *word);
+        f.number(kReservedValues[index++], *word);
     }
 }
 
 template <std::size_t Outputs, std::size_t Modes>
 void windowModes(Fields& f, std::string_view name, std::uint8_t (&rows)[Outputs][Modes]) {
-    f.children({name, 1}, Find::ByName, rows, [](Fields& output, std::uint8_t(&modes)[Modes]) {
-        output.numbers({g_lpvexoXmlAttributeV3, 1}, modes);
-    });
+    f.children({name, 1}, Find::ByName, rows,
+               [](Fields& output, std::uint8_t(&modes)[Modes]) { output.numbers(kIndexedList, modes); });
 }
 
 void matrix(Fields& f, VEXO_NET_DVR_MATRIX_ABILITY& r) {

@@ -62,13 +62,13 @@ void output(Fields& f, VEXO_NET_DVR_ALARMOUTCFG& r) {
 void cameraInput(Fields& f, VEXO_NET_DVR_IPALARMININFO& r) {
     f.number(g_lpvexoXmlIpId, r.byIpId);
     f.number(g_lpvexoXmlAlarmIn, r.byAlarmIn);
-    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 void cameraOutput(Fields& f, VEXO_NET_DVR_IPALARMOUTINFO& r) {
     f.number(g_lpvexoXmlIpId, r.byIpId);
     f.number(g_lpvexoXmlAlarmOut, r.byAlarmOut);
-    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 void cameraInputs(Fields& f, VEXO_NET_DVR_IPALARMINCFG& r) {

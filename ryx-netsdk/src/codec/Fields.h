@@ -54,6 +54,8 @@ constexpr Series twoDigits(std::string_view stem) {
 
 /// A0, A1...: the usual names of an array's attributes.
 constexpr Series kAttributes{g_lpvexoXmlAttribute};
+/// Res1, Res2...: the usual names of an array that is carried without interpretation.
+constexpr Series kReservedValues{g_lpvexoXmlRes, 1};
 
 /// Given as a row's name, it makes the row the element's own text in place of an attribute.
 constexpr std::string_view kElementText = "#text";

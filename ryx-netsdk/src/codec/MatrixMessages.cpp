@@ -5,7 +5,6 @@ using namespace codec;
 
 namespace {
 
-constexpr Series kReserved{g_lpvexoXmlRes, 1};
 constexpr Series kReserved1{g_lpvexoXmlResV1, 1};
 constexpr Series kReserved2{g_lpvexoXmlResV2, 1};
 
@@ -60,7 +59,7 @@ void deviceChannel(Fields& f, VEXO_NET_DVR_MATRIX_DEVICE_CHANNEL& r) {
     f.number(g_lpvexoXmlTransProtocol, r.byTransProtocol);
     f.number(g_lpvexoXmlTransMode, r.byTransMode);
     f.number(g_lpvexoXmlFactoryType, r.byFactoryType);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
     credentials(f, r);
 }
 
@@ -77,7 +76,7 @@ void loopSource(Fields& f, VEXO_NET_DVR_MATRIX_LOOP_SOURCE& r) {
 
 void loopDecoding(Fields& f, VEXO_NET_DVR_MATRIX_LOOP_DECINFO& r) {
     f.number(g_lpvexoXmlPoolTM, r.dwPoolTime);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
     f.children({g_lpvexoXmlCycleEx, 1}, Find::ByName, r.struSource, loopSource);
 }
 
@@ -93,7 +92,7 @@ void reportedPassiveMode(Fields& f, VEXO_NET_DVR_MATRIX_PASSIVEMODE& r) {
     f.number(g_lpvexoXmlPortV2, r.wPort);
     address(f, r.struAddress);
     f.number(g_lpvexoXmlStreamType, r.byStreamType);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 void passiveControl(Fields& f, VEXO_NET_DVR_PASSIVEDECODE_CONTROL& r) {
@@ -104,7 +103,7 @@ void passiveControl(Fields& f, VEXO_NET_DVR_PASSIVEDECODE_CONTROL& r) {
 void channelInfo(Fields& f, VEXO_NET_DVR_MATRIX_DEC_CHAN_INFO& r) {
     f.number(g_lpvexoXmlDecStatusV2, r.dwDecStatus);
     f.number(g_lpvexoXmlStreamModeV2, r.dwStreamMode);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
     streamSource(f, r);
     recording(f, r);
     f.child(g_lpvexoXmlPassive).with(reportedPassiveMode, r.struPassive);
@@ -112,13 +111,13 @@ void channelInfo(Fields& f, VEXO_NET_DVR_MATRIX_DEC_CHAN_INFO& r) {
 
 void channelControl(Fields& f, VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL& r) {
     f.number(g_lpvexoXmlDecChanScaleStatus, r.byScaleStatus);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 void channelStatus(Fields& f, VEXO_NET_DVR_MATRIX_DEC_CHAN_STATUS& r) {
     f.number(g_lpvexoXmlIsLinked, r.dwIsLinked);
     f.number(g_lpvexoXmlStreamCpRate, r.dwStreamCpRate);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 void remotePlay(Fields& f, VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY& r) {
@@ -150,7 +149,7 @@ void displayOutput(Fields& f, VEXO_NET_DVR_VGA_DISP_CHAN_CFG& r) {
     f.number(g_lpvexoXmlEnlargeSubWindowIndex, r.byEnlargedWindow);
     f.numbers({g_lpvexoXmlJoinDecChan, 1}, r.byJoinDecChan);
     f.numbers({g_lpvexoXmlJoinDecoderId, 1}, r.byJoinDecoderId);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 void logoPlacement(Fields& f, VEXO_NET_DVR_DISP_LOGOCFG& r) {
@@ -184,7 +183,7 @@ void transparentChannel(Fields& f, VEXO_NET_DVR_MATRIX_TRAN_CHANNEL& r) {
 void transparentChannels(Fields& f, VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG& r) {
     f.number(g_lpvexoXml232DualChanV2, r.byDualChannel232);
     f.number(g_lpvexoXml485DualChanV2, r.byDualChannel485);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
     f.children({g_lpvexoXmlTranInfo, 1}, Find::ByName, r.struChannel, transparentChannel);
 }
 
@@ -220,7 +219,7 @@ void workStatus(Fields& f, VEXO_NET_DVR_DECODER_WORK_STATUS& r) {
     f.numbers({g_lpvexoXmlAlarmInStatus, 1}, r.byAlarmIn);
     f.numbers({g_lpvexoXmlAlarmOutStatus, 1}, r.byAlarmOut);
     f.number(g_lpvexoXmlAudioInChanStatus, r.byAudioIn);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
     f.children({g_lpvexoXmlDecChanStatus, 1}, Find::ByName, r.struDecoder, decoderState);
     f.children({g_lpvexoXmlDispChanStatus, 1}, Find::ByName, r.struDisplay, displayState);
 }

@@ -4,8 +4,6 @@
 namespace codec {
 namespace {
 
-constexpr Series kReserved{g_lpvexoXmlRes, 1};
-
 void ntp(Fields& f, VEXO_NET_DVR_NTPCFG& r) {
     f.number(g_lpvexoXmlEnable, r.byEnable);
     f.number(g_lpvexoXmlInterval, r.wInterval);
@@ -24,7 +22,7 @@ void ddnsEntry(Fields& f, VEXO_NET_DVR_DDNS_ENTRY& r) {
     f.byName().writingZeros();
     f.number("CheckIPTime", r.wCheckIPTime);
     f.number("UpdateIPTime", r.wUpdateIPTime);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 void ddns(Fields& f, VEXO_NET_DVR_DDNSCFG& r) {
@@ -68,7 +66,7 @@ void nfs(Fields& f, VEXO_NET_DVR_NFSCFG& r) {
 void secondaryDns(Fields& f, VEXO_NET_DVR_NETOTHERCFG& r) {
     f.text(g_lpvexoXmlFirstDnsIp, r.szFirstDNS);
     f.text(g_lpvexoXmlSecondDnsIp, r.szSecondDNS);
-    f.absentMeansZero().numbers(kReserved, r.cRes);
+    f.absentMeansZero().numbers(kReservedValues, r.cRes);
 }
 
 void snmp(Fields& f, VEXO_NET_DVR_SNMPCFG& r) {
@@ -111,7 +109,7 @@ void ftpUpload(Fields& f, VEXO_NET_DVR_FTPUPLOADCFG& r) {
     f.text(g_lpvexoXmlNameV2, r.szUserName);
     f.text(g_lpvexoXmlPwdV2, r.szPassword);
     f.text(g_lpvexoXmlPathV2, r.szDirectory);
-    f.numbers(kReserved, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 }  // namespace

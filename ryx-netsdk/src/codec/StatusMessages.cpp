@@ -67,7 +67,7 @@ bool readBitRates(TiXmlHandle& message, int (&mainRates)[N], int (&subRates)[N])
 void rtspServer(Fields& f, VEXO_NET_DVR_RTSPCFG& r) {
     f.number(g_lpvexoXmlPort, r.wPort);
     f.number(g_lpvexoXmlEnableV3, r.byEnable);
-    f.numbers({g_lpvexoXmlRes, 1}, r.byRes);
+    f.numbers(kReservedValues, r.byRes);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ int CCAPStructureWrapper::XML2StartPlayBackRes(TiXmlHandle& message, int* ids, u
 
 int CCAPStructureWrapper::CreateStartPlayBack_V2ReqXML(TiXmlDocument& doc, unsigned version,
                                                        const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, unsigned count) {
-    const auto names = version == kPositionalVersion ? std::optional(Series{g_lpvexoXmlChannel, 0, 2}) : std::nullopt;
+    const auto names = version == kPositionalVersion ? std::optional(twoDigits(g_lpvexoXmlChannel)) : std::nullopt;
     return buildList(doc, version, MessageType::kStartPlayBackV2, names, requests, count,
                      channelSpan<VEXO_NET_DVR_PLAYBACKREQ_V3, kDashedTime>);
 }
