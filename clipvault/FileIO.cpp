@@ -1,0 +1,130 @@
+#include "FileIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+#include "Log.h"
+#include "clipvault/clipvault.h"
+
+namespace vexo_clipvault {
+namespace {
+
+int open_flags(file_io_mode mode) {
+    switch (mode) {
+    case file_io_mode::kUpdate:
+        return O_RDWR;
+    case file_io_mode::kUpdateOrCreate:
+        return O_RDWR | O_CREAT;
+    case file_io_mode::kReplace:
+        return O_RDWR | O_CREAT | O_TRUNC;
+    case file_io_mode::kCreateNew:
+        return O_RDWR | O_CREAT | O_EXCL;
+    case file_io_mode::kRead:
+        break;
+    }
+    return O_RDONLY;
+}
+
+/// Repeats `step(bytes done so far)` until `count` bytes are done or it makes no progress. Returns the bytes done.
+template <class Step>
+std::size_t write_all(std::size_t count, Step step) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t written = TEMP_FAILURE_RETRY(step(done));
+        if (written <= 0) {
+            CLVT_ERROR("write failed, write_len = %zu, data_len = %zu\n", done, count);
+            break;
+        }
+        done += written;
+    }
+    return done;
+}
+
+}  // namespace
+
+CFileIO& CFileIO::operator=(CFileIO&& other) noexcept {
+    close_file();
+    m_descriptor = std::exchange(other.m_descriptor, -1);
+    return *this;
+}
+
+int CFileIO::open_file(const std::string& path, file_io_mode mode, mode_t permissions) {
+    close_file();
+    // O_NONBLOCK means nothing to a regular file, and keeps a pipe of that name from holding the caller for ever.
+    m_descriptor = ::open(path.c_str(), open_flags(mode) | O_CLOEXEC | O_NONBLOCK, permissions);
+    return is_opened() ? CLVT_OK : CLVT_ERR_FAILED;
+}
+
+int CFileIO::close_file() {
+    return is_opened() && ::close(std::exchange(m_descriptor, -1)) == 0 ? CLVT_OK : CLVT_ERR_FAILED;
+}
+
+std::size_t CFileIO::write_file(std::initializer_list<std::string_view> parts) {
+    std::size_t count = 0;
+    for (const std::string_view part : parts) {
+        count += part.size();
+    }
+    return write_all(count, [&](std::size_t done) {
+        std::vector<iovec> rest;
+        rest.reserve(parts.size());
+        for (const std::string_view part : parts) {
+            const std::size_t skipped = std::min(done, part.size());
+            done -= skipped;
+            rest.push_back({const_cast<char*>(part.data()) + skipped, part.size() - skipped});
+        }
+        return ::writev(m_descriptor, rest.data(), static_cast<int>(rest.size()));
+    });
+}
+
+int CFileIO::write_at(std::int64_t position, std::string_view bytes) {
+    const std::size_t written = write_all(bytes.size(), [&](std::size_t done) {
+        return ::pwrite(m_descriptor, bytes.data() + done, bytes.size() - done, position + done);
+    });
+    return written == bytes.size() ? CLVT_OK : CLVT_ERR_FAILED;
+}
+
+std::int64_t CFileIO::read_file(std::int64_t position, void* buffer, std::size_t count) const {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got =
+            TEMP_FAILURE_RETRY(::pread(m_descriptor, static_cast<char*>(buffer) + done, count - done, position + done));
+        if (got < 0) {
+            CLVT_ERROR("read failed, rd_size = %zu, data_len = %zu \n", done, count);
+            return CLVT_ERR_FAILED;
+        }
+        if (got == 0) {
+            break;
+        }
+        done += got;
+    }
+    return done;
+}
+
+int CFileIO::read_exactly(std::int64_t position, void* buffer, std::size_t count) const {
+    const std::int64_t got = read_file(position, buffer, count);
+    if (got < 0) {
+        return CLVT_ERR_FAILED;
+    }
+    return static_cast<std::size_t>(got) == count ? CLVT_OK : CLVT_ERR_END_OF_FILE;
+}
+
+int CFileIO::seek_file(std::int64_t position) {
+    return ::lseek(m_descriptor, position, SEEK_SET) == position ? CLVT_OK : logged(CLVT_ERR_FAILED);
+}
+
+int CFileIO::truncate_file(std::int64_t size) {
+    return ::ftruncate(m_descriptor, size) == 0 ? seek_file(size) : logged(CLVT_ERR_FAILED);
+}
+
+std::int64_t CFileIO::file_size() const {
+    struct stat status {};
+    return ::fstat(m_descriptor, &status) == 0 ? status.st_size : std::int64_t{logged(CLVT_ERR_FAILED)};
+}
+
+}  // namespace vexo_clipvault

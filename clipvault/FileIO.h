@@ -1,0 +1,70 @@
+// An open file, unbuffered: what a write has returned for is with the kernel and survives the process.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace vexo_clipvault {
+
+enum class file_io_mode {
+    kRead,
+    kUpdate,          ///< read and write a file that exists
+    kUpdateOrCreate,  ///< the same, creating it when missing
+    kReplace,         ///< read and write it from empty
+    kCreateNew,       ///< fails when anything has that name
+};
+
+/// The bytes of a record with a fixed layout.
+template <class Record>
+std::string_view bytes_of(const Record& record) {
+    static_assert(std::is_trivially_copyable_v<Record>);
+    return {reinterpret_cast<const char*>(&record), sizeof record};
+}
+
+/// Calls that take a position leave the current one alone, so one thread may append while another patches.
+class CFileIO {
+public:
+    static constexpr mode_t kAsUmaskAllows = 0666;
+    static constexpr mode_t kOwnerOnly = 0600;
+
+    CFileIO() = default;
+    CFileIO(CFileIO&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    CFileIO& operator=(CFileIO&& other) noexcept;
+    ~CFileIO() { close_file(); }
+
+    /// Closes an open file first. `permissions` are those of a file that this creates.
+    int open_file(const std::string& path, file_io_mode mode, mode_t permissions = kAsUmaskAllows);
+    int close_file();
+    bool is_opened() const { return m_descriptor >= 0; }
+
+    /// Writes the parts one after another at the current position. Returns the bytes written; too few are logged.
+    std::size_t write_file(std::initializer_list<std::string_view> parts);
+    int write_at(std::int64_t position, std::string_view bytes);
+
+    /// The bytes read, fewer than `count` only at the file's end; CLVT_ERR_FAILED when the file cannot be read.
+    std::int64_t read_file(std::int64_t position, void* buffer, std::size_t count) const;
+    /// All `count` bytes, or CLVT_ERR_END_OF_FILE, or CLVT_ERR_FAILED.
+    int read_exactly(std::int64_t position, void* buffer, std::size_t count) const;
+    template <class Record>
+    int read_record(std::int64_t position, Record& record) const {
+        static_assert(std::is_trivially_copyable_v<Record>);
+        return read_exactly(position, &record, sizeof record);
+    }
+
+    int seek_file(std::int64_t position);
+    /// Makes `size` the file's end and the current position.
+    int truncate_file(std::int64_t size);
+    /// CLVT_ERR_FAILED when it cannot be told.
+    std::int64_t file_size() const;
+
+private:
+    int m_descriptor = -1;
+};
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,175 @@
+#include "FileManager.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "FileFinder.h"
+#include "Log.h"
+#include "clipvault/clipvault.h"
+
+namespace vexo_clipvault {
+namespace {
+
+constexpr std::string_view kAviSuffix = ".avi";
+constexpr mode_t kFolderPermissions = 0744;
+
+/// Whether an entry of that kind satisfies `test`, or might: what cannot be read counts.
+template <class Test>
+bool any_entry(const std::string& folder, CFileFinder::Kind kind, Test test) {
+    CFileFinder finder;
+    if (finder.begin_find_file(folder, kind) != CLVT_OK) {
+        return true;
+    }
+    tag_clvt_file_find_info entry;
+    for (int result; (result = finder.get_next_file(entry)) != CLVT_ERR_NO_MORE;) {
+        if (result != CLVT_OK || test(entry)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool holds_file(const std::string& folder, bool (*counts)(std::string_view name)) {
+    return any_entry(folder, CFileFinder::Kind::kAllButFolders, [&](const auto& file) { return counts(file.name); }) ||
+           any_entry(folder, CFileFinder::Kind::kFolders,
+                     [&](const auto& sub) { return holds_file(sub.path, counts); });
+}
+
+bool is_link(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(path, ignored);
+}
+
+}  // namespace
+
+bool CFileManager::is_file_exist(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+bool CFileManager::is_file_gone(const std::string& path) {
+    return !is_file_exist(path) && errno == ENOENT;
+}
+
+std::int64_t CFileManager::get_file_size(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_size : 0;
+}
+
+bool CFileManager::file_is_open(const std::string& path) {
+    if (!is_file_exist(path)) {
+        return false;
+    }
+    const char* const descriptors = "/proc/self/fd";
+    std::error_code error;
+    std::filesystem::directory_iterator descriptor(descriptors, error);
+    if (error) {
+        CLVT_ERROR("can't opendir: %s\n", descriptors);
+    }
+    for (; descriptor != std::filesystem::directory_iterator(); descriptor.increment(error)) {
+        if (std::filesystem::equivalent(descriptor->path(), path, error)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int CFileManager::create_file_dir(const std::string& folder) {
+    if (is_file_exist(folder)) {
+        return CLVT_OK;
+    }
+    if (folder.empty() || folder.front() != '/') {
+        return logged(CLVT_ERR_ARGUMENT);
+    }
+    for (std::size_t end = 0; end != std::string::npos;) {
+        end = folder.find('/', end + 1);
+        const std::string level = folder.substr(0, end);
+        if (::mkdir(level.c_str(), kFolderPermissions) != 0) {
+            const int error = errno;
+            if (!is_file_exist(level)) {
+                CLVT_ERROR("create path failed: %s errno:%d\n", level.c_str(), error);
+                return CLVT_ERR_FAILED;
+            }
+        }
+    }
+    return CLVT_OK;
+}
+
+std::string CFileManager::unused_avi_path(const std::string& stem) {
+    std::string path = stem + std::string(kAviSuffix);
+    for (int number = 1; is_file_exist(path) || is_link(path); ++number) {
+        path = stem + '_' + std::to_string(number) + std::string(kAviSuffix);
+    }
+    return path;
+}
+
+int CFileManager::delete_file(const std::string& path, const std::string& root) {
+    if (!is_file_exist(path)) {
+        return CLVT_OK;
+    }
+    if (const int result = delete_file_self(path)) {
+        return result;
+    }
+    const auto within_root = [&](const std::string& folder) { return (folder + '/').rfind(root + '/', 0) == 0; };
+    for (std::string folder = get_folder_by_path(path);
+         within_root(folder) && !is_link(folder) && !has_avi_files(folder); folder = get_folder_by_path(folder)) {
+        remove_dir(folder);
+    }
+    return CLVT_OK;
+}
+
+int CFileManager::delete_file_self(const std::string& path) {
+    if (file_is_open(path)) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT ? CLVT_OK : logged(CLVT_ERR_FAILED);
+}
+
+void CFileManager::remove_dir(const std::string& folder) {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void CFileManager::delete_dir_self(const std::string& folder) {
+    ::rmdir(folder.c_str());
+}
+
+bool CFileManager::has_avi_files(const std::string& folder) {
+    return holds_file(folder, [](std::string_view) { return true; });
+}
+
+bool CFileManager::holds_recordings(const std::string& folder) {
+    return holds_file(folder, is_avi_file);
+}
+
+bool CFileManager::is_avi_file(std::string_view name) {
+    return name.size() > kAviSuffix.size() && name.substr(name.size() - kAviSuffix.size()) == kAviSuffix;
+}
+
+std::string CFileManager::get_fname_by_path(const std::string& path) {
+    return std::filesystem::path(path).filename();
+}
+
+std::string CFileManager::get_folder_by_path(const std::string& path) {
+    return std::filesystem::path(path).parent_path();
+}
+
+bool CFileManager::file_path_valid(std::string& path) {
+    replace_spliter(path);
+    if (path.empty() || path.front() != '/') {
+        return false;
+    }
+    if (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return true;
+}
+
+void CFileManager::replace_spliter(std::string& path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+}
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,49 @@
+// Operations on paths and folders. Paths are held whole, and nothing here follows a symbolic link to delete.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vexo_clipvault {
+
+class CFileManager {
+public:
+    static bool is_file_exist(const std::string& path);
+    /// True only when the file system says so, not when it cannot tell.
+    static bool is_file_gone(const std::string& path);
+    /// 0 when the path cannot be examined.
+    static std::int64_t get_file_size(const std::string& path);
+    /// Whether this process holds the file open.
+    static bool file_is_open(const std::string& path);
+
+    /// Creates an absolute folder and those above it.
+    static int create_file_dir(const std::string& folder);
+    /// The first of "stem.avi", "stem_1.avi", "stem_2.avi"... that names nothing.
+    static std::string unused_avi_path(const std::string& stem);
+
+    /// Deletes a file, then each folder above it, up to and including `root`, that is left without files.
+    static int delete_file(const std::string& path, const std::string& root);
+    /// Refuses a file that this process holds open.
+    static int delete_file_self(const std::string& path);
+    /// Removes a folder with everything in it.
+    static void remove_dir(const std::string& folder);
+    /// Removes a folder if it is empty.
+    static void delete_dir_self(const std::string& folder);
+
+    /// Whether a file of any kind lies in the folder, at any depth: only a tree of empty folders gives false.
+    static bool has_avi_files(const std::string& folder);
+    /// Whether a file named "*.avi" lies in it. Both answer true for what they cannot read.
+    static bool holds_recordings(const std::string& folder);
+
+    static bool is_avi_file(std::string_view name);
+    /// What follows the last '/'.
+    static std::string get_fname_by_path(const std::string& path);
+    /// What precedes it.
+    static std::string get_folder_by_path(const std::string& path);
+    /// True for an absolute path. Turns backslashes into slashes and drops a trailing one.
+    static bool file_path_valid(std::string& path);
+    static void replace_spliter(std::string& path);
+};
+
+}  // namespace vexo_clipvault

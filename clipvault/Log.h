@@ -1,0 +1,26 @@
+// The library's log lines on standard output. Each names the place that wrote it.
+#pragma once
+
+namespace vexo_clipvault {
+
+/// As a default argument, `Where::here()` is the place of the call.
+struct Where {
+    const char* file;
+    const char* function;
+    int line;
+
+    static Where here(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                      int line = __builtin_LINE()) {
+        return {file, function, line};
+    }
+};
+
+/// Passes a result on, marking the place in the log when it is a failure.
+int logged(int result, Where where = Where::here());
+
+void log_detail(const char* level, Where where, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+}  // namespace vexo_clipvault
+
+#define CLVT_ERROR(...) ::vexo_clipvault::log_detail("ERR. ", ::vexo_clipvault::Where::here(), __VA_ARGS__)
+#define CLVT_WARN(...) ::vexo_clipvault::log_detail("WARN.", ::vexo_clipvault::Where::here(), __VA_ARGS__)

@@ -1,0 +1,96 @@
+// A thread that runs its owner's `int ThreadFunc()` over and over, resting in between.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <system_error>
+#include <thread>
+
+#include "Log.h"
+#include "Mutex.h"
+#include "clipvault/clipvault.h"
+
+namespace vexo_clipvault {
+
+using Interval = std::chrono::milliseconds;
+/// For a thread that has work only after `Wake`.
+constexpr Interval kUntilWoken = Interval::max();
+
+/// One thread at a time starts and stops it; any thread may wake it. Declare it after the members that its passes use.
+template <class T>
+class CThread {
+public:
+    ~CThread() { Stop(); }
+
+    /// The first pass runs at once. A pass that returns non-zero is the last.
+    int Start(T* owner, Interval interval) {
+        if (m_thread.joinable()) {
+            return logged(CLVT_ERR_STARTED);
+        }
+        Set(m_stopping, false);
+        try {
+            m_thread = std::thread([=] {
+                while (RunPass(owner) == CLVT_OK && Rest(interval)) {
+                }
+            });
+        } catch (const std::system_error&) {
+            return logged(CLVT_ERR_FAILED);
+        }
+        return CLVT_OK;
+    }
+
+    /// Cuts a rest short and waits for the pass in progress.
+    int Stop() {
+        if (!m_thread.joinable()) {
+            return CLVT_ERR_NOT_STARTED;
+        }
+        Set(m_stopping, true);
+        m_thread.join();
+        return CLVT_OK;
+    }
+
+    /// Ends the rest in progress, or else the next one.
+    void Wake() { Set(m_woken, true); }
+
+    /// For the thread itself: waits until `interval` is over or it is woken. False when it is being stopped.
+    bool Rest(Interval interval) {
+        std::unique_lock lock(m_lock);
+        const auto roused = [this] { return m_woken || m_stopping; };
+        if (interval == kUntilWoken) {
+            m_changed.wait(lock, roused);
+        } else if (interval > Interval::zero()) {
+            m_changed.wait_for(lock, interval, roused);
+        }
+        m_woken = false;
+        return !m_stopping;
+    }
+
+private:
+    static int RunPass(T* owner) {
+        try {
+            return owner->ThreadFunc();
+        } catch (const std::exception& error) {
+            // Memory that is short now may be there for the next pass.
+            CLVT_ERROR("%s\n", error.what());
+            return CLVT_OK;
+        }
+    }
+
+    void Set(bool& flag, bool value) {
+        {
+            CAutoMutex lock(m_lock);
+            flag = value;
+        }
+        m_changed.notify_one();
+    }
+
+    std::thread m_thread;
+
+    CMutex m_lock;
+    std::condition_variable m_changed;
+    bool m_stopping = false;
+    bool m_woken = false;
+};
+
+}  // namespace vexo_clipvault

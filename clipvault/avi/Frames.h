@@ -1,0 +1,34 @@
+// The frames of a recording and their side index records: making them, and finding them again on disk.
+#pragma once
+
+#include <functional>
+
+#include "avi/Head.h"
+
+namespace vexo_clipvault {
+
+/// A frame that lies whole in a file.
+struct StoredFrame {
+    std::int64_t position = 0;
+    vexo_avi_frame_head head{};
+
+    std::int64_t data_position() const { return position + kPrefixSize; }
+    std::int64_t end() const { return data_position() + head.chunk.size; }
+};
+
+namespace vexo_avi {
+
+vexo_avi_frame_head make_frame_head(const Frame& frame, TypeMask mask, std::uint32_t backLink);
+
+/// The side index record of a frame with `length` bytes of data.
+my_aviidx_ex make_index_record(const StoredFrame& frame, std::size_t length, const AviLayout& layout);
+
+/// The first frame at or after `position`, passing over garbage. CLVT_ERR_END_OF_FILE at the idx1 chunk and when no
+/// whole frame is left before `end`; CLVT_ERR_FAILED when the file cannot be read.
+int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end, StoredFrame& frame);
+
+/// Hands the whole records of a side index to `visit` until that answers false.
+void read_side_index(const CFileIO& sideIndex, const std::function<bool(const my_aviidx_ex&)>& visit);
+
+}  // namespace vexo_avi
+}  // namespace vexo_clipvault

@@ -1,0 +1,54 @@
+// The header area of a recording: making one, and finding the way around one that is on disk.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "FileIO.h"
+#include "avi/Format.h"
+
+namespace vexo_clipvault {
+
+/// Where things lie in one file, by default in one that the writer has just made.
+struct AviLayout {
+    std::int64_t moviList = offsetof(AviHead, movi);
+    std::uint32_t moviSize = 0;
+    std::optional<std::int64_t> tables = offsetof(AviHead, payload.tables);
+    std::optional<std::int64_t> audioStream = offsetof(AviHead, audio);
+
+    std::int64_t first_frame() const { return moviList + sizeof(ListHeader); }
+    std::int64_t movi_end() const { return moviList + sizeof(ChunkHeader) + moviSize; }
+    /// Between the position of a frame's prefix and its offset in an index.
+    std::uint32_t get_ofset_by_relpos(std::int64_t position) const;
+    std::int64_t get_relpos_by_ofset(std::uint32_t offset) const;
+};
+
+/// How long a file's video runs.
+struct tagavi_timeval {
+    std::int64_t seconds = 0;
+    std::int64_t microseconds = 0;
+};
+
+struct FrameRate {
+    std::uint32_t microsecondsPerFrame;
+    std::uint32_t rate;  ///< for a scale of a million
+};
+
+namespace vexo_avi {
+
+/// The header area of a new file: H.264 at 25 frames a second and the default audio form, until frames say otherwise.
+std::unique_ptr<AviHead> make_head(std::uint16_t width, std::uint16_t height);
+VideoStream fill_vstr_format(std::uint16_t width, std::uint16_t height, int codec);
+AudioStream fill_astr_format(int codec);
+
+/// What a frame of silence holds in a stream of that codec.
+std::string silent_audio(int codec);
+
+/// Nothing when the average distance of the frames is not plausible.
+std::optional<FrameRate> cnt_interval_fps(tagavi_timeval elapsed, std::int64_t frames);
+
+/// CLVT_ERR_FILE when the file was read and is no recording, CLVT_ERR_FAILED when it could not be read.
+int check_head(const CFileIO& file, AviLayout& layout);
+
+}  // namespace vexo_avi
+}  // namespace vexo_clipvault

@@ -1,0 +1,92 @@
+#include "avi/Info.h"
+
+#include <algorithm>
+
+#include "Log.h"
+#include "avi/Sync.h"
+
+namespace vexo_clipvault {
+namespace {
+
+/// Calls `use` with the tables of the file.
+template <class Use>
+int with_tables(const std::string& path, Use use) {
+    CFileIO file;
+    if (file.open_file(path, file_io_mode::kRead) != CLVT_OK) {
+        CLVT_ERROR("open file failed, %s\n", path.c_str());
+        return CLVT_ERR_FAILED;
+    }
+    AviLayout layout;
+    const auto tables = std::make_unique<StrnTables>();
+    const int result = vexo_avi::read_tables(file, layout, *tables);
+    if (result == CLVT_OK) {
+        use(*tables);
+    }
+    return result;
+}
+
+}  // namespace
+
+int avi_repair_abnormal_file(const std::string& path) {
+    return logged(vexo_avi_sync::restore_avi_file(path));
+}
+
+int avi_get_recseg_by_name(const std::string& path, RecSegments& segments) {
+    return with_tables(path, [&](const StrnTables& tables) { segments = vexo_avi::get_recseg_info(tables); });
+}
+
+int avi_get_recinfo_by_name(LocalRecord& record) {
+    RecSegments segments;
+    const int result = avi_get_recseg_by_name(record.path, segments);
+    return result != CLVT_OK ? result : vexo_avi::get_recinfo_by_name(segments, record);
+}
+
+int avi_get_datasize_by_name(const std::string& path, const RecSegment& range, std::int64_t& bytes) {
+    return with_tables(path, [&](const StrnTables& tables) { bytes = vexo_avi::get_data_size(tables, range); });
+}
+
+int avi_get_rectype_time(const std::string& path, const RecSegment& range, DayMap& map) {
+    RecSegments segments;
+    if (const int result = avi_get_recseg_by_name(path, segments)) {
+        return result;
+    }
+    const Seconds day = day_start(range.begin);
+    for (const RecSegment& segment : vexo_avi::clip_segments(segments, range)) {
+        for (Seconds second = segment.begin - day; second < std::min(segment.end - day, kDay); ++second) {
+            map[second] = static_cast<std::uint8_t>(segment.mask);
+        }
+    }
+    return segments.empty() ? logged(CLVT_ERR_FILE) : CLVT_OK;
+}
+
+namespace vexo_avi {
+
+int get_recinfo_by_name(const RecSegments& segments, LocalRecord& record) {
+    if (segments.empty()) {
+        CLVT_ERROR("file %s, the record segment count is zero !!!\n", record.path.c_str());
+        return CLVT_ERR_FILE;
+    }
+    record.mask = 0;
+    record.start = segments.front().begin;
+    record.end = segments.front().end;
+    for (const RecSegment& segment : segments) {
+        record.mask |= segment.mask;
+        if (segment.end - record.start <= kMaxSegmentSeconds) {
+            record.end = std::max(record.end, segment.end);
+        }
+    }
+    return CLVT_OK;
+}
+
+RecSegments clip_segments(const RecSegments& segments, const RecSegment& range) {
+    RecSegments clipped;
+    for (const RecSegment& segment : segments) {
+        if (segment.begin <= range.end && segment.end >= range.begin && (segment.mask & range.mask)) {
+            clipped.push_back({segment.mask, std::max(segment.begin, range.begin), std::min(segment.end, range.end)});
+        }
+    }
+    return clipped;
+}
+
+}  // namespace vexo_avi
+}  // namespace vexo_clipvault

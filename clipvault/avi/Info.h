@@ -1,0 +1,42 @@
+// Repair of a recording, and what its tables tell about it, by file name.
+//
+// The functions that read a file answer CLVT_ERR_FILE when they read it and found no recording, and CLVT_ERR_FAILED
+// when they could not read it. Only the first is a reason to delete it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Common.h"
+
+namespace vexo_clipvault {
+
+/// See `vexo_avi_sync::restore_avi_file`.
+int avi_repair_abnormal_file(const std::string& path);
+
+/// The valid segments, of which there may be none.
+int avi_get_recseg_by_name(const std::string& path, RecSegments& segments);
+
+/// Sets the record's mask, start and end from its file.
+int avi_get_recinfo_by_name(LocalRecord& record);
+
+/// The bytes of the groups of pictures that start within `range` and share a type with it.
+int avi_get_datasize_by_name(const std::string& path, const RecSegment& range, std::int64_t& bytes);
+
+/// The low byte of the record type mask for each second of a day.
+using DayMap = std::array<std::uint8_t, kDay>;
+
+/// Marks the seconds of `range` that the file has recorded with a type of `range`, and leaves the others as they are.
+/// The last second of a segment is not marked.
+int avi_get_rectype_time(const std::string& path, const RecSegment& range, DayMap& map);
+
+namespace vexo_avi {
+
+/// Sets the record's mask, start and end from the segments of its file; CLVT_ERR_FILE when there are none.
+int get_recinfo_by_name(const RecSegments& segments, LocalRecord& record);
+
+/// The segments that meet `range` in time and type, cut to it.
+RecSegments clip_segments(const RecSegments& segments, const RecSegment& range);
+
+}  // namespace vexo_avi
+}  // namespace vexo_clipvault

@@ -1,0 +1,187 @@
+#include "avi/Sync.h"
+
+#include <unistd.h>
+
+#include <cinttypes>
+
+#include "Log.h"
+#include "avi/Frames.h"
+#include "avi/Writer.h"
+
+namespace vexo_clipvault {
+namespace {
+
+/// A repaired file's running time is told from its segments: whole seconds, and a frame between two segments.
+tagavi_timeval elapsed_by_segments(const TableBuilder& frames) {
+    const RecSegments segments = vexo_avi::get_recseg_info(frames.tables());
+    tagavi_timeval elapsed{0, -kNominalFrameMicroseconds};
+    for (const RecSegment& segment : segments) {
+        elapsed.seconds += segment.end - segment.begin + 1;
+        elapsed.microseconds += kNominalFrameMicroseconds;
+    }
+    return elapsed;
+}
+
+/// The header's length where it explains the chunk's size; silent frames give none.
+std::size_t data_length(const vexo_avi_frame_head& head) {
+    return padded(head.node.header.length) == head.chunk.size ? head.node.header.length : head.chunk.size;
+}
+
+}  // namespace
+
+/// The whole frames found so far.
+struct vexo_avi_sync::Inventory {
+    explicit Inventory(const AviLayout& layout) : end(layout.first_frame()) {}
+
+    void add(const my_aviidx_ex& record, std::int64_t frameEnd) {
+        frames.update_strn_recseg(record);
+        entries.push_back(record.entry);
+        end = frameEnd;
+    }
+
+    TableBuilder frames;
+    std::vector<Idx1Entry> entries;
+    std::int64_t end;
+};
+
+int vexo_avi_sync::restore_avi_file(const std::string& path) {
+    vexo_avi_sync repair;
+    repair.m_path = path;
+    const std::string sideIndex = side_index_path(path);
+    if (repair.m_sideIndex.open_file(sideIndex, file_io_mode::kRead) != CLVT_OK) {
+        CLVT_ERROR("open %s failed\n", sideIndex.c_str());
+        return CLVT_ERR_FAILED;
+    }
+    if (repair.m_file.open_file(path, file_io_mode::kUpdate) != CLVT_OK) {
+        CLVT_ERROR("open %s failed\n", path.c_str());
+        return CLVT_ERR_FILE;
+    }
+    const int result = vexo_avi::check_head(repair.m_file, repair.m_layout);
+    if (result == CLVT_ERR_FILE) {
+        CLVT_ERROR("file %s is invalid, len = %" PRId64 "\n", path.c_str(), repair.m_file.file_size());
+        ::unlink(sideIndex.c_str());
+    }
+    return result != CLVT_OK ? result : repair.finish(elapsed_by_segments);
+}
+
+void vexo_avi_sync::Init(vexo_avi_writer& writer) {
+    *this = std::move(static_cast<vexo_avi_sync&>(writer));
+}
+
+int vexo_avi_sync::close_sync() {
+    if (!m_file.is_opened() || !m_sideIndex.is_opened()) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    const int result = finish([](const TableBuilder& frames) { return frames.elapsed(); });
+    clr_para();
+    return result;
+}
+
+int vexo_avi_sync::finish(tagavi_timeval (*elapsed)(const TableBuilder&)) {
+    const std::int64_t fileSize = m_file.file_size();
+    if (fileSize < 0 || fileSize > kMaxAviFileSize) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    Inventory inventory = read_indexed_frames(fileSize);
+    if (const int result = scan_remaining_frames(inventory, fileSize)) {
+        return logged(result);
+    }
+    inventory.end = padded(inventory.end);
+
+    // The header is brought up to date even when there is no room for the index: the frames play without it.
+    const int merged = merge_idx_file(inventory);
+    const std::int64_t fileEnd = inventory.end + (merged == CLVT_OK ? idx1_size(inventory.entries.size()) : 0);
+    const int updated = update_avi_head(inventory.frames, elapsed(inventory.frames), inventory.end, fileEnd);
+    if (merged != CLVT_OK || updated != CLVT_OK) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    ::unlink(side_index_path(m_path).c_str());
+    return CLVT_OK;
+}
+
+/// The side index spares reading the recording, for as far as it describes frame after frame that fits the file.
+vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSize) const {
+    Inventory inventory(m_layout);
+    vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
+        const std::int64_t end = inventory.end + stored_size(record.entry.size);
+        const bool fits = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
+                          record.frame.position == inventory.end && end <= fileSize;
+        if (fits) {
+            inventory.add(record, end);
+        }
+        return fits;
+    });
+    if (inventory.entries.empty()) {
+        return inventory;
+    }
+    // The file will be cut where these frames end, so the last of them has to be what the index says it is.
+    const std::int64_t position = m_layout.get_relpos_by_ofset(inventory.entries.back().offset);
+    StoredFrame last;
+    if (vexo_avi::scan_next_frame(m_file, position, inventory.end, last) != CLVT_OK || last.position != position ||
+        last.end() != inventory.end) {
+        return Inventory(m_layout);
+    }
+    return inventory;
+}
+
+/// Finds the frames that reached the disk without their side index records.
+int vexo_avi_sync::scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const {
+    StoredFrame frame;
+    int result = CLVT_OK;
+    while ((result = vexo_avi::scan_next_frame(m_file, inventory.end, fileSize, frame)) == CLVT_OK) {
+        inventory.add(vexo_avi::make_index_record(frame, data_length(frame.head), m_layout), frame.end());
+    }
+    return result == CLVT_ERR_END_OF_FILE ? CLVT_OK : result;
+}
+
+int vexo_avi_sync::merge_idx_file(const Inventory& inventory) {
+    const std::string_view entries(reinterpret_cast<const char*>(inventory.entries.data()),
+                                   inventory.entries.size() * sizeof(Idx1Entry));
+    const ChunkHeader idx1{kIdx1, static_cast<std::uint32_t>(entries.size())};
+    if (const int result = m_file.truncate_file(inventory.end)) {
+        return result;
+    }
+    if (m_file.write_file({bytes_of(idx1), entries}) != sizeof idx1 + entries.size()) {
+        m_file.truncate_file(inventory.end);
+        return CLVT_ERR_FAILED;
+    }
+    return CLVT_OK;
+}
+
+int vexo_avi_sync::update_avi_head(const TableBuilder& frames, tagavi_timeval elapsed, std::int64_t framesEnd,
+                                   std::int64_t fileEnd) {
+    std::vector<std::pair<std::int64_t, std::int64_t>> words = {
+        {offsetof(AviHead, opening.riff.size), fileEnd - sizeof(ChunkHeader)},
+        {m_layout.moviList + offsetof(ListHeader, size), framesEnd - m_layout.moviList - sizeof(ChunkHeader)},
+        {offsetof(AviHead, opening.main.totalFrames), frames.video_frames()},
+        {offsetof(AviHead, video.header.length), frames.video_frames()},
+    };
+    if (m_layout.audioStream) {
+        words.emplace_back(*m_layout.audioStream + offsetof(AudioStream, header.length), frames.audio_frames());
+    }
+    if (frames.video_frames() > 0) {
+        words.emplace_back(offsetof(AviHead, opening.main.streams), frames.audio_frames() > 0 ? 2 : 1);
+        if (const auto rate = vexo_avi::cnt_interval_fps(elapsed, frames.video_frames())) {
+            words.emplace_back(offsetof(AviHead, opening.main.microsecondsPerFrame), rate->microsecondsPerFrame);
+            words.emplace_back(offsetof(AviHead, video.header.rate), rate->rate);
+        }
+    }
+    for (const auto& [position, value] : words) {
+        if (const int result = write_int(position, value)) {
+            return result;
+        }
+    }
+    return m_layout.tables ? m_file.write_at(*m_layout.tables, bytes_of(frames.tables())) : CLVT_OK;
+}
+
+int vexo_avi_sync::write_int(std::int64_t position, std::int64_t value) {
+    return m_file.write_at(position, bytes_of(static_cast<std::uint32_t>(value)));
+}
+
+void vexo_avi_sync::clr_para() {
+    m_file.close_file();
+    m_sideIndex.close_file();
+    m_path.clear();
+}
+
+}  // namespace vexo_clipvault

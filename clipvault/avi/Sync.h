@@ -1,0 +1,48 @@
+// Finishing a recording: its tables, header counts and idx1 chunk are made from the frames that are really on disk.
+// A file that was closed in good order and one whose writer died go through the same steps.
+#pragma once
+
+#include <string>
+
+#include "avi/Tables.h"
+
+namespace vexo_clipvault {
+
+class vexo_avi_writer;
+
+/// Holds an unfinished recording and its side index open. It can be moved to another thread to be finished there.
+class vexo_avi_sync {
+public:
+    /// Finishes a recording that still has a side index. CLVT_ERR_FAILED without one, or when reading or writing
+    /// fails; CLVT_ERR_FILE when the recording does not open, or is none, in which case the side index is deleted.
+    static int restore_avi_file(const std::string& path);
+
+    /// Takes over the files of a writer after its `close_fast`.
+    void Init(vexo_avi_writer& writer);
+
+    /// Finishes and closes the recording. After a failure the side index stays, so that a repair can try again.
+    int close_sync();
+
+protected:
+    /// Writes the tables and counts of a file whose frames end at `framesEnd` and which itself ends at `fileEnd`.
+    int update_avi_head(const TableBuilder& frames, tagavi_timeval elapsed, std::int64_t framesEnd,
+                        std::int64_t fileEnd);
+    int write_int(std::int64_t position, std::int64_t value);
+    /// Closes both files and forgets them.
+    void clr_para();
+
+    std::string m_path;
+    CFileIO m_file;
+    CFileIO m_sideIndex;
+    AviLayout m_layout;
+
+private:
+    struct Inventory;
+
+    int finish(tagavi_timeval (*elapsed)(const TableBuilder&));
+    Inventory read_indexed_frames(std::int64_t fileSize) const;
+    int scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const;
+    int merge_idx_file(const Inventory& inventory);
+};
+
+}  // namespace vexo_clipvault

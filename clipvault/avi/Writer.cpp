@@ -1,0 +1,176 @@
+#include "avi/Writer.h"
+
+#include <unistd.h>
+
+namespace vexo_clipvault {
+namespace {
+
+/// When the audio is more than this many frames behind the video, a second of silence keeps players in step.
+constexpr std::int64_t kToleratedAudioLag = 50;
+/// Silence never takes the last of the index ring from real frames.
+constexpr int kIndexRoomForSilence = 100;
+
+}  // namespace
+
+vexo_avi_writer::~vexo_avi_writer() {
+    if (is_opened()) {
+        close_file();
+    }
+}
+
+int vexo_avi_writer::open_file(const std::string& path, std::uint16_t width, std::uint16_t height,
+                               CPacketManager* rings) {
+    if (is_opened()) {
+        close_file();
+    }
+    m_path = path;
+    m_rings = rings;
+    m_frames = TableBuilder();
+    m_mask = kDefaultTypeMask;
+    m_backLink = 0;
+    m_atSizeLimit = false;
+
+    int result = creat_avi_file(width, height);
+    if (result == CLVT_OK && rings) {
+        rings->ClearAllData();
+        rings->SetFirstPos(m_writePosition);
+        result = m_thread.Start(this, kUntilWoken);
+    }
+    if (result != CLVT_OK) {
+        if (m_sideIndex.is_opened()) {
+            ::unlink(side_index_path(path).c_str());
+        }
+        clr_para();
+    }
+    return logged(result);
+}
+
+int vexo_avi_writer::creat_avi_file(std::uint16_t width, std::uint16_t height) {
+    const mode_t permissions = m_rings ? CFileIO::kOwnerOnly : CFileIO::kAsUmaskAllows;
+    if (m_file.open_file(m_path, file_io_mode::kReplace, permissions) != CLVT_OK ||
+        m_file.write_file({bytes_of(*vexo_avi::make_head(width, height))}) != kHeadSize) {
+        return CLVT_ERR_FAILED;
+    }
+    m_writePosition = kHeadSize;
+    return m_sideIndex.open_file(side_index_path(m_path), file_io_mode::kReplace);
+}
+
+int vexo_avi_writer::write_data(const Frame& frame) {
+    if (!is_opened()) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    if (const int result = add_file_data(frame)) {
+        return result;
+    }
+    if (is_audio_frame(frame.header.type)) {
+        return m_frames.audio_frames() == 1 ? describe_audio(frame.header.audio.encoding) : CLVT_OK;
+    }
+    sync_av();
+    if (m_frames.video_frames() > 1) {
+        return CLVT_OK;
+    }
+    const _tagVexoIPCVideoHeader& video = frame.header.video;
+    return m_file.write_at(offsetof(AviHead, video),
+                           bytes_of(vexo_avi::fill_vstr_format(video.width, video.height, video.encoding)));
+}
+
+int vexo_avi_writer::add_file_data(const Frame& frame) {
+    const std::int64_t size = stored_size(frame.data.size());
+    // Once one frame is missing, the smaller ones behind it are of no use.
+    m_atSizeLimit = m_atSizeLimit || finished_size() + size + std::int64_t{sizeof(Idx1Entry)} > kMaxAviFileSize;
+    if (m_atSizeLimit) {
+        return logged(CLVT_ERR_NO_ROOM);
+    }
+    StoredFrame stored{m_writePosition, vexo_avi::make_frame_head(frame, m_mask, m_backLink)};
+    my_aviidx_ex record = vexo_avi::make_index_record(stored, frame.data.size(), m_layout);
+    record.segmentsBefore = tables().rec_seg_cnt;
+    if (const int result =
+            m_rings ? queue_frame(stored, frame.data, record) : store_frame(stored, frame.data, record)) {
+        return result;
+    }
+    m_writePosition += size;
+    m_backLink = stored.head.chunk.size + kBackLinkBias;
+    m_frames.update_strn_recseg(record);
+    return CLVT_OK;
+}
+
+int vexo_avi_writer::queue_frame(StoredFrame& stored, std::string_view data, const my_aviidx_ex& record) {
+    const int result = m_rings->SetFrameData(stored.head, data, record);
+    if (m_rings->HasWholeBlocks()) {
+        m_thread.Wake();
+    }
+    return result;
+}
+
+int vexo_avi_writer::store_frame(const StoredFrame& stored, std::string_view data, const my_aviidx_ex& record) {
+    const std::size_t size = stored.end() - stored.position;
+    if (m_file.write_file({bytes_of(stored.head), data, pad_of(data)}) == size &&
+        m_sideIndex.write_file({bytes_of(record)}) == sizeof record) {
+        return CLVT_OK;
+    }
+    m_file.truncate_file(stored.position);
+    m_sideIndex.truncate_file((m_frames.video_frames() + m_frames.audio_frames()) * sizeof record);
+    return logged(CLVT_ERR_FAILED);
+}
+
+int vexo_avi_writer::describe_audio(int codec) {
+    m_audioCodec = codec;
+    if (const int result = m_file.write_at(offsetof(AviHead, audio), bytes_of(vexo_avi::fill_astr_format(codec)))) {
+        return result;
+    }
+    return write_int(offsetof(AviHead, opening.main.streams), 2);
+}
+
+void vexo_avi_writer::sync_av() {
+    const std::int64_t audioFrames = m_frames.audio_frames();
+    if (audioFrames == 0 || m_frames.elapsed().seconds * kNominalFps <= audioFrames + kToleratedAudioLag ||
+        (m_rings && m_rings->FreeIdxRecords() <= kIndexRoomForSilence)) {
+        return;
+    }
+    const std::string silence = vexo_avi::silent_audio(m_audioCodec);
+    Frame frame{{}, silence};  // its header gives no length, so readers pass over it
+    frame.header.magic = CLVT_FRAME_MAGIC;
+    frame.header.type = CLVT_FRAME_AUDIO;
+    for (int i = 0; i < kNominalFps && add_file_data(frame) == CLVT_OK; ++i) {
+    }
+}
+
+std::int64_t vexo_avi_writer::finished_size() const {
+    return m_writePosition + idx1_size(m_frames.video_frames() + m_frames.audio_frames());
+}
+
+int vexo_avi_writer::ThreadFunc() {
+    // What a failed write leaves in the rings is tried again at the next frame: recycling may have made room by then.
+    while (m_rings->HasWholeBlocks() && drain_rings(true) == CLVT_OK) {
+    }
+    return CLVT_OK;
+}
+
+/// The index goes first, so that after a crash it covers every frame on disk.
+int vexo_avi_writer::drain_rings(bool wholeBlocks) {
+    const RingBytes frames = m_rings->GetFrameData(wholeBlocks);
+    const RingBytes records = m_rings->GetIdxData();
+    m_rings->ReleaseIdxData(m_sideIndex.write_file({records.first, records.second}));
+    const std::size_t written = m_file.write_file({frames.first, frames.second});
+    m_rings->ReleaseFrameData(written);
+    return written == frames.size() ? CLVT_OK : CLVT_ERR_FAILED;
+}
+
+int vexo_avi_writer::close_fast() {
+    if (!is_opened()) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    m_thread.Stop();
+    if (m_rings && drain_rings(false) != CLVT_OK) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    return logged(update_avi_head(m_frames, m_frames.elapsed(), m_writePosition, m_writePosition));
+}
+
+int vexo_avi_writer::close_file() {
+    const int closed = close_fast();
+    const int finished = close_sync();
+    return closed != CLVT_OK ? closed : finished;
+}
+
+}  // namespace vexo_clipvault

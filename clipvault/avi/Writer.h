@@ -1,0 +1,60 @@
+// Writes one recording at a time, either directly or through a channel's write-behind rings and a thread of its own.
+#pragma once
+
+#include "PacketManager.h"
+#include "Thread.h"
+#include "avi/Frames.h"
+#include "avi/Sync.h"
+
+namespace vexo_clipvault {
+
+/// The caller serialises all calls.
+class vexo_avi_writer : private vexo_avi_sync {
+public:
+    ~vexo_avi_writer();
+
+    /// Creates the file anew, with its side index. `rings` may be null, and otherwise outlives the open file.
+    int open_file(const std::string& path, std::uint16_t width, std::uint16_t height, CPacketManager* rings);
+    bool is_opened() const { return m_file.is_opened(); }
+    bool open_is_cur_file(const std::string& path) const { return is_opened() && path == m_path; }
+
+    /// The mask of the frames that follow.
+    void set_rec_type(TypeMask mask) { m_mask = mask; }
+
+    /// Takes the frame whole or leaves no trace of it. CLVT_ERR_NO_ROOM when the rings or the file are full.
+    int write_data(const Frame& frame);
+
+    const StrnTables& tables() const { return m_frames.tables(); }
+    bool need_to_close_avi() const { return m_frames.is_full(); }
+    /// The size of the file as it will be once it is finished.
+    std::int64_t finished_size() const;
+
+    /// Writes out the frames, tables and counts. The slow rest is for a `vexo_avi_sync` that takes the files over.
+    int close_fast();
+    /// Closes and finishes the file.
+    int close_file();
+
+    int ThreadFunc();
+
+private:
+    friend class vexo_avi_sync;
+
+    int creat_avi_file(std::uint16_t width, std::uint16_t height);
+    int add_file_data(const Frame& frame);
+    int queue_frame(StoredFrame& stored, std::string_view data, const my_aviidx_ex& record);
+    int store_frame(const StoredFrame& stored, std::string_view data, const my_aviidx_ex& record);
+    int describe_audio(int codec);
+    void sync_av();
+    int drain_rings(bool wholeBlocks);
+
+    CPacketManager* m_rings = nullptr;
+    TableBuilder m_frames;
+    std::int64_t m_writePosition = 0;
+    TypeMask m_mask = kDefaultTypeMask;
+    std::uint32_t m_backLink = 0;
+    int m_audioCodec = 0;
+    bool m_atSizeLimit = false;
+    CThread<vexo_avi_writer> m_thread;
+};
+
+}  // namespace vexo_clipvault

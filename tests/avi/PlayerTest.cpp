@@ -1,0 +1,44 @@
+// Saved files as an independent player sees them.
+#include "AviTest.h"
+#include "support/Command.h"
+
+namespace {
+
+class PlayerTest : public AviTest {
+protected:
+    void expectPlayable(int count, const std::string& codecs) {
+        const test::Frames video = m_source.encoded(count);
+        ASSERT_EQ(video.size(), count);
+        test::Frames frames;
+        std::string sound;
+        for (const test::Frame& picture : video) {
+            frames.push_back(picture);
+            frames.push_back(m_source.audio(test::patternBytes(320, frames.size())));
+            sound += frames.back().data;
+        }
+        save(frames);
+        const std::string original = m_dir / "original";
+        test::writeFile(original, test::joinedData(video));
+
+        const auto pictures = test::decodedPictures(m_path);
+        EXPECT_EQ(pictures.size(), count);
+        EXPECT_EQ(pictures, test::decodedPictures(original));
+        EXPECT_EQ(test::outputOf("ffprobe -v error -show_entries stream=codec_name -of csv=p=0 " + m_path), codecs);
+        EXPECT_TRUE(test::outputOf("ffmpeg -v error -nostdin -i " + m_path + " -map 0:a -c copy -f data -") == sound);
+        // Read by way of the index, which alone has the sizes without the pad bytes.
+        EXPECT_TRUE(test::outputOf("ffmpeg -v error -nostdin -fflags +sortdts -i " + m_path +
+                                   " -map 0:v -c copy -f data -") == test::joinedData(video));
+    }
+};
+
+TEST_F(PlayerTest, H264WithALaw) {
+    expectPlayable(100, "h264\npcm_alaw\n");
+}
+
+TEST_F(PlayerTest, MjpegWithMuLaw) {
+    m_source.videoEncoding = CLVT_VIDEO_MJPEG;
+    m_source.audioEncoding = CLVT_AUDIO_MULAW;
+    expectPlayable(10, "mjpeg\npcm_mulaw\n");
+}
+
+}  // namespace
