@@ -9,7 +9,8 @@
 namespace {
 
 constexpr uint32_t kStateMask = 3;
-constexpr int kCustomGuiBit = 4;  // Of the device group's Res4.
+constexpr int kCustomGuiBit = 4;                // Of the device group's Res4.
+constexpr uint32_t kOutputPageHidden = 1 << 1;  // In the alarm group's Res1.
 constexpr int kFamilyMask = 0xF0;
 constexpr int kIpFamilies[] = {0x10, 0x30, 0x50};
 
@@ -38,6 +39,13 @@ int CSys_D::channelCount() const {
 
 int CSys_D::alarmOutputCount() const {
     return std::min<int>(m_device.byAlarmOutCount, VEXO_MAX_ALARMOUT);
+}
+
+bool CSys_D::offersAlarmOutputs() const {
+    const auto hidesThem = [](const DeviceSupportAbility& entry) {
+        return entry.AbilityType == VEXO_ABILITY_GUI_ALARM && (entry.Res1 & kOutputPageHidden) != 0;
+    };
+    return alarmOutputCount() > 0 && std::none_of(std::begin(m_abilities), std::end(m_abilities), hidesThem);
 }
 
 int CSys_D::deviceChannel(int index) const {

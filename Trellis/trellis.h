@@ -28,6 +28,9 @@ public:
     int channelCount() const;
     int alarmOutputCount() const;
 
+    /// Whether an alarm can be linked to outputs: the recorder has some, and does not hide their page.
+    bool offersAlarmOutputs() const;
+
     /// The recorder's own number for the channel that the pages count from 0.
     int deviceChannel(int index) const;
 

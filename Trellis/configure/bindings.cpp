@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QValidator>
+#include <memory>
 
 #include "dvr_common.h"
 #include "vexowidget.h"
@@ -141,6 +143,22 @@ Binding& Bindings::spin(QSpinBox* box, NumberField field) {
     return binding;
 }
 
+Binding& Bindings::time(QTimeEdit* edit, std::function<QTime()> get, std::function<void(QTime)> set) {
+    const auto shown = std::make_shared<QTime>();
+    const auto show = [edit, shown, get = std::move(get)] {
+        if (const QTime stored = get(); stored.isValid() && stored != edit->time()) {
+            edit->setTime(stored);
+        }
+        *shown = edit->time();
+    };
+    const auto store = [edit, shown, set = std::move(set)] {
+        if (edit->time() != *shown) {  // Return announces a change even when there is none
+            set(edit->time());
+        }
+    };
+    return custom(edit, &QTimeEdit::timeChanged, show, store);
+}
+
 Binding& Bindings::typed(QLineEdit* edit, std::function<QString()> text, std::function<void(Binding&)> finish) {
     Binding& binding = add(edit, {}, {});
     binding.m_show = [&binding, edit, text = std::move(text)] {
@@ -206,6 +224,10 @@ Binding& Bindings::action(QAbstractButton* button) {
 
 Binding& Bindings::display(QWidget* widget, std::function<void()> show) {
     return add(widget, std::move(show), {});
+}
+
+Binding& Bindings::readout(QLineEdit* edit, std::function<QString()> text) {
+    return display(edit, [edit, text = std::move(text)] { edit->setText(text()); }).enabledIf([] { return false; });
 }
 
 void Bindings::enabledBy(QAbstractButton* box, std::initializer_list<QWidget*> controls) {

@@ -16,6 +16,8 @@ class QAbstractSlider;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
+class QTime;
+class QTimeEdit;
 class QWidget;
 
 /// One control and its field.
@@ -72,6 +74,8 @@ public:
 
     Binding& slider(QAbstractSlider* slider, NumberField field);
     Binding& spin(QSpinBox* box, NumberField field);
+    /// While `get` gives no valid time, the edit keeps the one it has.
+    Binding& time(QTimeEdit* edit, std::function<QTime()> get, std::function<void(QTime)> set);
 
     // A line edit is stored when the operator leaves it or presses Return, and before anything else is stored.
 
@@ -90,6 +94,9 @@ public:
 
     /// A widget that only shows something, or, without `show`, that is only enabled and disabled with the others.
     Binding& display(QWidget* widget, std::function<void()> show = {});
+
+    /// A line edit that shows a text and is never enabled.
+    Binding& readout(QLineEdit* edit, std::function<QString()> text);
 
     /// Any other editor: `store` runs when `changed` is emitted other than by `show`.
     template <class Editor, class Signal>

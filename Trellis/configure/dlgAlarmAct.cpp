@@ -1,7 +1,6 @@
 #include "dlgAlarmAct.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "trellis.h"
 #include "ui_DlgAlarmAct.h"
@@ -9,17 +8,6 @@
 namespace {
 
 constexpr QSize kSize(600, 500);
-
-enum Action : uint32_t {
-    kAlarmOnMonitor = 0x01,
-    kAudioWarning = 0x02,
-    kUploadToCenter = 0x04,
-    kTriggerOutputs = 0x08,
-    kSendEmail = 0x10,
-};
-
-/// In `Res1` of the alarm group's abilities: the "Alarm Output" page is hidden.
-constexpr uint32_t kOutputPageHidden = 1 << 1;
 
 using AlarmInput = VEXO_NET_DVR_ALARMINCFG_V2;
 
@@ -63,11 +51,11 @@ DlgAlarmAct::DlgAlarmAct(QWidget* parent, Qt::WindowFlags flags)
     m_ui->setupUi(contentWidget());
     setFixedSize(kSize);
     setWindowTitle(contentWidget()->windowTitle());
-    m_actions = {{m_ui->checkboScreen, kAlarmOnMonitor},
-                 {m_ui->checkboVoice, kAudioWarning},
-                 {m_ui->checkboCenter, kUploadToCenter},
-                 {m_ui->checkboAlarmOut, kTriggerOutputs},
-                 {m_ui->checkboEmail, kSendEmail}};
+    m_actions = {{m_ui->checkboScreen, VEXO_HANDLE_MONITOR},
+                 {m_ui->checkboVoice, VEXO_HANDLE_AUDIO},
+                 {m_ui->checkboCenter, VEXO_HANDLE_CENTER},
+                 {m_ui->checkboAlarmOut, VEXO_HANDLE_OUTPUTS},
+                 {m_ui->checkboEmail, VEXO_HANDLE_EMAIL}};
 
     const auto indexChanged = qOverload<int>(&QComboBox::currentIndexChanged);
     connect(m_ui->btnOK, &QPushButton::clicked, this, &DlgAlarmAct::OK_clicked);
@@ -95,11 +83,7 @@ void DlgAlarmAct::setParam(VEXO_NET_DVR_HANDLEEXCEPTION* handle, unsigned char* 
 }
 
 void DlgAlarmAct::offerOutputs(const CSys_D& device) {
-    const bool hidden = std::any_of(
-        std::begin(device.m_abilities), std::end(device.m_abilities), [](const DeviceSupportAbility& entry) {
-            return entry.AbilityType == VEXO_ABILITY_GUI_ALARM && (entry.Res1 & kOutputPageHidden) != 0;
-        });
-    if (hidden || device.alarmOutputCount() == 0) {
+    if (!device.offersAlarmOutputs()) {
         m_ui->checkboAlarmOut->hide();
         return;
     }

@@ -143,16 +143,30 @@ void ChannelPage::ChIndexChanged(int index) {
         prepareItem(index);
     }
     m_controls.refresh();
+    if (!isReady() && index < itemCount()) {
+        itemUnreadable();
+    }
+}
+
+std::vector<int> ChannelPage::askForTargets(int count) {
+    DlgCopyTo picker(this);
+    picker.SetChNum(count);
+    picker.exec();
+
+    std::vector<int> targets;
+    for (int index = 0; index < count; ++index) {
+        if (index != m_current && picker.m_baChosen.testBit(index)) {
+            targets.push_back(index);
+        }
+    }
+    return targets;
 }
 
 void ChannelPage::ClickCopy() {
-    DlgCopyTo picker(this);
-    picker.SetChNum(itemCount());
-    picker.exec();
-
+    const std::vector<int> targets = askForTargets(itemCount());
     const WaitCursor waiting;
-    for (int target = 0; target < itemCount(); ++target) {
-        if (target != m_current && picker.m_baChosen.testBit(target) && getInfoCh(target)) {
+    for (const int target : targets) {
+        if (getInfoCh(target)) {
             copyItemTo(target);
         }
     }

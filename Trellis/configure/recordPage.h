@@ -82,11 +82,16 @@ protected:
     virtual QStringList itemNames();
     /// Runs when a loaded item comes on show, before the controls are filled: the place to refill lists for it.
     virtual void prepareItem(int /*index*/) {}
+    /// Runs when the item chosen in the list cannot be read, after its controls have been disabled.
+    virtual void itemUnreadable() {}
     /// Gives a loaded item the settings of the one on show; by default the whole of every record.
     virtual void copyItemTo(int target);
 
     bool isReady() const override;
     int itemCount() const;
+
+    /// Offers the first `count` items in the picker, and returns those chosen, without the one on show.
+    std::vector<int> askForTargets(int count);
 
 protected slots:
     void ChIndexChanged(int index);

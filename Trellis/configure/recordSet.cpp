@@ -57,11 +57,12 @@ bool RecordStore::isChanged(int index) const {
 }
 
 bool RecordStore::save(int index) {
-    if (!isChanged(index)) {
-        return true;
-    }
-    if (!U7_NET_DVR_SetDVRConfig(cfgPage::m_poSys_D->m_userId, m_setCommand, m_addressing.forSet(index), working(index),
-                                 m_size)) {
+    return !isChanged(index) || send(index);
+}
+
+bool RecordStore::send(int index) {
+    if (!isLoaded(index) || !U7_NET_DVR_SetDVRConfig(cfgPage::m_poSys_D->m_userId, m_setCommand,
+                                                     m_addressing.forSet(index), working(index), m_size)) {
         return false;
     }
     markSent(index);

@@ -48,6 +48,8 @@ public:
     bool save(int index);
     /// The same for every item in ascending order, up to the first failure.
     bool saveAll();
+    /// Sends a loaded item whether it is changed or not.
+    bool send(int index = 0);
     /// Notes that the recorder has the working copy, which someone else has sent.
     void markSent(int index);
 

@@ -62,9 +62,17 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_SCHEDTIME, 4);
 /* When an alarm is armed. Day 0 is Monday; a day's segments stand in no particular order. */
 typedef VEXO_NET_DVR_SCHEDTIME VEXO_NET_DVR_SCHEDULE[VEXO_MAX_DAYS][VEXO_MAX_SEGMENTS];
 
+typedef enum VEXO_HANDLE_ACTION {
+    VEXO_HANDLE_MONITOR = 0x01, /* shows the alarm on the recorder's monitor */
+    VEXO_HANDLE_AUDIO = 0x02,
+    VEXO_HANDLE_CENTER = 0x04, /* uploads it to the centre */
+    VEXO_HANDLE_OUTPUTS = 0x08,
+    VEXO_HANDLE_EMAIL = 0x10
+} VEXO_HANDLE_ACTION;
+
 /* What the recorder does when an alarm goes off. */
 typedef struct VEXO_NET_DVR_HANDLEEXCEPTION {
-    uint32_t dwHandleType;                    /* a set of action bits */
+    uint32_t dwHandleType;                    /* a set of VEXO_HANDLE_ACTION */
     uint8_t byRelAlarmOut[VEXO_MAX_ALARMOUT]; /* 1: trigger this output */
 } VEXO_NET_DVR_HANDLEEXCEPTION;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_HANDLEEXCEPTION, 8);
