@@ -33,20 +33,6 @@ private:
     qint64 m_max;
 };
 
-/// A length limit counts characters, and a field counts bytes.
-void limitToField(QLineEdit* edit, std::size_t size) {
-    edit->setMaxLength(static_cast<int>(size));
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, size](const QString& text) {
-        const QString fitting = textThatFits(text, size);
-        if (fitting != text) {
-            const int cursor = edit->cursorPosition();
-            edit->setText(fitting);
-            edit->setCursorPosition(cursor);
-            edit->setModified(true);
-        }
-    });
-}
-
 /// Whether the event ends the typing in a line edit. Its own context menu takes the focus too, and does not.
 bool endsTyping(const QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
@@ -61,6 +47,20 @@ bool endsTyping(const QEvent* event) {
 }
 
 }  // namespace
+
+// A length limit counts characters, and a field counts bytes.
+void limitToField(QLineEdit* edit, const TextField& field) {
+    edit->setMaxLength(static_cast<int>(field.size));
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, field](const QString& text) {
+        const QString fitting = field.fitting(text);
+        if (fitting != text) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(fitting);
+            edit->setCursorPosition(cursor);
+            edit->setModified(true);
+        }
+    });
+}
 
 Binding& Binding::enabledIf(Condition condition) {
     m_condition = m_condition ? [first = m_condition, condition] { return first() && condition(); } : condition;
@@ -198,10 +198,10 @@ Binding& Bindings::number(QLineEdit* edit, NumberField field, qint64 min, qint64
 }
 
 Binding& Bindings::text(QLineEdit* edit, TextField field) {
-    limitToField(edit, field.size);
+    limitToField(edit, field);
     Binding& binding = typed(
-        edit, [field] { return localText(field.data(), field.size); }, [](Binding& typed) { typed.m_store(0); });
-    binding.m_store = [edit, field](qint64) { storeLocalText(field.data(), field.size, edit->text()); };
+        edit, [field] { return field.get(); }, [](Binding& typed) { typed.m_store(0); });
+    binding.m_store = [edit, field](qint64) { field.set(edit->text()); };
     return binding;
 }
 

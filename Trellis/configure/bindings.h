@@ -20,6 +20,9 @@ class QTime;
 class QTimeEdit;
 class QWidget;
 
+/// Lets no more be typed into the edit than the field holds beside its zero.
+void limitToField(QLineEdit* edit, const TextField& field);
+
 /// One control and its field.
 class Binding {
 public:
@@ -81,7 +84,7 @@ public:
 
     /// A decimal number. Nothing above `max` can be typed; an empty edit or a number below `min` is refused.
     Binding& number(QLineEdit* edit, NumberField field, qint64 min, qint64 max);
-    /// Text in the local encoding. No more can be typed than the field holds beside its zero.
+    /// Text in the field's encoding. No more can be typed than the field holds beside its zero.
     Binding& text(QLineEdit* edit, TextField field);
     /// A dotted IPv4 address, checked by `editToIP`.
     Binding& address(QLineEdit* edit, TextField field);

@@ -1,5 +1,6 @@
 #include "recordField.h"
 
+#include <algorithm>
 #include <cstring>
 
 QString localText(const char* field, std::size_t size) {
@@ -19,4 +20,30 @@ void storeLocalText(char* field, std::size_t size, const QString& text) {
     const QByteArray bytes = textThatFits(text, size).toLocal8Bit();
     std::memset(field, 0, size);
     std::memcpy(field, bytes.constData(), bytes.size());
+}
+
+QString TextField::get() const {
+    return isLatin1 ? QString::fromLatin1(data(), static_cast<int>(strnlen(data(), size))) : localText(data(), size);
+}
+
+QString TextField::fitting(QString text) const {
+    if (!isLatin1) {
+        return textThatFits(text, size);
+    }
+    const auto end = std::remove_if(text.begin(), text.end(), [](QChar c) { return c.toLatin1() == 0; });
+    text.truncate(static_cast<int>(end - text.begin()));
+    return text.left(static_cast<int>(size) - 1);
+}
+
+void TextField::set(const QString& text) const {
+    if (isLatin1) {
+        std::strncpy(data(), fitting(text).toLatin1().constData(), size);
+    } else {
+        storeLocalText(data(), size, text);
+    }
+}
+
+TextField latin1(TextField field) {
+    field.isLatin1 = true;
+    return field;
 }

@@ -51,6 +51,16 @@ struct TextField {
         static_assert(std::is_array_v<std::remove_reference_t<T>>, "return the member by reference");
     }
 
+    QString get() const;
+    /// What the field can hold of `text`.
+    QString fitting(QString text) const;
+    /// Stores that much, and zeros after it.
+    void set(const QString& text) const;
+
     std::function<char*()> data;
     std::size_t size;
+    bool isLatin1 = false;  ///< Otherwise it is in the local encoding.
 };
+
+/// The same member, for a text that the recorder keeps in Latin-1.
+TextField latin1(TextField field);
