@@ -19,7 +19,7 @@ constexpr int kTitleHeight = 90;
 constexpr int kNavigationSpacing = 20;
 constexpr int kNavigationIndent = 10;
 constexpr int kPageButtonWidth = 150;
-constexpr int kPageIndent = 20;
+constexpr QMargins kPageMargins(20, 16, 20, 12);
 constexpr QSize kCloseButtonSize(47, 22);
 
 constexpr int kDeviceRecordChannel = 1;
@@ -95,7 +95,7 @@ void QMToolButton::setTextInfo(const QString& text) {
     setToolTip(text);
 }
 
-configure::configure(QWidget* parent, Qt::WindowFlags flags)
+configure::configure(QWidget* parent, Qt::WindowFlags flags, const PageTable& table)
     : QDialog(parent, flags),
       m_titleArea(namedChild(this, "cfg_title")),
       m_pageButtonColumn(namedChild(this, "WidgetSubBtn")),
@@ -106,15 +106,15 @@ configure::configure(QWidget* parent, Qt::WindowFlags flags)
     setObjectName("configure");
     setWindowTitle(tr("Remote Config"));
     Init(*form.gridLayout);
-    creatPages();
+    creatPages(table);
 }
 
-configure* configure::createFor(int userId) {
+configure* configure::createFor(int userId, const PageTable& table) {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("system"));
     m_oSys_D.attach(userId);
     CShowPreview::m_poSys_D = &m_oSys_D;
 
-    auto* dialog = new configure;
+    auto* dialog = new configure(nullptr, {}, table);
     dialog->setStyleSheet(hostStyleSheet());
     dialog->setWindowIcon(QIcon("./Resources/windowIcon.ico"));
     dialog->setParam(&m_oSys_D);
@@ -197,11 +197,11 @@ void configure::createPageButtons() {
     m_pageButtonColumn->setFixedWidth(kPageButtonWidth);
 }
 
-void configure::creatPages() {
+void configure::creatPages(const PageTable& table) {
     auto* row = tightLayout<QHBoxLayout>();
-    row->setContentsMargins(kPageIndent, 0, kPageIndent, 0);
+    row->setContentsMargins(kPageMargins);
     m_pageArea->setLayout(row);
-    for (const PageEntry& entry : pageTable()) {
+    for (const PageEntry& entry : table) {
         Place& place = m_groups[entry.group].places.at(entry.position);
         place.entry = &entry;
         if (entry.create != nullptr) {

@@ -34,12 +34,12 @@ class configure : public QDialog {
     Q_OBJECT
 
 public:
-    /// Builds the frame and every page, and reads nothing.
-    explicit configure(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    /// Builds the frame and every page, and reads nothing. The table must outlive the dialog.
+    explicit configure(QWidget* parent = nullptr, Qt::WindowFlags flags = {}, const PageTable& table = pageTable());
 
     /// A styled dialog for the recorder that `userId` is logged in to, with its first page loaded, ready to be run.
     /// It fills `m_oSys_D`. The caller owns it.
-    static configure* createFor(int userId);
+    static configure* createFor(int userId, const PageTable& table = pageTable());
 
     /// Reads the device record and the user's rights, decides what is shown and selects the first page. Call it once.
     void setParam(CSys_D* system);
@@ -111,7 +111,7 @@ private:
     QLayout* createNavigationBar();
     QLayout* createCloseCorner();
     void createPageButtons();
-    void creatPages();
+    void creatPages(const PageTable& table);
 
     void readRights();
     bool mayOpen(const Place& place) const;

@@ -1,5 +1,6 @@
 #include "pageTable.h"
 
+#include "ch_videoLose.h"
 #include "configure.h"
 
 namespace {
@@ -13,12 +14,13 @@ constexpr VEXO_REMOTE_RIGHT kSettings = VEXO_REMOTE_RIGHT_SETTINGS;
 
 }  // namespace
 
-const std::vector<PageEntry>& pageTable() {
-    static const std::vector<PageEntry> table = {
+const PageTable& pageTable() {
+    static const PageTable table = {
         // Device. No recorder gives positions 4 and 5 a state, so their buttons stay hidden.
         {kDeviceGroup, 5, QT_TRANSLATE_NOOP("configure", "QR Code"), kSettings, nullptr},
 
         // Channel
+        {kChannelGroup, 4, QT_TRANSLATE_NOOP("configure", "Video Lost"), kSettings, make<CChVideoLose>},
 
         // Network
 

@@ -22,5 +22,7 @@ struct PageEntry {
     cfgPage* (*create)(configure& dialog);
 };
 
+using PageTable = std::vector<PageEntry>;
+
 /// Every page, in the order of creation.
-const std::vector<PageEntry>& pageTable();
+const PageTable& pageTable();

@@ -1,0 +1,96 @@
+// Opens every page and dialog as an operator would, and leaves their pictures in the build folder's screens/.
+
+#include <QAbstractItemView>
+
+#include "gui/DialogTest.h"
+#include "gui/Screens.h"
+
+namespace test {
+namespace {
+
+/// The way from a page to a dialog, by object names. A box on the way is ticked, a table gets its first row selected,
+/// and once a button has opened a dialog the way goes on inside it.
+struct Way {
+    const char* page;
+    const char* picture;
+    QStringList widgets;
+};
+
+const Way kDialogs[] = {
+    // Device
+
+    // Channel
+    {"Video Lost", "schedule", {"checkEnable", "btnAlarm"}},
+    {"Video Lost", "linkage", {"checkEnable", "btmCall"}},
+    {"Video Lost", "copy-to", {"btnCopy"}},
+
+    // Network
+
+    // Alarm
+
+    // Account
+
+    // System
+};
+
+QString pictureName(const QString& label) {
+    return label.toLower().replace(' ', '-');
+}
+
+void work(QWidget& widget) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
+        clickCell(*view, 0);
+    } else if (widget.property("checkable").toBool()) {
+        setChecked(widget);
+    } else {
+        click(widget);
+    }
+}
+
+/// Returns whether the last widget opened a dialog.
+bool follow(QWidget& root, const QStringList& widgets, const QString& picture) {
+    if (widgets.isEmpty()) {
+        return false;
+    }
+    const QStringList rest = widgets.mid(1);
+    bool arrived = rest.isEmpty();
+    const auto inside = [&](QDialog& dialog) {
+        if (arrived) {
+            screenshot(dialog, picture);
+        } else {
+            arrived = follow(dialog, rest, picture);
+        }
+    };
+    const auto step = [&] { work(find(root, widgets.first())); };
+    return ifDialogOpens(QDialog::staticMetaObject, step, inside) ? arrived : follow(root, rest, picture);
+}
+
+using Walk = DialogTest;
+
+TEST_F(Walk, EveryPageOpensFitsAndSendsNothing) {
+    constexpr int kDevicePagesOffered = 4;
+    for (const PageEntry& entry : pageTable()) {
+        if (entry.group == kDeviceGroup && entry.position >= kDevicePagesOffered) {
+            continue;
+        }
+        SCOPED_TRACE(entry.label);
+        QWidget& page = openPage(entry.label);
+        screenshot(page, "page-" + pictureName(entry.label));
+        EXPECT_GE(page.width(), page.minimumSizeHint().width());
+        EXPECT_GE(page.height(), page.minimumSizeHint().height());
+        EXPECT_EQ(dialog().size(), QSize(883, 656));
+    }
+    for (const sim::Request& request : save()) {
+        ADD_FAILURE() << "Looking changed " << request.xml;
+    }
+}
+
+TEST_F(Walk, EveryDialogOpens) {
+    for (const Way& way : kDialogs) {
+        SCOPED_TRACE(way.picture);
+        EXPECT_TRUE(follow(openPage(way.page), way.widgets, QString("dialog-") + way.picture));
+    }
+}
+
+}  // namespace
+}  // namespace test
