@@ -24,6 +24,12 @@ void storeLocalText(char (&field)[N], const QString& text) {
     storeLocalText(field, N, text);
 }
 
+/// For a text that is only shown, and that the recorder sends in UTF-8.
+template <std::size_t N>
+QString utf8Text(const char (&field)[N]) {
+    return QString::fromUtf8(field, static_cast<int>(qstrnlen(field, N)));
+}
+
 /// An integer member. Made from the member itself where it stays in one place, from a function that returns it where
 /// it moves (with the channel on show, say), or from a pair of functions where the control shows something derived.
 struct NumberField {

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "trellis/commands.h"
+
 class RecordPage;
 
 /// How an item's index becomes the channel argument of the SDK's get and set.
@@ -17,6 +19,8 @@ public:
     /// A device-wide record, which is always item 0.
     static Addressing fixed(uint32_t getChannel, uint32_t setChannel) { return {Kind::kFixed, getChannel, setChannel}; }
     static Addressing fixed(uint32_t channel) { return fixed(channel, channel); }
+    /// The usual one: read with no channel, and written with channel 0.
+    static Addressing deviceWide() { return fixed(U7_NET_DVR_NO_CHANNEL, 0); }
 
     uint32_t forGet(int index) const { return m_getChannel + offset(index); }
     uint32_t forSet(int index) const { return m_setChannel + offset(index); }

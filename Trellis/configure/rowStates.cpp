@@ -56,10 +56,23 @@ void applyRowStates(const CSys_D& device, uint32_t type, Entries entries, std::i
     }
 }
 
+void hideRows(const CSys_D& device, uint32_t type, std::initializer_list<RowState> rows) {
+    const Ability* entry = device.findAbility(type);
+    for (const RowState& row : rows) {
+        if (entry != nullptr && visibilityAt(entry->*row.word, row.firstBit) == Visibility::kHidden) {
+            withdrawWidgets(row.widgets);
+        }
+    }
+}
+
 void lockWidget(QWidget* widget) {
     new Keeper(widget, QEvent::EnabledChange, [](QWidget* kept) { kept->setEnabled(false); });
 }
 
 void withdrawWidget(QWidget* widget) {
     new Keeper(widget, QEvent::ShowToParent, [](QWidget* kept) { kept->hide(); });
+}
+
+void withdrawWidgets(std::initializer_list<QWidget*> widgets) {
+    apply(Visibility::kHidden, widgets);
 }

@@ -23,8 +23,12 @@ enum class Entries { kFirst, kEvery };
 /// Hides or locks the rows as the recorder's entries of that `VEXO_ABILITY_TYPE` ask.
 void applyRowStates(const CSys_D& device, uint32_t type, Entries entries, std::initializer_list<RowState> rows);
 
+/// The same for a form whose rows can only be hidden. The first entry counts.
+void hideRows(const CSys_D& device, uint32_t type, std::initializer_list<RowState> rows);
+
 /// Disables the widget for good: enabling it later has no effect.
 void lockWidget(QWidget* widget);
 
 /// Hides the widget for good: showing it later has no effect.
 void withdrawWidget(QWidget* widget);
+void withdrawWidgets(std::initializer_list<QWidget*> widgets);
