@@ -2,6 +2,7 @@
 // closed, and its number reused, under a thread that is still using it.
 #pragma once
 
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 #include <memory>
@@ -17,6 +18,12 @@ public:
     void interrupt() {
         ShutDown();
         shutdown(Descriptor(), SHUT_RDWR);
+    }
+
+    /// Small frames leave at once. Otherwise one that follows an unanswered one waits for the peer's delayed ACK.
+    void sendWithoutDelay() {
+        const int on = 1;
+        setsockopt(Descriptor(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     }
 
     bool isUp() const { return IsValidSocket() && IsContinue(); }

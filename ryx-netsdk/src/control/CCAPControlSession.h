@@ -1,0 +1,363 @@
+// The client side of one logged-in recorder: its control connection, the requests that travel on it one at a time,
+// and the data sessions that belong to it.
+//
+// The receive thread only reads, and hands the awaited answer over as a document. The caller's own thread decodes it
+// inside WaitSignal(), so an answer that is late or comes twice has nowhere to write.
+//
+// Locks: the control lock is outermost and lasts a whole request; every other lock is held briefly, inside one
+// function. The host is never called, and no thread is joined, under the control lock.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "Mutex.h"
+#include "control/StartResult.h"
+#include "data/CapFrame.h"
+#include "data/EventQueue.h"
+#include "data/SessionPoller.h"
+#include "data/SessionTable.h"
+#include "trellis/records.h"
+
+class TiXmlDocument;
+class TiXmlHandle;
+
+/// Always held by shared_ptr. Its threads keep it alive, so its owner ends it with close().
+class CCAPControlSession : public std::enable_shared_from_this<CCAPControlSession> {
+public:
+    static constexpr std::uint32_t kAnswerWaitMs = 15000;
+    static constexpr int kLinkWaitMs = 3000;
+    static constexpr std::size_t kMaxFrame = 2 * 1024 * 1024;
+
+    enum class Outcome { NotSent, Failed, Done };
+    /// Calls one OnSendPacket_ function.
+    using Send = std::function<bool()>;
+
+    CCAPControlSession();
+    ~CCAPControlSession();
+
+    std::int32_t userId() const { return m_userId; }
+
+    // ---- The connection and its threads (Connection.cpp) ----
+
+    /// Last error 17 for a null host or port 0, and 7 when no connection comes about.
+    bool OnConnect(const char* host, std::uint16_t port, int timeoutMs);
+    /// Connects to the same device again.
+    bool OnConnect(int timeoutMs);
+    bool IsValidSocket() const { return m_connection.get()->isUp(); }
+
+    void StartThread(bool withPlayBackThread);
+    /// Ends the connection, both threads and the data sessions that do not outlast a loss. Hold no lock.
+    void StopThread();
+    /// StopThread(), and the remaining data sessions end too.
+    void close();
+    /// A playback has begun to want data.
+    void wakePlayBackThread() { m_playBackPoller.wake(); }
+
+    void SetCanRecv(bool on) { setAndNotify(m_canReceive, on); }
+    bool IsCanRecv() const { return m_canReceive; }
+
+    /// While a call is in progress no heartbeat is sent, and silence is not held against the device.
+    void IncOptCounter() { ++m_operations; }
+    void DecOptCounter() { --m_operations; }
+    int GetOptCounter() const { return m_operations; }
+    void UpdateHeartBeatTime() { m_idlePasses = 0; }
+    void UpdateKeepAlive() { m_missedPasses = 0; }
+
+    // ---- The login (Login.cpp) ----
+
+    /// Starts the threads on a new connection and logs in. After Done, call confirmLogin().
+    Outcome logIn(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info, bool withPlayBackThread, std::uint32_t waitMs);
+    /// From here on requests are sent, and a loss of the connection, even one that has happened already, is reported.
+    void confirmLogin();
+    /// Tells the device, without waiting for it. The host hears nothing more of it or of its sessions.
+    void logOut();
+    bool IsValidLogin() const { return m_loggedIn; }
+
+    const char* GetDVRIPV4() const { return m_host.c_str(); }
+    std::uint16_t GetDVRPort() const { return m_port; }
+    std::string serialNumber() const;
+    /// The device's number for its first channel.
+    std::uint32_t firstChannel() const { return m_firstChannel; }
+    int GetServerVersion() const { return m_serverVersion; }
+    int GetServerVersionDate() const { return m_serverVersionDate; }
+    int GetPlayBackVersion() const { return m_playBackVersion; }
+
+    // ---- One request at a time (Exchange.cpp) ----
+
+    /// Holds the control lock. Sessions that were stopped meanwhile are waited for after it is released.
+    class Turn {
+    public:
+        explicit Turn(CCAPControlSession& session) : m_session(session) { session.CtrlLock(); }
+        Turn(CCAPControlSession& session, std::adopt_lock_t /*held*/) : m_session(session) {}
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        ~Turn() { m_session.CtrlUnLock(); }
+
+    private:
+        CCAPControlSession& m_session;
+    };
+    /// On success, hand the lock to a Turn.
+    bool TryCtrlLock(int ms);
+
+    // The rest of this section, and every OnSendPacket_ function, needs a Turn.
+
+    /// Sends a request and waits for its answer; Done means result code 0.
+    Outcome exchange(const Send& send, std::uint32_t waitMs = kAnswerWaitMs);
+    /// Waits for the answer to the request just sent, decodes it and sets the last error. 0 when woken, -1 when the
+    /// time is up.
+    int WaitSignal(std::uint32_t ms);
+    /// The device's code in the last awaited answer; -1 when none came.
+    int GetResultCode() const { return m_resultCode; }
+    /// Why a request of this turn was not sent: U7_ERR_SEND, unless it gave a reason of its own.
+    U7_NET_DVR_ERROR sendError() const { return m_sendError; }
+
+    // ---- Data sessions (Sessions.cpp) ----
+
+    const SessionTable& sessions() const { return m_sessions; }
+
+    /// exchange() for a request that starts data sessions: it also makes the connections of `results`.
+    Outcome exchangeStart(StartResults& results, const Send& send, Link link, std::uint32_t waitMs = kAnswerWaitMs);
+    /// A new connection to one of the device's data ports; without descriptor when it could not be made.
+    ConnectionPtr linkByTCP(bool forLiveStream, int timeoutMs = kLinkWaitMs) const;
+
+    // These may be called with or without a Turn. No callback of the session runs once they have returned or, with a
+    // Turn, once that has ended.
+
+    /// Ends a session for good; it stays in the table.
+    void stopSession(const DataSessionPtr& session);
+    void removeSession(std::int32_t handle) { removeSessions(SessionTable::withHandle(handle)); }
+    void removeSessions(SessionKind kind) { removeSessions(SessionTable::ofKind(kind)); }
+
+    // ---- Loss and reconnection (Reconnection.cpp), mostly run by the reconnect manager ----
+
+    /// Tells the host that the connection is lost, and which sessions with it.
+    void ExceptionCallBack();
+    /// Connects and logs in again, and queues the restarts of the sessions that outlast a loss. This and the restarts
+    /// below also return true when there is nothing to do.
+    bool OnReconnectControlSession();
+    void OnDisconnectControlSession();
+    /// Whether restarting this session has failed so often that the control connection is suspect.
+    bool needsNewConnection(std::int32_t handle) const;
+    void resetReconnectCounters();
+
+    // ==== The requests. Each returns whether it was sent, and never waits. Channels are in the device's numbering.
+    // Outputs are written by the WaitSignal() of the same turn, and only for result code 0. ====
+
+    // ---- Configuration and abilities (ConfigRequests.cpp) ----
+
+    bool OnSendPacket_GetCfgReq(std::uint32_t command, std::uint32_t channel, void* record, std::uint32_t size, std::uint32_t* filled);
+    bool OnSendPacket_SetCfgReq(std::uint32_t command, std::uint32_t channel, const void* record, std::uint32_t size);
+    bool OnSendPacket_GetDeviceAbilityReq(std::uint32_t type, const void* input, std::uint32_t inputSize, void* output, std::uint32_t outputSize);
+    bool OnSendPacket_RestoreConfigReq();
+    bool OnSendPacket_SaveConfigReq();
+    bool OnSendPacket_GetRTSPConfigReq(VEXO_NET_DVR_RTSPCFG* config);
+    bool OnSendPacket_SetRTSPConfigReq(const VEXO_NET_DVR_RTSPCFG* config);
+
+    // ---- Device control and status (DeviceRequests.cpp) ----
+
+    bool OnSendPacket_ReBootReq();
+    bool OnSendPacket_ShutDownReq();
+    bool OnSendPacket_StartRecordReq(int channel, int recordType);
+    bool OnSendPacket_StopRecordReq(int channel);
+    bool OnSendPacket_GetWorkStatusReq(VEXO_NET_DVR_WORKSTATE* state);
+    bool OnSendPacket_GetWorkStatusV2Req(VEXO_NET_DVR_WORKSTATE_V2* state);
+    bool OnSendPacket_GetWorkStatusV3Req(VEXO_NET_DVR_WORKSTATE_V3* state);
+    bool OnSendPacket_GetUserInfoReq(VEXO_NET_DVR_USER_INFO* user);
+    bool OnSendPacket_GetUserInfoV2Req(VEXO_NET_DVR_USER_INFO_V2* user);
+    bool OnSendPacket_Get3GDeviceArrayReq(VEXO_NET_DVR_3GDEVICE_CFG* modems);
+    bool OnSendPacket_StartFormatReq(int disk);
+    bool OnSendPacket_GetFormatStatusReq(int* disk, int* progress, int* state);
+    bool OnSendPacket_StopFormatReq();
+    /// The device's own number for the format that is running, or kNoHandle.
+    std::int32_t GetFormatHandle() const { return m_formatHandle; }
+    bool IsExistValidFormatHandle() const { return m_formatHandle != 0 && m_formatHandle != kNoHandle; }
+
+    // ---- Cameras: key frames, PTZ and colour (CameraRequests.cpp) ----
+
+    bool OnSendPacket_MakeFrameKeyReq(int streamType, int channel);
+    bool OnSendPacket_PTZControlReq(int channel, std::uint32_t command, std::uint32_t stop, std::uint32_t speed);
+    bool OnSendPacket_PTZTransReq(int channel, const char* data, std::uint32_t length);
+    bool OnSendPacket_PTZPresetReq(int channel, std::uint32_t command, std::uint32_t preset);
+    bool OnSendPacket_PTZCruiseReq(int channel, std::uint32_t command, std::uint8_t route, std::uint8_t point, std::uint16_t value);
+    bool OnSendPacket_PTZTrackReq(int channel, std::uint32_t command);
+    bool OnSendPacket_PTZSet3DReq(int channel, std::uint32_t x, std::uint32_t y, std::uint32_t scale);
+    bool OnSendPacket_GetPTZCruiseReq(int channel, std::uint32_t route, VEXO_NET_DVR_CRUISE_RET* cruise);
+    bool OnSendPacket_GetPTZProtocolReq(VEXO_NET_DVR_PTZCFG* protocols);
+    bool OnSendPacket_GetPTZProtocolV2Req(int channel, VEXO_NET_DVR_PTZCFG* protocols);
+    bool OnSendPacket_GetVideoEffectReq(std::uint32_t channel, VEXO_NET_DVR_COLOR* color);
+    bool OnSendPacket_GetVideoEffectV2Req(std::uint32_t channel, VEXO_NET_DVR_COLOR_V2* color);
+    bool OnSendPacket_SetVideoEffectReq(std::uint32_t channel, const VEXO_NET_DVR_COLOR* color);
+    bool OnSendPacket_SetVideoEffectV2Req(std::uint32_t channel, const VEXO_NET_DVR_COLOR_V2* color);
+
+    // ---- Opaque messages and remote control (MessageRequests.cpp) ----
+
+    bool OnSendPacket_SendMessageReq(int command, const std::uint8_t* data, std::uint32_t length);
+    bool OnSendPacket_SendRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length);
+    bool OnSendPacket_RecvRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length, std::uint8_t* output, std::uint32_t capacity, std::uint32_t* outputLength);
+
+    // ---- Alarms (AlarmRequests.cpp) ----
+
+    bool OnSendPacket_EnableAlarmReq(int enable);
+    bool OnSendPacket_GetAlarmOutReq(VEXO_NET_DVR_ALARMOUTSTATUS* status);
+    bool OnSendPacket_SetAlarmOutReq(std::uint32_t output, std::uint32_t state);
+    bool OnSendPacket_StartUpLoadAlarmReq(StartResult& result);
+    bool OnSendPacket_StopUpLoadAlarmReq();
+    /// These two leave the alarm session as it is.
+    bool OnSendPacket_StartUpLoadAlarmV2Req();
+    bool OnSendPacket_StopUpLoadAlarmV2Req();
+    bool OnReconnectAlarmSession(std::int32_t handle);
+
+    // ---- Live streams ----
+
+    // ---- Record search ----
+
+    // ---- Playback and download ----
+
+    // ---- Log search ----
+
+    // ---- Configuration files, firmware and snapshots ----
+
+    // ---- Voice talk ----
+
+    // ---- Serial ports ----
+
+    // ---- Rates, sensors and video outputs ----
+
+    // ---- Matrix decoders and passive data ----
+
+    // ---- Camera search ----
+
+private:
+    // ---- What the requests are made of (Exchange.cpp) ----
+
+    /// Fills an empty document; false refuses the request.
+    using Builder = std::function<bool(TiXmlDocument&)>;
+    /// Decodes an answer whose result code is 0.
+    using Reader = std::function<void(TiXmlHandle&)>;
+
+    /// Sends a request whose answer, of that type, the caller will wait for. Without a reader only its code counts.
+    bool ask(unsigned answerType, const Builder& build, Reader read = nullptr);
+    /// Sends a request whose answer is dropped.
+    bool tell(unsigned answerType, const Builder& build);
+    /// The same for a request without parameters.
+    bool ask(unsigned type, unsigned version, Reader read = nullptr);
+    bool tell(unsigned type, unsigned version);
+
+    /// For a request: gives false, and the SDK call fails with this error in place of U7_ERR_SEND.
+    bool refuse(U7_NET_DVR_ERROR error);
+    /// For a reader: the answer does not hold what it should, and the SDK call fails.
+    void rejectAnswer(U7_NET_DVR_ERROR error);
+
+    /// Counted from 0; nothing unless that is below 64.
+    std::optional<int> channelIndex(std::uint32_t channel) const;
+
+    /// Makes a session, given the user ID and `arguments`, and enters it in the table. Null when the device has as
+    /// many of its kind as it may.
+    template <class Session, class... Arguments>
+    std::shared_ptr<Session> insertSession(Arguments&&... arguments) {
+        auto session = std::make_shared<Session>(m_userId, std::forward<Arguments>(arguments)...);
+        return enterSession(session) ? session : nullptr;
+    }
+
+    /// What tells the restart of one kind of session from another.
+    struct RestartSteps {
+        VEXO_EXCEPTION_TYPE lost, reconnecting, restored;
+        /// Log lines, given the user ID, the handle and the result code.
+        const char *notSentLog, *refusedLog, *answeredLog, *failedLog, *restoredLog;
+        /// Tells the device to stop the old session, then sends the start request.
+        std::function<bool(std::int32_t oldRemoteHandle, StartResults&)> send;
+        /// Sets the session going, which has its new connection by now. False when the device has refused it.
+        std::function<bool(StartResult&)> resume;
+    };
+    bool restartSession(std::int32_t handle, const RestartSteps& steps);
+
+    // ---- The machinery ----
+
+    void CtrlLock();
+    void CtrlUnLock();
+    bool transmit(unsigned answerType, bool awaited, const Builder& build);
+    bool SendPacket(std::string_view payload);
+    void SetEventId(unsigned type, bool awaited);
+    void SetResultCode(int code);
+    void EventProc(std::unique_ptr<TiXmlDocument> message);
+    void OnReceivePacket_SendMessageRes(TiXmlHandle& message);
+
+    bool connect(int timeoutMs, int transferTimeoutMs);
+    void MainProc();
+    void PlayBackProc();
+    bool receivePass(Connection& connection, FrameReader& frames);
+    bool OnTimeOut();
+    void heartBeatIfDue(Connection& connection);
+    void ExtractData(FrameReader& frames);
+    void giveUp();
+    void setAndNotify(std::atomic<bool>& flag, bool on);
+    void SetFirstLoginFlag(bool on) { setAndNotify(m_firstLogin, on); }
+    void SetLoginOK(bool on) { m_loggedIn = on; }
+
+    bool OnSendPacket_LoginReq(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info);
+    bool OnSendPacket_LogoutReq();
+    bool OnSendPacket_HeartBeatReq();
+    void OnReceivePacket_LoginRes(TiXmlHandle& answer, VEXO_NET_DVR_DEVICEINFO& info);
+
+    bool enterSession(const DataSessionPtr& session);
+    void removeSessions(const SessionTable::Filter& filter);
+    bool SendReconnectMsg(Event message);
+    void report(VEXO_EXCEPTION_TYPE type);
+    void report(VEXO_EXCEPTION_TYPE type, DataSession& session);
+
+    const std::int32_t m_userId = newHandle();
+
+    // Written before the first login, and the same ever after.
+    std::string m_host;
+    std::uint16_t m_port = 0;
+    std::uint8_t m_clientMac[VEXO_MACADDR_LEN] = {};
+
+    // Each safe by itself.
+    ConnectionSlot m_connection;
+    SessionTable m_sessions;
+    CallbackGate m_gate;  ///< closed by the logout
+    SessionPoller m_playBackPoller;
+    Worker m_receiveThread;
+    Worker m_playBackThread;
+    std::atomic<bool> m_withPlayBackThread{true};
+    std::atomic<bool> m_canReceive{false};
+    std::atomic<bool> m_firstLogin{true};  ///< no login on this connection has been confirmed yet
+    std::atomic<bool> m_loggedIn{false};
+    std::atomic<int> m_operations{0};
+    std::atomic<int> m_idlePasses{0};
+    std::atomic<int> m_missedPasses{0};
+    std::atomic<int> m_resultCode{-1};
+    std::atomic<std::uint32_t> m_firstChannel{0};
+    std::atomic<int> m_serverVersion{0};
+    std::atomic<int> m_serverVersionDate{0};
+    std::atomic<int> m_playBackVersion{0};
+    std::atomic<std::int32_t> m_formatHandle{kNoHandle};
+
+    // Under the control lock.
+    Mutex m_controlLock;
+    std::atomic<std::thread::id> m_turnHolder{};
+    std::string m_userName;
+    std::string m_password;
+    std::vector<std::uint8_t> m_sendBuffer;
+    Reader m_reader;
+    U7_NET_DVR_ERROR m_sendError = U7_ERR_SEND;
+    std::vector<DataSessionPtr> m_stoppedInTurn;
+
+    // Under the event lock.
+    mutable std::mutex m_eventLock;
+    std::condition_variable m_event;
+    unsigned m_expectedType;
+    bool m_awaited = false;
+    std::unique_ptr<TiXmlDocument> m_answer;
+    bool m_linkDown = false;
+    std::string m_serialNumber;
+};

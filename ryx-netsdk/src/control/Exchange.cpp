@@ -1,0 +1,219 @@
+// Sending one request and pairing its answer with it.
+
+#include <utility>
+
+#include "codec/Document.h"
+#include "control/Requests.h"
+
+namespace {
+
+constexpr int kSendTries = 3000;
+constexpr int kUnreadableAnswer = 12322;
+
+struct ResultCodes {
+    int first;
+    int last;
+    U7_NET_DVR_ERROR error;
+};
+
+// The device's result codes.
+constexpr ResultCodes kResultCodes[] = {
+    {0, 0, U7_ERR_NONE},
+    {1, 1, U7_ERR_LOGIN_REFUSED},
+    {2, 2, U7_ERR_NO_SUCH_USER},
+    {32, 32, U7_ERR_PARAMETER},
+    {8223, 8223, U7_ERR_LOGIN_REFUSED},
+    {8224, 8224, U7_ERR_NO_SUCH_USER},
+    {8266, 8266, U7_ERR_VERSION},
+    {12289, 12291, U7_ERR_ALLOCATION},
+    {12292, 12295, U7_ERR_PARAMETER},
+    {12296, 12303, U7_ERR_CREATE_SOCKET},
+    {12304, 12304, U7_ERR_TIMEOUT},
+    {12305, 12305, U7_ERR_PARAMETER},
+    {12306, 12306, U7_ERR_NO_RESOURCE},
+    {12307, 12308, U7_ERR_CREATE_SOCKET},
+    {12309, 12309, U7_ERR_PARAMETER},
+    {12310, 12310, U7_ERR_CREATE_SOCKET},
+    {12311, 12314, U7_ERR_WRITE_FILE},
+    {12315, 12316, U7_ERR_LOGIN_REFUSED},
+    {12317, 12317, U7_ERR_PARAMETER},
+    {12318, 12318, U7_ERR_CONNECT},
+    {12319, 12319, U7_ERR_WRITE_FILE},
+    {12320, 12320, U7_ERR_PARAMETER},
+    {12321, 12321, U7_ERR_NO_DISK},
+    {16384, 16401, U7_ERR_NO_RIGHT},
+};
+
+// Any other code, like a missing answer, reads as a time-out.
+U7_NET_DVR_ERROR errorOf(int resultCode) {
+    for (const ResultCodes& row : kResultCodes) {
+        if (resultCode >= row.first && resultCode <= row.last) {
+            return row.error;
+        }
+    }
+    return U7_ERR_TIMEOUT;
+}
+
+}  // namespace
+
+void CCAPControlSession::CtrlLock() {
+    m_controlLock.Lock();
+    m_turnHolder = std::this_thread::get_id();
+}
+
+bool CCAPControlSession::TryCtrlLock(int ms) {
+    if (m_controlLock.TryLock(ms) != 0) {
+        return false;
+    }
+    m_turnHolder = std::this_thread::get_id();
+    return true;
+}
+
+void CCAPControlSession::CtrlUnLock() {
+    const std::vector<DataSessionPtr> stopped = std::exchange(m_stoppedInTurn, {});
+    m_reader = nullptr;
+    m_sendError = U7_ERR_SEND;
+    m_turnHolder = std::thread::id();
+    m_controlLock.Unlock();
+    for (const DataSessionPtr& session : stopped) {
+        session->finish();
+    }
+}
+
+bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader read) {
+    m_reader = std::move(read);
+    return IsValidLogin() && transmit(answerType, true, build);
+}
+
+bool CCAPControlSession::tell(unsigned answerType, const Builder& build) {
+    if (!IsValidLogin() || !transmit(answerType, false, build)) {
+        return false;
+    }
+    UpdateKeepAlive();
+    return true;
+}
+
+bool CCAPControlSession::ask(unsigned type, unsigned version, Reader read) {
+    return ask(type, builder(Codec::CreateCommonReqXML, type, version), std::move(read));
+}
+
+bool CCAPControlSession::tell(unsigned type, unsigned version) {
+    return tell(type, builder(Codec::CreateCommonReqXML, type, version));
+}
+
+bool CCAPControlSession::transmit(unsigned answerType, bool awaited, const Builder& build) {
+    TiXmlDocument request;
+    if (!build(request)) {
+        return false;
+    }
+    const std::string text = codec::printDocument(request);
+    SetEventId(answerType, awaited);
+    SetResultCode(codec::kNoResultCode);
+    if (!SendPacket(text)) {
+        SetEventId(MessageType::kNone, false);
+        return false;
+    }
+    UpdateHeartBeatTime();
+    return true;
+}
+
+bool CCAPControlSession::SendPacket(std::string_view payload) {
+    const ConnectionPtr connection = m_connection.get();
+    if (!connection->IsValidSocket() || payload.size() > kMaxFrame - kFrameOverhead) {
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] call ctrlsession[0x%x] sendpacket socket[%d] error\n", m_userId,
+                    connection->Descriptor());
+        return failWith(U7_ERR_SEND);
+    }
+    encodeCapFrame(m_sendBuffer, payload.data(), payload.size());
+    const int length = static_cast<int>(m_sendBuffer.size());
+    const TCPSocket::TransferResult result = connection->SendData(m_sendBuffer.data(), length, kSendTries);
+    if (result != TCPSocket::kSent) {
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] call ctrlsession[0x%x] sendpacket len[%d] socket[%d] end result[%d] err\n",
+                    m_userId, length, connection->Descriptor(), result);
+        connection->interrupt();
+        return failWith(U7_ERR_SEND);
+    }
+    return true;
+}
+
+void CCAPControlSession::SetEventId(unsigned type, bool awaited) {
+    const std::lock_guard lock(m_eventLock);
+    m_expectedType = type;
+    m_awaited = awaited;
+    m_answer.reset();
+}
+
+void CCAPControlSession::ExtractData(FrameReader& frames) {
+    while (const auto frame = frames.next()) {
+        auto message = std::make_unique<TiXmlDocument>();
+        if (codec::parseDocument({reinterpret_cast<const char*>(frame->payload), frame->size}, *message)) {
+            EventProc(std::move(message));
+        }
+    }
+}
+
+void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
+    TiXmlHandle handle(message.get());
+    const unsigned type = Codec::XML2MessageType(handle);
+    std::unique_lock lock(m_eventLock);
+    const unsigned expected = m_expectedType;
+    const bool awaited = type == expected && m_awaited;
+    if (awaited) {
+        m_awaited = false;
+        m_answer = std::move(message);
+    }
+    lock.unlock();
+
+    if (awaited) {
+        m_event.notify_all();
+    } else if (type != expected) {
+        SESSION_LOG("[U7-Client] [%s:%d:%s] userid[0x%x] preeventid[%d] cureventid[%d] no match\n", m_userId, expected, type);
+    } else if (type == MessageType::kSendMessage) {
+        OnReceivePacket_SendMessageRes(handle);
+    }
+}
+
+int CCAPControlSession::WaitSignal(std::uint32_t ms) {
+    std::unique_lock lock(m_eventLock);
+    const int result = m_event.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_answer || m_linkDown; }) ? 0 : -1;
+    const std::unique_ptr<TiXmlDocument> answer = std::move(m_answer);
+    const unsigned type = std::exchange(m_expectedType, MessageType::kNone);
+    m_awaited = false;
+    lock.unlock();
+    SESSION_LOG("[U7-Client] [%s:%d:%s] UserId[0x%x] EventId[%d] TryWait Result[%d]\n", m_userId, type, result);
+
+    TiXmlHandle handle(answer.get());
+    SetResultCode(answer ? Codec::XML2ResultCode(handle) : codec::kNoResultCode);
+    if (const Reader read = std::exchange(m_reader, nullptr); read && GetResultCode() == 0) {
+        read(handle);
+    }
+    return result;
+}
+
+CCAPControlSession::Outcome CCAPControlSession::exchange(const Send& send, std::uint32_t waitMs) {
+    if (!send()) {
+        return Outcome::NotSent;
+    }
+    WaitSignal(waitMs);
+    return GetResultCode() == 0 ? Outcome::Done : Outcome::Failed;
+}
+
+void CCAPControlSession::SetResultCode(int code) {
+    m_resultCode = code;
+    setLastError(errorOf(code));
+}
+
+bool CCAPControlSession::refuse(U7_NET_DVR_ERROR error) {
+    m_sendError = error;
+    return false;
+}
+
+void CCAPControlSession::rejectAnswer(U7_NET_DVR_ERROR error) {
+    m_resultCode = kUnreadableAnswer;
+    setLastError(error);
+}
+
+std::optional<int> CCAPControlSession::channelIndex(std::uint32_t channel) const {
+    const std::uint32_t index = channel - firstChannel();
+    return index < VEXO_MAX_CHANNELS_V2 ? std::optional<int>(index) : std::nullopt;
+}

@@ -1,0 +1,167 @@
+// A lost connection: telling the host, logging in again, and restarting the sessions that outlast it.
+
+#include "control/CCAPControlSession.h"
+#include "data/Log.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kRestartWaitMs = 5000;
+constexpr int kRestartsPerConnection = 2;
+constexpr auto kQueueRetryPause = 40ms;
+
+bool isRestartable(const DataSession& session) {
+    return outlastsLoss(session.kind());
+}
+
+}  // namespace
+
+void CCAPControlSession::giveUp() {
+    if (m_gate.isClosed()) {
+        return;
+    }
+    const int missed = m_missedPasses;
+    SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] timeout\n", m_userId, missed);
+    for (const DataSessionPtr& session : m_sessions.select(isRestartable)) {
+        session->ShutDown();
+    }
+    while (!SendReconnectMsg(Event::ReconnectControl)) {
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] send reconnect failed\n", m_userId, missed);
+        if (!Worker::pause(kQueueRetryPause)) {
+            return;
+        }
+    }
+    resetReconnectCounters();
+    SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] send reconnect succ\n", m_userId, missed);
+}
+
+bool CCAPControlSession::SendReconnectMsg(Event message) {
+    if (!kpl_vexo_addsession2pool(message, m_userId, kNoHandle)) {
+        return false;
+    }
+    ExceptionCallBack();
+    return true;
+}
+
+void CCAPControlSession::report(VEXO_EXCEPTION_TYPE type) {
+    m_gate.call(g_lpVexoClientExceptionCallBack, type, m_userId, 0);
+}
+
+void CCAPControlSession::report(VEXO_EXCEPTION_TYPE type, DataSession& session) {
+    session.callHost(g_lpVexoClientExceptionCallBack, type, m_userId, session.handle());
+}
+
+void CCAPControlSession::ExceptionCallBack() {
+    report(VEXO_EXCEPTION_CONTROL_LOST);
+    report(VEXO_EXCEPTION_CONTROL_RECONNECTING);
+    for (const DataSessionPtr& session : m_sessions.all(SessionKind::Alarm)) {
+        report(VEXO_EXCEPTION_ALARM_LOST, *session);
+        report(VEXO_EXCEPTION_ALARM_RECONNECTING, *session);
+    }
+    for (const SessionKind kind : {SessionKind::PlayBack, SessionKind::PlayBackV2, SessionKind::Voice}) {
+        for (const DataSessionPtr& session : m_sessions.all(kind)) {
+            report(kind == SessionKind::Voice ? VEXO_EXCEPTION_VOICE_LOST : VEXO_EXCEPTION_PLAYBACK_LOST, *session);
+        }
+    }
+}
+
+void CCAPControlSession::OnDisconnectControlSession() {
+    const Turn turn(*this);
+    OnSendPacket_LogoutReq();
+}
+
+bool CCAPControlSession::OnReconnectControlSession() {
+    if (!g_bVexoClientEnableRecon) {
+        return true;
+    }
+    StopThread();
+    resetReconnectCounters();
+    for (const DataSessionPtr& session : m_sessions.select(isRestartable)) {
+        session->StopThread();
+    }
+    // The host may have logged out on hearing of the loss.
+    if (m_gate.isClosed()) {
+        return true;
+    }
+    if (!OnConnect(kLinkWaitMs)) {
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] connect failed\n", m_userId);
+        return false;
+    }
+    VEXO_NET_DVR_DEVICEINFO info;
+    const Outcome outcome = logIn(m_userName.c_str(), m_password.c_str(), &info, m_withPlayBackThread, kRestartWaitMs);
+    if (outcome == Outcome::NotSent) {
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] send loginReq failed\n", m_userId);
+    } else if (outcome == Outcome::Failed) {
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] get resultcode[%d]\n", m_userId, GetResultCode());
+    }
+    if (outcome != Outcome::Done) {
+        StopThread();
+        return false;
+    }
+    confirmLogin();
+    SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] login ok\n", m_userId);
+    for (const DataSessionPtr& session : m_sessions.all(SessionKind::Alarm)) {
+        kpl_vexo_addsession2pool(Event::RestartAlarm, m_userId, session->handle());
+    }
+    for (const DataSessionPtr& session : m_sessions.all(SessionKind::Media)) {
+        kpl_vexo_addsession2pool(Event::RestartMedia, m_userId, session->handle());
+    }
+    report(VEXO_EXCEPTION_CONTROL_RESTORED);
+    return true;
+}
+
+bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps& steps) {
+    StartResults results(1);
+    StartResult& result = results.front();
+    result.session = m_sessions.find(handle);
+    if (!g_bVexoClientEnableRecon || !result.session) {
+        return true;
+    }
+    DataSession& session = *result.session;
+    const auto log = [&](const char* line) { SESSION_LOG(line, m_userId, handle, GetResultCode()); };
+    report(steps.lost, session);
+    report(steps.reconnecting, session);
+    session.StopThread();
+    ++session.reconnectCounter;
+    {
+        // The host's stop takes a turn too, so it finds either the old device handle or the new one.
+        const Turn turn(*this);
+        if (session.isRetired()) {
+            return true;
+        }
+        const std::int32_t oldRemoteHandle = session.remoteHandle();
+        session.setRemoteHandle(kNoHandle);
+        const Send send = [&] { return steps.send(oldRemoteHandle, results); };
+        if (const Outcome outcome = exchangeStart(results, send, Link::ByServerVersion, kRestartWaitMs); outcome != Outcome::Done) {
+            log(outcome == Outcome::NotSent ? steps.notSentLog : steps.refusedLog);
+            return false;
+        }
+        session.setRemoteHandle(result.remoteHandle);
+    }
+    log(steps.answeredLog);
+    const bool linked = result.connection->isUp() || !result.wantsConnection;
+    if (linked) {
+        session.SetSocket(result.connection);
+    }
+    if (!linked || !steps.resume(result) || session.isRetired()) {
+        log(steps.failedLog);
+        session.StopThread();
+        return session.isRetired();
+    }
+    session.reconnectCounter = 0;
+    log(steps.restoredLog);
+    report(steps.restored, session);
+    return true;
+}
+
+bool CCAPControlSession::needsNewConnection(std::int32_t handle) const {
+    const DataSessionPtr session = m_sessions.find(handle);
+    return !IsValidSocket() || (session && session->reconnectCounter >= kRestartsPerConnection);
+}
+
+void CCAPControlSession::resetReconnectCounters() {
+    for (const DataSessionPtr& session : m_sessions.select(isRestartable)) {
+        session->reconnectCounter = 0;
+    }
+}

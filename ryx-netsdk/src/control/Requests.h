@@ -1,0 +1,27 @@
+// What every file of requests includes.
+#pragma once
+
+#include <tinyxml.h>
+
+#include "codec/CCAPStructureWrapper.h"
+#include "codec/MessageType.h"
+#include "control/CCAPControlSession.h"
+#include "data/Log.h"
+
+using Codec = CCAPStructureWrapper;
+
+/// The protocol version that a request is written in: fixed for each request, whatever the device speaks.
+constexpr unsigned kVersion0 = 0;
+constexpr unsigned kVersion1 = 1;
+
+/// The builder that calls `create` with the document and then these arguments.
+template <class Create, class... Arguments>
+auto builder(Create create, Arguments... arguments) {
+    return [=](TiXmlDocument& doc) { return create(doc, arguments...) != 0; };
+}
+
+/// The reader that calls `parse` with the answer and then these outputs.
+template <class Parse, class... Outputs>
+auto reader(Parse parse, Outputs... outputs) {
+    return [=](TiXmlHandle& answer) { parse(answer, outputs...); };
+}

@@ -1,0 +1,125 @@
+#include "vexo/DeviceLease.h"
+
+namespace {
+
+using Outcome = CCAPControlSession::Outcome;
+using Turn = CCAPControlSession::Turn;
+
+constexpr int kBusyWaitMs = 2000;
+
+// Removes the sessions of a start that has not kept them, however it ends.
+class Rollback {
+public:
+    Rollback(CCAPControlSession& device, StartResults& results) : m_device(device), m_results(results), m_kept(results.size()) {}
+
+    ~Rollback() {
+        for (std::size_t i = 0; i < m_results.size(); ++i) {
+            if (!m_kept[i]) {
+                unregisterHandles(m_device.userId(), {m_results[i].handle()});
+                m_device.removeSession(m_results[i].handle());
+                m_results[i].session = nullptr;
+                m_results[i].connection = nullptr;
+            }
+        }
+    }
+
+    void keep(std::size_t index) { m_kept[index] = true; }
+
+private:
+    CCAPControlSession& m_device;
+    StartResults& m_results;
+    std::vector<bool> m_kept;
+};
+
+}  // namespace
+
+DeviceLease::DeviceLease(ControlSessionPtr session, Use use) : m_session(std::move(session)), m_use(use) {
+    if (!m_session) {
+        setLastError(U7_ERR_PARAMETER);
+    } else if (m_use == Use::Request) {
+        m_session->IncOptCounter();
+    }
+}
+
+DeviceLease::~DeviceLease() {
+    if (!m_session) {
+        return;
+    }
+    if (m_use == Use::Request) {
+        m_session->DecOptCounter();
+    }
+    kplReleaseLockByUserId(m_session->userId());
+}
+
+bool DeviceLease::succeeded(Outcome outcome) const {
+    return outcome == Outcome::NotSent ? failWith(m_session->sendError()) : outcome == Outcome::Done;
+}
+
+bool DeviceLease::request(const Send& send, std::uint32_t waitMs) const {
+    if (!m_session) {
+        return false;
+    }
+    const Turn turn(*m_session);
+    return succeeded(m_session->exchange(send, waitMs));
+}
+
+bool DeviceLease::requestUnlessBusy(const Send& send) const {
+    if (!m_session) {
+        return false;
+    }
+    if (!m_session->TryCtrlLock(kBusyWaitMs)) {
+        return failWith(U7_ERR_BUSY);
+    }
+    const Turn turn(*m_session, std::adopt_lock);
+    return succeeded(m_session->exchange(send));
+}
+
+bool DeviceLease::sendOnly(const Send& send) const {
+    if (!m_session) {
+        return false;
+    }
+    const Turn turn(*m_session);
+    return send() || failWith(m_session->sendError());
+}
+
+bool DeviceLease::start(StartResults& results, const Send& send, const Complete& step, Link link) const {
+    if (!m_session) {
+        return false;
+    }
+    const Turn turn(*m_session);
+    Rollback rollback(*m_session, results);
+    if (!succeeded(m_session->exchangeStart(results, send, link))) {
+        return false;
+    }
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (complete(results[i], step)) {
+            rollback.keep(i);
+        }
+    }
+    m_session->wakePlayBackThread();
+    return true;
+}
+
+bool DeviceLease::complete(StartResult& result, const Complete& step) const {
+    if (result.session) {
+        // The handle comes first, because the session's first callback may already use it.
+        registerHandle(m_session->userId(), result.session->kind(), result.handle());
+        if (result.session->isRetired()) {
+            return failWith(U7_ERR_SOCKET_CLOSED);
+        }
+        result.session->setRemoteHandle(result.remoteHandle);
+        result.session->SetSocket(std::move(result.connection));
+    }
+    return !step || step(result);
+}
+
+bool DeviceLease::stop(const Handles& handles, const Send& send) const {
+    return sendOnly([&] {
+        unregisterHandles(m_session->userId(), handles);
+        const bool sent = send();
+        for (const std::int32_t handle : handles) {
+            m_session->removeSession(handle);
+        }
+        return sent;
+    });
+}

@@ -1,0 +1,57 @@
+// One call's hold on a device. While it lasts the device is not freed, even if it is logged out meanwhile.
+#pragma once
+
+#include <functional>
+
+#include "control/CCAPControlSession.h"
+#include "vexo/Registry.h"
+
+/// Whether a call talks to the device. One that does keeps the heartbeat back, and the device is not given up for its
+/// silence while it runs.
+enum class Use { Local, Request };
+
+/// A lease is empty, and has set last error 17, when its device was not found. The four operations then simply fail.
+/// Each takes the device's turn, and a request that is not sent sets last error 8.
+class DeviceLease {
+public:
+    using Send = CCAPControlSession::Send;
+    /// Sets one session going, which has its connection and the device's handle by now. False drops it.
+    using Complete = std::function<bool(StartResult&)>;
+
+    DeviceLease(std::int32_t userId, Use use) : DeviceLease(acquireDevice(userId), use) {}
+    /// On the device that holds all these handles.
+    DeviceLease(SessionKind kind, const Handles& handles, Use use) : DeviceLease(acquireDevice(kind, handles), use) {}
+    DeviceLease(const DeviceLease&) = delete;
+    DeviceLease& operator=(const DeviceLease&) = delete;
+    ~DeviceLease();
+
+    explicit operator bool() const { return m_session != nullptr; }
+    CCAPControlSession* operator->() const { return m_session.get(); }
+    CCAPControlSession& operator*() const { return *m_session; }
+
+    /// Sends a request and waits for its answer; true for result code 0.
+    bool request(const Send& send, std::uint32_t waitMs = CCAPControlSession::kAnswerWaitMs) const;
+    /// The same, but it gives last error 24 rather than wait long for its turn.
+    bool requestUnlessBusy(const Send& send) const;
+    bool sendOnly(const Send& send) const;
+
+    /// Starts data sessions. `send` makes them and enters them in `results`; after the answer each is connected,
+    /// registered under its handle and given to `complete`. Whatever fails is removed again and its result has no
+    /// session. True when the device accepted the request, even if no session is left.
+    bool start(StartResults& results, const Send& send, const Complete& complete = nullptr, Link link = Link::ByServerVersion) const;
+    /// Sends a stop request. Sent or not, the handles and their sessions are gone, and their callbacks have ended.
+    bool stop(const Handles& handles, const Send& send) const;
+
+private:
+    DeviceLease(ControlSessionPtr session, Use use);
+
+    bool succeeded(CCAPControlSession::Outcome outcome) const;
+    bool complete(StartResult& result, const Complete& step) const;
+
+    ControlSessionPtr m_session;
+    Use m_use;
+};
+
+inline DeviceLease kplGetLockByUserId(std::int32_t userId, Use use = Use::Request) {
+    return {userId, use};
+}

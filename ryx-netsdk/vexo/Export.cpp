@@ -1,0 +1,21 @@
+#include "vexo/Export.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+void CallSite::printCallLine() const {
+    const char* slash = std::strrchr(file, '/');
+    std::printf("[u7-client] [%s:%d:%s] call\n", slash ? slash + 1 : file, line, function);
+}
+
+void CallSite::reportException() const {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        setLastError(U7_ERR_ALLOCATION);
+    } catch (...) {
+        setLastError(U7_ERR_EXCEPTION);
+    }
+    std::printf("[u7-client] [%s] ended by an exception\n", function);
+}

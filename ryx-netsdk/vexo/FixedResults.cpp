@@ -1,0 +1,24 @@
+// The functions that do nothing, expanded from their list in the public header.
+
+#include <cstdio>
+
+#include "data/SharedState.h"
+#include "vexo_util.h"
+
+#define CALL_LINE() std::printf("[u7-client] [%s:%d:%s] call\n", VEXO_HERE)
+
+#define FIXED_FUNCTION(name, result)  \
+    TRELLIS_API int32_t name(...) { \
+        CALL_LINE();                  \
+        return result;                \
+    }
+
+#define TRELLIS_FIXED(result, facade, twin) FIXED_FUNCTION(twin, result)
+#define TRELLIS_FIXED_CLEARING_ERROR(result, facade, twin) FIXED_FUNCTION(twin, failWith(U7_ERR_NONE, result))
+#define TRELLIS_FIXED_VOID(facade, twin) \
+    TRELLIS_API void twin(...) { CALL_LINE(); }
+
+#include "trellis/sdk/fixed.h"
+
+FIXED_FUNCTION(VEXO_NET_DVR_EnableAudio, failWith(U7_ERR_NONE, 0))
+FIXED_FUNCTION(VEXO_NET_DVR_ManagerSVRSendMessage, 1)

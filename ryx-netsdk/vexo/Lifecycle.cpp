@@ -1,0 +1,80 @@
+// Starting and stopping the SDK.
+
+#include "clipvault/clipvault.h"
+#include "data/PlayerPorts.h"
+#include "vexo/LastError.h"
+#include "vexo/Export.h"
+#include "vexo/Managers.h"
+
+namespace {
+
+std::atomic<int> g_CallInitAPICounter{0};
+std::atomic<int> g_CallManagerInitAPICounter{0};
+std::atomic<int> g_CallStartListenAPICounter{0};
+
+void tearDown() {
+    stopManagers();
+    const std::vector<ControlSessionPtr> devices = closeRegistry();
+    for (const ControlSessionPtr& device : devices) {
+        device->logOut();
+    }
+    for (const ControlSessionPtr& device : devices) {
+        device->close();
+    }
+    Worker::joinStragglers();
+    resetPlayerPorts(false);
+    VEXO_AviFile_UnInit(0);
+}
+
+void startUp() try {
+    resetPlayerPorts(true);
+    clearErrorText();
+    openRegistry();
+    startManagers();
+    VEXO_AviFile_Init(0);
+} catch (...) {
+    --g_CallInitAPICounter;
+    tearDown();
+    throw;
+}
+
+}  // namespace
+
+uint32_t VEXO_NET_DVR_Init() {
+    return exported(0, [] {
+        const int before = g_CallInitAPICounter++;
+        if (before == 0) {
+            startUp();
+        }
+        return before >= 0;
+    });
+}
+
+uint32_t VEXO_NET_DVR_Cleanup() {
+    return exported(0, [] {
+        const int before = g_CallInitAPICounter--;
+        if (before == 1) {
+            tearDown();
+        }
+        return before >= 1;
+    });
+}
+
+uint32_t VEXO_NET_DVR_ManagerSVRInit() {
+    return exported(0, [] { return g_CallManagerInitAPICounter++ >= 0; });
+}
+
+uint32_t VEXO_NET_DVR_ManagerSVRCleanup() {
+    return exported(0, [] { return g_CallManagerInitAPICounter-- > 0; });
+}
+
+int32_t VEXO_NET_DVR_StartListen() {
+    return exported(kNoHandle, [] {
+        ++g_CallStartListenAPICounter;
+        return kNoHandle;
+    });
+}
+
+uint32_t VEXO_NET_DVR_StopListen() {
+    return exported(0, [] { return g_CallStartListenAPICounter-- > 0; });
+}
