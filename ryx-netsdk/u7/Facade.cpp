@@ -42,15 +42,18 @@ using Parameter = std::tuple_element_t<index, typename Signature<Function>::List
 #define ARGUMENTS_9 ARGUMENTS_8, a9
 
 // A wrong count does not compile: the definition then contradicts the declaration.
-#define TRELLIS_TWIN(name, count) \
-    TRELLIS_DECLARE_TWIN(name); \
-    extern "C" Signature<decltype(VEXO_NET_DVR_##name)>::Result U7_NET_DVR_##name(PARAMETERS_##count(VEXO_NET_DVR_##name)) { \
-        return VEXO_NET_DVR_##name(ARGUMENTS_##count); \
+#define TRELLIS_TWIN(name, count)                                                  \
+    TRELLIS_DECLARE_TWIN(name);                                                    \
+    extern "C" Signature<decltype(VEXO_NET_DVR_##name)>::Result U7_NET_DVR_##name( \
+        PARAMETERS_##count(VEXO_NET_DVR_##name)) {                                 \
+        return VEXO_NET_DVR_##name(ARGUMENTS_##count);                             \
     }
 
 #define FORWARD_WITHOUT_ARGUMENTS(Result, facade, twin) \
-    TRELLIS_API Result twin(...); \
-    TRELLIS_API Result facade(...) { return twin(); }
+    TRELLIS_API Result twin(...);                       \
+    TRELLIS_API Result facade(...) {                    \
+        return twin();                                  \
+    }
 
 #define TRELLIS_FIXED(result, facade, twin) FORWARD_WITHOUT_ARGUMENTS(int32_t, facade, twin)
 #define TRELLIS_FIXED_CLEARING_ERROR TRELLIS_FIXED

@@ -8,7 +8,8 @@ namespace {
 
 // Hosts poll the work state, so it does not queue behind a slow request. An unknown user ID leaves the last error at 0.
 template <class State>
-uint32_t getWorkState(int32_t userId, bool (Session::*request)(State*), State* state, const CallSite& site = CallSite()) {
+uint32_t getWorkState(int32_t userId, bool (Session::*request)(State*), State* state,
+                      const CallSite& site = CallSite()) {
     const auto body = [&] {
         std::memset(state, 0, sizeof *state);
         const DeviceLease device = kplGetLockByUserId(userId);
@@ -63,7 +64,8 @@ uint32_t VEXO_NET_DVR_GetPTZProtocol(int32_t userId, VEXO_NET_DVR_PTZCFG* protoc
 }
 
 uint32_t VEXO_NET_DVR_GetPTZProtocol_Ex(int32_t userId, int32_t channel, VEXO_NET_DVR_PTZCFG* protocols) {
-    return requestAndWait({userId, protocols != nullptr}, &Session::OnSendPacket_GetPTZProtocolV2Req, channel, protocols);
+    return requestAndWait({userId, protocols != nullptr}, &Session::OnSendPacket_GetPTZProtocolV2Req, channel,
+                          protocols);
 }
 
 uint32_t VEXO_NET_DVR_Get3gDeviceSet(int32_t userId, VEXO_NET_DVR_3GDEVICE_CFG* modems) {

@@ -10,7 +10,8 @@ constexpr int kBusyWaitMs = 2000;
 // Removes the sessions of a start that has not kept them, however it ends.
 class Rollback {
 public:
-    Rollback(CCAPControlSession& device, StartResults& results) : m_device(device), m_results(results), m_kept(results.size()) {}
+    Rollback(CCAPControlSession& device, StartResults& results)
+        : m_device(device), m_results(results), m_kept(results.size()) {}
 
     ~Rollback() {
         for (std::size_t i = 0; i < m_results.size(); ++i) {

@@ -38,7 +38,8 @@ public:
     /// Starts data sessions. `send` makes them and enters them in `results`; after the answer each is connected,
     /// registered under its handle and given to `complete`. Whatever fails is removed again and its result has no
     /// session. True when the device accepted the request, even if no session is left.
-    bool start(StartResults& results, const Send& send, const Complete& complete = nullptr, Link link = Link::ByServerVersion) const;
+    bool start(StartResults& results, const Send& send, const Complete& complete = nullptr,
+               Link link = Link::ByServerVersion) const;
     /// Sends a stop request. Sent or not, the handles and their sessions are gone, and their callbacks have ended.
     bool stop(const Handles& handles, const Send& send) const;
 

@@ -9,7 +9,8 @@
 
 /// Where an exported function is. Leave it to its default, which takes the place of the call.
 struct CallSite {
-    explicit CallSite(const char* file = __builtin_FILE(), int line = __builtin_LINE(), const char* function = __builtin_FUNCTION())
+    explicit CallSite(const char* file = __builtin_FILE(), int line = __builtin_LINE(),
+                      const char* function = __builtin_FUNCTION())
         : file(file), line(line), function(function) {}
 
     void printCallLine() const;
@@ -36,7 +37,8 @@ std::int32_t exported(std::int32_t failure, Body body, const CallSite& site = Ca
 /// For a function that addresses a device: the last error starts at 0, and `failure` comes with last error 17 unless
 /// the arguments are valid.
 template <class Body>
-std::int32_t deviceCall(std::int32_t failure, bool argumentsValid, Body body, const CallSite& site = CallSite()) noexcept {
+std::int32_t deviceCall(std::int32_t failure, bool argumentsValid, Body body,
+                        const CallSite& site = CallSite()) noexcept {
     const auto checked = [&]() -> std::int32_t {
         if (!argumentsValid) {
             return failWith(U7_ERR_PARAMETER, failure);

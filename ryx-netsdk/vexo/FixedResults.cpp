@@ -7,16 +7,18 @@
 
 #define CALL_LINE() std::printf("[u7-client] [%s:%d:%s] call\n", VEXO_HERE)
 
-#define FIXED_FUNCTION(name, result)  \
-    TRELLIS_API int32_t name(...) { \
-        CALL_LINE();                  \
-        return result;                \
+#define FIXED_FUNCTION(name, result) \
+    TRELLIS_API int32_t name(...) {  \
+        CALL_LINE();                 \
+        return result;               \
     }
 
 #define TRELLIS_FIXED(result, facade, twin) FIXED_FUNCTION(twin, result)
 #define TRELLIS_FIXED_CLEARING_ERROR(result, facade, twin) FIXED_FUNCTION(twin, failWith(U7_ERR_NONE, result))
 #define TRELLIS_FIXED_VOID(facade, twin) \
-    TRELLIS_API void twin(...) { CALL_LINE(); }
+    TRELLIS_API void twin(...) {         \
+        CALL_LINE();                     \
+    }
 
 #include "trellis/sdk/fixed.h"
 

@@ -2,8 +2,8 @@
 
 #include "clipvault/clipvault.h"
 #include "data/PlayerPorts.h"
-#include "vexo/LastError.h"
 #include "vexo/Export.h"
+#include "vexo/LastError.h"
 #include "vexo/Managers.h"
 
 namespace {

@@ -18,7 +18,8 @@ struct PendingLogin {
     ControlSessionPtr session = std::make_shared<Session>();
 };
 
-int32_t logIn(const char* address, uint16_t port, const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info, bool withPlayBackThread) {
+int32_t logIn(const char* address, uint16_t port, const char* userName, const char* password,
+              VEXO_NET_DVR_DEVICEINFO* info, bool withPlayBackThread) {
     if (!address || port == 0 || !userName || !password || !info) {
         return failWith(U7_ERR_PARAMETER, kNoHandle);
     }
@@ -33,11 +34,13 @@ int32_t logIn(const char* address, uint16_t port, const char* userName, const ch
     }
     const Outcome outcome = session.logIn(userName, password, info, withPlayBackThread, Session::kAnswerWaitMs);
     if (outcome == Outcome::NotSent) {
-        SESSION_LOG("[U7-Client] [%s:%d:%s] host[%s] port[%d] user[%s] send loginReq failed\n", address, port, userName);
+        SESSION_LOG("[U7-Client] [%s:%d:%s] host[%s] port[%d] user[%s] send loginReq failed\n", address, port,
+                    userName);
         return failWith(U7_ERR_SEND, kNoHandle);
     }
     if (outcome == Outcome::Failed) {
-        SESSION_LOG("[U7-Client] [%s:%d:%s] host[%s] port[%d] user[%s] resultcode[%d]\n", address, port, userName, session.GetResultCode());
+        SESSION_LOG("[U7-Client] [%s:%d:%s] host[%s] port[%d] user[%s] resultcode[%d]\n", address, port, userName,
+                    session.GetResultCode());
         return kNoHandle;
     }
     // Registered before it is confirmed, so that the reconnect manager finds it should the connection be lost at once.
@@ -51,7 +54,8 @@ int32_t logIn(const char* address, uint16_t port, const char* userName, const ch
 
 }  // namespace
 
-int32_t VEXO_NET_DVR_Login(const char* address, uint16_t port, const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info) {
+int32_t VEXO_NET_DVR_Login(const char* address, uint16_t port, const char* userName, const char* password,
+                           VEXO_NET_DVR_DEVICEINFO* info) {
     return deviceCall(kNoHandle, true, [&] { return logIn(address, port, userName, password, info, true); });
 }
 
@@ -61,8 +65,11 @@ int32_t VEXO_NET_DVR_LoginV2(const VEXO_NET_DVR_LOGIN_INFO* login, VEXO_NET_DVR_
     });
 }
 
-int32_t VEXO_NET_DVR_LoginV3(const char* address, uint16_t port, const char* userName, const uint8_t* password, VEXO_NET_DVR_DEVICEINFO* info) {
-    return deviceCall(kNoHandle, true, [&] { return logIn(address, port, userName, reinterpret_cast<const char*>(password), info, false); });
+int32_t VEXO_NET_DVR_LoginV3(const char* address, uint16_t port, const char* userName, const uint8_t* password,
+                             VEXO_NET_DVR_DEVICEINFO* info) {
+    return deviceCall(kNoHandle, true, [&] {
+        return logIn(address, port, userName, reinterpret_cast<const char*>(password), info, false);
+    });
 }
 
 uint32_t VEXO_NET_DVR_Logout(int32_t userId) {

@@ -40,7 +40,8 @@ void reconnect(CCAPControlSession& device, Event message) {
     }
 }
 
-void restart(CCAPControlSession& device, const EVENTV2& event, bool (CCAPControlSession::*restartSession)(std::int32_t)) {
+void restart(CCAPControlSession& device, const EVENTV2& event,
+             bool (CCAPControlSession::*restartSession)(std::int32_t)) {
     if ((device.*restartSession)(event.context)) {
         return;
     }
@@ -123,7 +124,8 @@ void checkAlarmSessions(void (*check)(CCAPAlarmSession&)) {
 
 void Reconnect4AlarmSession(CCAPAlarmSession& session) {
     if (session.IsReconnect() && kpl_vexo_addsession2pool(Event::RestartAlarm, session.userId(), session.handle())) {
-        SESSION_LOG("[U7-Client] [%s:%d:%s] ControlSession[0x%x] AlarmSession[0x%x] Reconnect OK\n", session.userId(), session.handle());
+        SESSION_LOG("[U7-Client] [%s:%d:%s] ControlSession[0x%x] AlarmSession[0x%x] Reconnect OK\n", session.userId(),
+                    session.handle());
         session.ClearReconnect();
     }
 }

@@ -27,6 +27,8 @@ uint32_t VEXO_NET_DVR_SendRemoteControl(int32_t userId, uint32_t command, const 
     return sendOnly(userId, &Session::OnSendPacket_SendRemoteControlReq, command, parameter, size);
 }
 
-uint32_t VEXO_NET_DVR_RecvRemoteControl(int32_t userId, uint32_t command, const uint8_t* parameter, uint32_t size, uint8_t* answer, uint32_t answerCapacity, uint32_t* answerSize) {
-    return requestAndWait(userId, &Session::OnSendPacket_RecvRemoteControlReq, command, parameter, size, answer, answerCapacity, answerSize);
+uint32_t VEXO_NET_DVR_RecvRemoteControl(int32_t userId, uint32_t command, const uint8_t* parameter, uint32_t size,
+                                        uint8_t* answer, uint32_t answerCapacity, uint32_t* answerSize) {
+    return requestAndWait(userId, &Session::OnSendPacket_RecvRemoteControlReq, command, parameter, size, answer,
+                          answerCapacity, answerSize);
 }

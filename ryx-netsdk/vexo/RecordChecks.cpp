@@ -30,12 +30,14 @@ int stopOf(const VEXO_NET_DVR_SCHEDTIME& segment) {
 // Segments may touch or be the same; none may begin or end inside another.
 bool isValidDay(const Day& day) {
     const auto isInsideOne = [&](int minute) {
-        return std::any_of(std::begin(day), std::end(day), [&](const VEXO_NET_DVR_SCHEDTIME& other) { return startOf(other) < minute && minute < stopOf(other); });
+        return std::any_of(std::begin(day), std::end(day), [&](const VEXO_NET_DVR_SCHEDTIME& other) {
+            return startOf(other) < minute && minute < stopOf(other);
+        });
     };
     return std::all_of(std::begin(day), std::end(day), [&](const VEXO_NET_DVR_SCHEDTIME& segment) {
         return std::max(segment.byStartHour, segment.byStopHour) < kHoursPerDay &&
-               std::max(segment.byStartMin, segment.byStopMin) < kMinutesPerHour && startOf(segment) <= stopOf(segment) &&
-               !isInsideOne(startOf(segment)) && !isInsideOne(stopOf(segment));
+               std::max(segment.byStartMin, segment.byStopMin) < kMinutesPerHour &&
+               startOf(segment) <= stopOf(segment) && !isInsideOne(startOf(segment)) && !isInsideOne(stopOf(segment));
     });
 }
 

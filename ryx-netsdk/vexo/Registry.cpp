@@ -150,5 +150,7 @@ void unregisterHandles(std::int32_t userId, const Handles& handles) {
 }
 
 void kplCleanInvalidHandle4ClientContext(std::int32_t userId) {
-    changeContext(userId, [](CLIENTCONTEXT& context) { context.forgetKinds([](SessionKind kind) { return !outlastsLoss(kind); }); });
+    changeContext(userId, [](CLIENTCONTEXT& context) {
+        context.forgetKinds([](SessionKind kind) { return !outlastsLoss(kind); });
+    });
 }

@@ -18,7 +18,8 @@ constexpr Range kConnectTries{3, 5};
 constexpr Range kReconnectInterval{30, 120};
 
 template <class Function, class User>
-uint32_t storeCallback(CallbackSlot<Function, User>& slot, Function callback, User user, const CallSite& site = CallSite()) {
+uint32_t storeCallback(CallbackSlot<Function, User>& slot, Function callback, User user,
+                       const CallSite& site = CallSite()) {
     site.printCallLine();
     if (callback) {
         slot.set(callback, user);
@@ -52,7 +53,8 @@ uint32_t VEXO_NET_DVR_GetSDKBuildVersion() {
     return g_dwVexoClientNetSDKBuildVersion;
 }
 
-uint32_t VEXO_NET_DVR_SetExceptionCallBack(uint32_t /*message*/, uint32_t /*window*/, VEXO_EXCEPTION_CALLBACK callback, void* user) {
+uint32_t VEXO_NET_DVR_SetExceptionCallBack(uint32_t /*message*/, uint32_t /*window*/, VEXO_EXCEPTION_CALLBACK callback,
+                                           void* user) {
     CallSite().printCallLine();
     g_lpVexoClientExceptionCallBack.set(callback, user);
     return 1;

@@ -17,29 +17,38 @@ uint32_t byteToCoarse(uint32_t value) {
 
 }  // namespace
 
-uint32_t VEXO_NET_DVR_SetVideoEffect(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast, uint32_t saturation, uint32_t hue) {
-    const VEXO_NET_DVR_COLOR color{static_cast<uint8_t>(brightness), static_cast<uint8_t>(contrast), static_cast<uint8_t>(saturation), static_cast<uint8_t>(hue)};
+uint32_t VEXO_NET_DVR_SetVideoEffect(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast,
+                                     uint32_t saturation, uint32_t hue) {
+    const VEXO_NET_DVR_COLOR color{static_cast<uint8_t>(brightness), static_cast<uint8_t>(contrast),
+                                   static_cast<uint8_t>(saturation), static_cast<uint8_t>(hue)};
     return sendOnly(userId, &Session::OnSendPacket_SetVideoEffectReq, channel, &color);
 }
 
-uint32_t VEXO_NET_DVR_SetVideoEffectV2(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast, uint32_t saturation, uint32_t hue) {
+uint32_t VEXO_NET_DVR_SetVideoEffectV2(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast,
+                                       uint32_t saturation, uint32_t hue) {
     CallSite().printCallLine();
-    return VEXO_NET_DVR_SetVideoEffect(userId, channel, coarseToByte(brightness), coarseToByte(contrast), coarseToByte(saturation), coarseToByte(hue));
+    return VEXO_NET_DVR_SetVideoEffect(userId, channel, coarseToByte(brightness), coarseToByte(contrast),
+                                       coarseToByte(saturation), coarseToByte(hue));
 }
 
-uint32_t VEXO_NET_DVR_SetVideoEffectV3(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast, uint32_t saturation, uint32_t hue) {
+uint32_t VEXO_NET_DVR_SetVideoEffectV3(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast,
+                                       uint32_t saturation, uint32_t hue) {
     CallSite().printCallLine();
     return VEXO_NET_DVR_SetVideoEffect(userId, channel, brightness, contrast, saturation, hue);
 }
 
-uint32_t VEXO_NET_DVR_SetVideoEffectV4(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast, uint32_t saturation, uint32_t hue) {
-    const VEXO_NET_DVR_COLOR_V2 color{static_cast<int32_t>(brightness), static_cast<int32_t>(contrast), static_cast<int32_t>(saturation), static_cast<int32_t>(hue)};
+uint32_t VEXO_NET_DVR_SetVideoEffectV4(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast,
+                                       uint32_t saturation, uint32_t hue) {
+    const VEXO_NET_DVR_COLOR_V2 color{static_cast<int32_t>(brightness), static_cast<int32_t>(contrast),
+                                      static_cast<int32_t>(saturation), static_cast<int32_t>(hue)};
     return sendOnly(userId, &Session::OnSendPacket_SetVideoEffectV2Req, channel, &color);
 }
 
-uint32_t VEXO_NET_DVR_GetVideoEffect(int32_t userId, uint32_t channel, uint32_t* brightness, uint32_t* contrast, uint32_t* saturation, uint32_t* hue) {
+uint32_t VEXO_NET_DVR_GetVideoEffect(int32_t userId, uint32_t channel, uint32_t* brightness, uint32_t* contrast,
+                                     uint32_t* saturation, uint32_t* hue) {
     VEXO_NET_DVR_COLOR color{};
-    if (!requestAndWait({userId, brightness && contrast && saturation && hue}, &Session::OnSendPacket_GetVideoEffectReq, channel, &color)) {
+    if (!requestAndWait({userId, brightness && contrast && saturation && hue}, &Session::OnSendPacket_GetVideoEffectReq,
+                        channel, &color)) {
         return 0;
     }
     *brightness = color.byBrightness;
@@ -49,10 +58,12 @@ uint32_t VEXO_NET_DVR_GetVideoEffect(int32_t userId, uint32_t channel, uint32_t*
     return 1;
 }
 
-uint32_t VEXO_NET_DVR_GetVideoEffectV2(int32_t userId, uint32_t channel, uint32_t* brightness, uint32_t* contrast, uint32_t* saturation, uint32_t* hue) {
+uint32_t VEXO_NET_DVR_GetVideoEffectV2(int32_t userId, uint32_t channel, uint32_t* brightness, uint32_t* contrast,
+                                       uint32_t* saturation, uint32_t* hue) {
     return deviceCall(0, brightness && contrast && saturation && hue, [&] {
         uint32_t bytes[4] = {};
-        const uint32_t result = VEXO_NET_DVR_GetVideoEffect(userId, channel, &bytes[0], &bytes[1], &bytes[2], &bytes[3]);
+        const uint32_t result =
+            VEXO_NET_DVR_GetVideoEffect(userId, channel, &bytes[0], &bytes[1], &bytes[2], &bytes[3]);
         const uint32_t* byte = bytes;
         for (uint32_t* output : {brightness, contrast, saturation, hue}) {
             *output = byteToCoarse(*byte++);
@@ -61,7 +72,8 @@ uint32_t VEXO_NET_DVR_GetVideoEffectV2(int32_t userId, uint32_t channel, uint32_
     });
 }
 
-uint32_t VEXO_NET_DVR_GetVideoEffectV3(int32_t userId, uint32_t channel, uint32_t* brightness, uint32_t* contrast, uint32_t* saturation, uint32_t* hue) {
+uint32_t VEXO_NET_DVR_GetVideoEffectV3(int32_t userId, uint32_t channel, uint32_t* brightness, uint32_t* contrast,
+                                       uint32_t* saturation, uint32_t* hue) {
     CallSite().printCallLine();
     return VEXO_NET_DVR_GetVideoEffect(userId, channel, brightness, contrast, saturation, hue);
 }

@@ -42,14 +42,16 @@ std::vector<std::uint32_t> Sdk::reportsOf(std::int32_t handle) const {
 bool Sdk::awaitReport(std::uint32_t type, std::size_t times) const {
     return eventually([&] {
         const std::vector<Report> all = reports();
-        const std::size_t count = std::count_if(all.begin(), all.end(), [&](const Report& report) { return report.type == type; });
+        const std::size_t count =
+            std::count_if(all.begin(), all.end(), [&](const Report& report) { return report.type == type; });
         return count >= times;
     });
 }
 
 std::int32_t logIn(const sim::Recorder& recorder, VEXO_NET_DVR_DEVICEINFO* info) {
     VEXO_NET_DVR_DEVICEINFO scratch;
-    return U7_NET_DVR_Login(sim::Recorder::kAddress, recorder.port(), recorder.options().user.c_str(), recorder.options().password.c_str(), info ? info : &scratch);
+    return U7_NET_DVR_Login(sim::Recorder::kAddress, recorder.port(), recorder.options().user.c_str(),
+                            recorder.options().password.c_str(), info ? info : &scratch);
 }
 
 void roundTrip(std::int32_t userId) {

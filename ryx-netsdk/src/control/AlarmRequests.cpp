@@ -4,7 +4,8 @@
 #include "data/CCAPAlarmSession.h"
 
 bool CCAPControlSession::OnSendPacket_EnableAlarmReq(int enable) {
-    return tell(MessageType::kEnableAlarm, builder(Codec::CreateEnableAlarmReqXML, MessageType::kEnableAlarm, kVersion1, enable));
+    return tell(MessageType::kEnableAlarm,
+                builder(Codec::CreateEnableAlarmReqXML, MessageType::kEnableAlarm, kVersion1, enable));
 }
 
 bool CCAPControlSession::OnSendPacket_GetAlarmOutReq(VEXO_NET_DVR_ALARMOUTSTATUS* status) {

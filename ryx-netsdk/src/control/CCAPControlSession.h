@@ -75,7 +75,8 @@ public:
     // ---- The login (Login.cpp) ----
 
     /// Starts the threads on a new connection and logs in. After Done, call confirmLogin().
-    Outcome logIn(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info, bool withPlayBackThread, std::uint32_t waitMs);
+    Outcome logIn(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info, bool withPlayBackThread,
+                  std::uint32_t waitMs);
     /// From here on requests are sent, and a loss of the connection, even one that has happened already, is reported.
     void confirmLogin();
     /// Tells the device, without waiting for it. The host hears nothing more of it or of its sessions.
@@ -154,9 +155,11 @@ public:
 
     // ---- Configuration and abilities (ConfigRequests.cpp) ----
 
-    bool OnSendPacket_GetCfgReq(std::uint32_t command, std::uint32_t channel, void* record, std::uint32_t size, std::uint32_t* filled);
+    bool OnSendPacket_GetCfgReq(std::uint32_t command, std::uint32_t channel, void* record, std::uint32_t size,
+                                std::uint32_t* filled);
     bool OnSendPacket_SetCfgReq(std::uint32_t command, std::uint32_t channel, const void* record, std::uint32_t size);
-    bool OnSendPacket_GetDeviceAbilityReq(std::uint32_t type, const void* input, std::uint32_t inputSize, void* output, std::uint32_t outputSize);
+    bool OnSendPacket_GetDeviceAbilityReq(std::uint32_t type, const void* input, std::uint32_t inputSize, void* output,
+                                          std::uint32_t outputSize);
     bool OnSendPacket_RestoreConfigReq();
     bool OnSendPacket_SaveConfigReq();
     bool OnSendPacket_GetRTSPConfigReq(VEXO_NET_DVR_RTSPCFG* config);
@@ -187,7 +190,8 @@ public:
     bool OnSendPacket_PTZControlReq(int channel, std::uint32_t command, std::uint32_t stop, std::uint32_t speed);
     bool OnSendPacket_PTZTransReq(int channel, const char* data, std::uint32_t length);
     bool OnSendPacket_PTZPresetReq(int channel, std::uint32_t command, std::uint32_t preset);
-    bool OnSendPacket_PTZCruiseReq(int channel, std::uint32_t command, std::uint8_t route, std::uint8_t point, std::uint16_t value);
+    bool OnSendPacket_PTZCruiseReq(int channel, std::uint32_t command, std::uint8_t route, std::uint8_t point,
+                                   std::uint16_t value);
     bool OnSendPacket_PTZTrackReq(int channel, std::uint32_t command);
     bool OnSendPacket_PTZSet3DReq(int channel, std::uint32_t x, std::uint32_t y, std::uint32_t scale);
     bool OnSendPacket_GetPTZCruiseReq(int channel, std::uint32_t route, VEXO_NET_DVR_CRUISE_RET* cruise);
@@ -202,7 +206,8 @@ public:
 
     bool OnSendPacket_SendMessageReq(int command, const std::uint8_t* data, std::uint32_t length);
     bool OnSendPacket_SendRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length);
-    bool OnSendPacket_RecvRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length, std::uint8_t* output, std::uint32_t capacity, std::uint32_t* outputLength);
+    bool OnSendPacket_RecvRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length,
+                                           std::uint8_t* output, std::uint32_t capacity, std::uint32_t* outputLength);
 
     // ---- Alarms (AlarmRequests.cpp) ----
 

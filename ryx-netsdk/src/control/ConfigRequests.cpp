@@ -20,7 +20,8 @@ bool hasEmptyParameters(TiXmlDocument& request) {
 
 }  // namespace
 
-bool CCAPControlSession::OnSendPacket_GetCfgReq(std::uint32_t command, std::uint32_t channel, void* record, std::uint32_t size, std::uint32_t* filled) {
+bool CCAPControlSession::OnSendPacket_GetCfgReq(std::uint32_t command, std::uint32_t channel, void* record,
+                                                std::uint32_t size, std::uint32_t* filled) {
     const int type = messageTypeOf(command);
     const auto OnReceivePacket_GetCfgRes = [=](TiXmlHandle& answer) {
         // A page would take the zeroed record for the device's settings, and save it back.
@@ -29,15 +30,18 @@ bool CCAPControlSession::OnSendPacket_GetCfgReq(std::uint32_t command, std::uint
         }
     };
     const std::uint32_t sentChannel = kpl_vexo_get_channel(command, channel, firstChannel());
-    return type != kUnmapped && ask(type, builder(Codec::CreateGetConfigReqXML, kVersion1, type, sentChannel), OnReceivePacket_GetCfgRes);
+    return type != kUnmapped &&
+           ask(type, builder(Codec::CreateGetConfigReqXML, kVersion1, type, sentChannel), OnReceivePacket_GetCfgRes);
 }
 
-bool CCAPControlSession::OnSendPacket_SetCfgReq(std::uint32_t command, std::uint32_t channel, const void* record, std::uint32_t size) {
+bool CCAPControlSession::OnSendPacket_SetCfgReq(std::uint32_t command, std::uint32_t channel, const void* record,
+                                                std::uint32_t size) {
     const int type = messageTypeOf(command);
     const auto build = [&](TiXmlDocument& request) {
         // The writers take their bytes as mutable, and only read them.
         auto* bytes = static_cast<unsigned char*>(const_cast<void*>(record));
-        if (!Codec::CreateSetConfigReqXML(request, kVersion1, type, kpl_vexo_get_channel(command, channel, firstChannel()), bytes, size)) {
+        if (!Codec::CreateSetConfigReqXML(request, kVersion1, type,
+                                          kpl_vexo_get_channel(command, channel, firstChannel()), bytes, size)) {
             return false;
         }
         const codec::ConfigRow* row = codec::findSetRow(type);
@@ -47,9 +51,13 @@ bool CCAPControlSession::OnSendPacket_SetCfgReq(std::uint32_t command, std::uint
     return type != kUnmapped && tell(type, build);
 }
 
-bool CCAPControlSession::OnSendPacket_GetDeviceAbilityReq(std::uint32_t type, const void* input, std::uint32_t inputSize, void* output, std::uint32_t outputSize) {
+bool CCAPControlSession::OnSendPacket_GetDeviceAbilityReq(std::uint32_t type, const void* input,
+                                                          std::uint32_t inputSize, void* output,
+                                                          std::uint32_t outputSize) {
     const auto OnReceivePacket_GetDeviceAbilityRes = reader(Codec::XML2GetDeviceAbilityRes, output, outputSize);
-    return ask(MessageType::kGetDeviceAbility, builder(Codec::CreateGetDeviceAbilityReqXML, kVersion1, type, input, inputSize, firstChannel()), OnReceivePacket_GetDeviceAbilityRes);
+    return ask(MessageType::kGetDeviceAbility,
+               builder(Codec::CreateGetDeviceAbilityReqXML, kVersion1, type, input, inputSize, firstChannel()),
+               OnReceivePacket_GetDeviceAbilityRes);
 }
 
 bool CCAPControlSession::OnSendPacket_RestoreConfigReq() {

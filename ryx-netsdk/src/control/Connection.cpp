@@ -135,10 +135,12 @@ bool CCAPControlSession::receivePass(Connection& connection, FrameReader& frames
     case FrameReader::Status::NothingYet:
         return Worker::pause(kRetryPause);
     case FrameReader::Status::Overflow:
-        SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] socket[%d]\n", m_userId, m_missedPasses.load(), connection.Descriptor());
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] socket[%d]\n", m_userId,
+                    m_missedPasses.load(), connection.Descriptor());
         return false;
     default:
-        SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] recv[%d] socket[%d]\n", m_userId, status == FrameReader::Status::Closed ? 0 : -1, connection.Descriptor());
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] recv[%d] socket[%d]\n", m_userId,
+                    status == FrameReader::Status::Closed ? 0 : -1, connection.Descriptor());
         return false;
     }
 }
@@ -150,7 +152,8 @@ bool CCAPControlSession::OnTimeOut() {
 
 // This thread must never block here: whoever has the turn may be waiting for an answer that only it can read.
 void CCAPControlSession::heartBeatIfDue(Connection& connection) {
-    if (IsValidLogin() && ++m_idlePasses >= kPassesToHeartBeat && GetOptCounter() == 0 && connection.CanWrite(0) && TryCtrlLock(0)) {
+    if (IsValidLogin() && ++m_idlePasses >= kPassesToHeartBeat && GetOptCounter() == 0 && connection.CanWrite(0) &&
+        TryCtrlLock(0)) {
         const Turn turn(*this, std::adopt_lock);
         OnSendPacket_HeartBeatReq();
     }

@@ -12,7 +12,8 @@ bool CCAPControlSession::OnSendPacket_ShutDownReq() {
 
 bool CCAPControlSession::OnSendPacket_StartRecordReq(int channel, int recordType) {
     const auto index = channelIndex(channel);
-    return index && tell(MessageType::kStartRecord, builder(Codec::CreateStartRecordReqXML, kVersion0, *index, recordType));
+    return index &&
+           tell(MessageType::kStartRecord, builder(Codec::CreateStartRecordReqXML, kVersion0, *index, recordType));
 }
 
 bool CCAPControlSession::OnSendPacket_StopRecordReq(int channel) {
@@ -57,16 +58,17 @@ bool CCAPControlSession::OnSendPacket_StartFormatReq(int disk) {
         Codec::XML2CommonParamRes(answer, handle);
         m_formatHandle = handle;
     };
-    return ask(MessageType::kStartFormat, builder(Codec::CreateStartFormatReqXML, kVersion0, disk), OnReceivePacket_StartFormatRes);
+    return ask(MessageType::kStartFormat, builder(Codec::CreateStartFormatReqXML, kVersion0, disk),
+               OnReceivePacket_StartFormatRes);
 }
 
 bool CCAPControlSession::OnSendPacket_GetFormatStatusReq(int* disk, int* progress, int* state) {
     const auto OnReceivePacket_GetFormatStatusRes = reader(Codec::XML2GetFormatStatusRes, disk, progress, state);
-    return disk && progress && state && ask(MessageType::kGetFormatStatus, kVersion0, OnReceivePacket_GetFormatStatusRes);
+    return disk && progress && state &&
+           ask(MessageType::kGetFormatStatus, kVersion0, OnReceivePacket_GetFormatStatusRes);
 }
 
 bool CCAPControlSession::OnSendPacket_StopFormatReq() {
     m_formatHandle = kNoHandle;
     return tell(MessageType::kStopFormat, kVersion0);
 }
-

@@ -128,8 +128,9 @@ bool CCAPControlSession::SendPacket(std::string_view payload) {
     const int length = static_cast<int>(m_sendBuffer.size());
     const TCPSocket::TransferResult result = connection->SendData(m_sendBuffer.data(), length, kSendTries);
     if (result != TCPSocket::kSent) {
-        SESSION_LOG("[U7-Client] [%s:%08d:%s] call ctrlsession[0x%x] sendpacket len[%d] socket[%d] end result[%d] err\n",
-                    m_userId, length, connection->Descriptor(), result);
+        SESSION_LOG(
+            "[U7-Client] [%s:%08d:%s] call ctrlsession[0x%x] sendpacket len[%d] socket[%d] end result[%d] err\n",
+            m_userId, length, connection->Descriptor(), result);
         connection->interrupt();
         return failWith(U7_ERR_SEND);
     }
@@ -167,7 +168,8 @@ void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
     if (awaited) {
         m_event.notify_all();
     } else if (type != expected) {
-        SESSION_LOG("[U7-Client] [%s:%d:%s] userid[0x%x] preeventid[%d] cureventid[%d] no match\n", m_userId, expected, type);
+        SESSION_LOG("[U7-Client] [%s:%d:%s] userid[0x%x] preeventid[%d] cureventid[%d] no match\n", m_userId, expected,
+                    type);
     } else if (type == MessageType::kSendMessage) {
         OnReceivePacket_SendMessageRes(handle);
     }
@@ -175,7 +177,8 @@ void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
 
 int CCAPControlSession::WaitSignal(std::uint32_t ms) {
     std::unique_lock lock(m_eventLock);
-    const int result = m_event.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_answer || m_linkDown; }) ? 0 : -1;
+    const int result =
+        m_event.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_answer || m_linkDown; }) ? 0 : -1;
     const std::unique_ptr<TiXmlDocument> answer = std::move(m_answer);
     const unsigned type = std::exchange(m_expectedType, MessageType::kNone);
     m_awaited = false;

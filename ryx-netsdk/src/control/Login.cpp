@@ -4,7 +4,9 @@
 
 #include "control/Requests.h"
 
-CCAPControlSession::Outcome CCAPControlSession::logIn(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info, bool withPlayBackThread, std::uint32_t waitMs) {
+CCAPControlSession::Outcome CCAPControlSession::logIn(const char* userName, const char* password,
+                                                      VEXO_NET_DVR_DEVICEINFO* info, bool withPlayBackThread,
+                                                      std::uint32_t waitMs) {
     // The turn comes first, so that a caller who still waits on the previous connection has seen it go down.
     const Turn turn(*this);
     StartThread(withPlayBackThread);
@@ -25,12 +27,14 @@ void CCAPControlSession::logOut() {
     OnDisconnectControlSession();
 }
 
-bool CCAPControlSession::OnSendPacket_LoginReq(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info) {
+bool CCAPControlSession::OnSendPacket_LoginReq(const char* userName, const char* password,
+                                               VEXO_NET_DVR_DEVICEINFO* info) {
     m_userName = userName;
     m_password = password;
     m_reader = [this, info](TiXmlHandle& answer) { OnReceivePacket_LoginRes(answer, *info); };
     return transmit(MessageType::kLogin, true,
-                    builder(Codec::CreateLoginReqXML, kVersion1, m_userName.c_str(), m_password.c_str(), m_withPlayBackThread ? 0 : 1, m_clientMac));
+                    builder(Codec::CreateLoginReqXML, kVersion1, m_userName.c_str(), m_password.c_str(),
+                            m_withPlayBackThread ? 0 : 1, m_clientMac));
 }
 
 void CCAPControlSession::OnReceivePacket_LoginRes(TiXmlHandle& answer, VEXO_NET_DVR_DEVICEINFO& info) {
@@ -44,7 +48,8 @@ void CCAPControlSession::OnReceivePacket_LoginRes(TiXmlHandle& answer, VEXO_NET_
         unsigned char mac[VEXO_MACADDR_LEN];
         unsigned value;
     } unused{};
-    Codec::XML2LoginRes(answer, serverVersion, unused.port, &device, unused.texts[0], unused.texts[1], unused.mac, unused.value, serverVersionDate, playBackVersion);
+    Codec::XML2LoginRes(answer, serverVersion, unused.port, &device, unused.texts[0], unused.texts[1], unused.mac,
+                        unused.value, serverVersionDate, playBackVersion);
     m_serverVersion = serverVersion;
     m_serverVersionDate = serverVersionDate;
     m_playBackVersion = playBackVersion;
@@ -72,9 +77,11 @@ std::string CCAPControlSession::serialNumber() const {
 
 bool CCAPControlSession::OnSendPacket_LogoutReq() {
     // The flag goes first: the device closes the connection at once, and that is no loss.
-    return m_loggedIn.exchange(false) && transmit(MessageType::kLogout, false, builder(Codec::CreateCommonReqXML, MessageType::kLogout, kVersion0));
+    return m_loggedIn.exchange(false) &&
+           transmit(MessageType::kLogout, false, builder(Codec::CreateCommonReqXML, MessageType::kLogout, kVersion0));
 }
 
 bool CCAPControlSession::OnSendPacket_HeartBeatReq() {
-    return transmit(MessageType::kHeartBeat, false, builder(Codec::CreateCommonReqXML, MessageType::kHeartBeat, kVersion0));
+    return transmit(MessageType::kHeartBeat, false,
+                    builder(Codec::CreateCommonReqXML, MessageType::kHeartBeat, kVersion0));
 }

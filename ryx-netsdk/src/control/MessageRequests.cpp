@@ -11,7 +11,8 @@ void CCAPControlSession::OnReceivePacket_SendMessageRes(TiXmlHandle& message) {
     unsigned command = 0;
     unsigned char* payload = nullptr;
     unsigned size = 0;
-    const bool decoded = Codec::XML2ResultCode(message) == 0 && Codec::XML2SendMessageRes(message, &command, &payload, &size);
+    const bool decoded =
+        Codec::XML2ResultCode(message) == 0 && Codec::XML2SendMessageRes(message, &command, &payload, &size);
     const std::unique_ptr<unsigned char, void (*)(void*)> owner(payload, vexo_free);
     if (decoded && size != 0) {
         const std::lock_guard lock(g_lpVexoClientPlatformMutex);
@@ -19,15 +20,21 @@ void CCAPControlSession::OnReceivePacket_SendMessageRes(TiXmlHandle& message) {
     }
 }
 
-bool CCAPControlSession::OnSendPacket_SendRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length) {
-    return tell(MessageType::kSendRemoteControl, builder(Codec::CreateSendRemoteControlReqXML, kVersion0, command, data, length));
+bool CCAPControlSession::OnSendPacket_SendRemoteControlReq(std::uint32_t command, const std::uint8_t* data,
+                                                           std::uint32_t length) {
+    return tell(MessageType::kSendRemoteControl,
+                builder(Codec::CreateSendRemoteControlReqXML, kVersion0, command, data, length));
 }
 
-bool CCAPControlSession::OnSendPacket_RecvRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length, std::uint8_t* output, std::uint32_t capacity, std::uint32_t* outputLength) {
+bool CCAPControlSession::OnSendPacket_RecvRemoteControlReq(std::uint32_t command, const std::uint8_t* data,
+                                                           std::uint32_t length, std::uint8_t* output,
+                                                           std::uint32_t capacity, std::uint32_t* outputLength) {
     const auto OnReceivePacket_RecvRemoteControlRes = [=](TiXmlHandle& answer) {
         if (!Codec::XML2RecvRemoteControlRes(answer, output, capacity, outputLength)) {
             rejectAnswer(U7_ERR_BAD_DATA);
         }
     };
-    return ask(MessageType::kRecvRemoteControl, builder(Codec::CreateRecvRemoteControlReqXML, kVersion0, command, data, length), OnReceivePacket_RecvRemoteControlRes);
+    return ask(MessageType::kRecvRemoteControl,
+               builder(Codec::CreateRecvRemoteControlReqXML, kVersion0, command, data, length),
+               OnReceivePacket_RecvRemoteControlRes);
 }

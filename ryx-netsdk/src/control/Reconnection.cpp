@@ -27,7 +27,8 @@ void CCAPControlSession::giveUp() {
         session->ShutDown();
     }
     while (!SendReconnectMsg(Event::ReconnectControl)) {
-        SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] send reconnect failed\n", m_userId, missed);
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] send reconnect failed\n", m_userId,
+                    missed);
         if (!Worker::pause(kQueueRetryPause)) {
             return;
         }
@@ -93,7 +94,8 @@ bool CCAPControlSession::OnReconnectControlSession() {
     if (outcome == Outcome::NotSent) {
         SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] send loginReq failed\n", m_userId);
     } else if (outcome == Outcome::Failed) {
-        SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] get resultcode[%d]\n", m_userId, GetResultCode());
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] get resultcode[%d]\n", m_userId,
+                    GetResultCode());
     }
     if (outcome != Outcome::Done) {
         StopThread();
@@ -133,7 +135,8 @@ bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps&
         const std::int32_t oldRemoteHandle = session.remoteHandle();
         session.setRemoteHandle(kNoHandle);
         const Send send = [&] { return steps.send(oldRemoteHandle, results); };
-        if (const Outcome outcome = exchangeStart(results, send, Link::ByServerVersion, kRestartWaitMs); outcome != Outcome::Done) {
+        if (const Outcome outcome = exchangeStart(results, send, Link::ByServerVersion, kRestartWaitMs);
+            outcome != Outcome::Done) {
             log(outcome == Outcome::NotSent ? steps.notSentLog : steps.refusedLog);
             return false;
         }

@@ -52,7 +52,8 @@ ConnectionPtr CCAPControlSession::linkByTCP(bool forLiveStream, int timeoutMs) c
     return connection;
 }
 
-CCAPControlSession::Outcome CCAPControlSession::exchangeStart(StartResults& results, const Send& send, Link link, std::uint32_t waitMs) {
+CCAPControlSession::Outcome CCAPControlSession::exchangeStart(StartResults& results, const Send& send, Link link,
+                                                              std::uint32_t waitMs) {
     const bool linkFirst = link == Link::ByServerVersion && GetServerVersion() == 0;
     const auto linkAll = [&] {
         for (StartResult& result : results) {
