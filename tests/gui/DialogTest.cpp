@@ -6,19 +6,13 @@
 
 #include "cfgPage.h"
 #include "simulator/Accounts.h"
-#include "support/Wait.h"
-#include "trellis/sdk.h"
 
 namespace test {
-
-DialogTest::DialogTest() {
-    U7_NET_DVR_Init();
-}
 
 DialogTest::~DialogTest() {
     closeDialog();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "The wait cursor was left on";
-    U7_NET_DVR_Cleanup();
+    m_sdk.stop();
 }
 
 sim::Recorder& DialogTest::recorder() {
@@ -30,9 +24,7 @@ sim::Recorder& DialogTest::recorder() {
 
 int DialogTest::userId() {
     if (m_userId < 0) {
-        VEXO_NET_DVR_DEVICEINFO device{};
-        m_userId = U7_NET_DVR_Login(sim::Recorder::kAddress, recorder().port(), m_options.user.c_str(),
-                                    m_options.password.c_str(), &device);
+        m_userId = logIn(recorder());
         if (m_userId < 0) {
             throw std::runtime_error(std::string("Cannot log in: ") + U7_NET_DVR_GetErrorMsg());
         }
@@ -68,8 +60,7 @@ void DialogTest::loseConnection() {
 }
 
 void DialogTest::settle() {
-    VEXO_NET_DVR_USER_INFO account{};
-    EXPECT_EQ(U7_NET_DVR_GetUserInfo(userId(), &account), 1U) << "The recorder does not answer";
+    roundTrip(userId());
 }
 
 Requests DialogTest::sentSets() {

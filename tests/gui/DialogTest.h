@@ -9,7 +9,7 @@
 #include "configure.h"
 #include "gui/Input.h"
 #include "gui/Modal.h"
-#include "simulator/Recorder.h"
+#include "sdk/SdkTest.h"
 
 namespace test {
 
@@ -22,7 +22,6 @@ inline const std::string kSaved = "Warning: Save successfully";
 /// recorder and then opens a page.
 class DialogTest : public testing::Test {
 protected:
-    DialogTest();
     ~DialogTest() override;
 
     // The recorder
@@ -72,6 +71,7 @@ protected:
 private:
     QWidget& page();
 
+    Sdk m_sdk;
     std::unique_ptr<sim::Recorder> m_recorder;
     int m_userId = -1;
     sim::Journal::Mark m_reported{};
