@@ -175,7 +175,10 @@ int CCAPStructureWrapper::CreateNetProcolReqXML(TiXmlDocument& doc, unsigned ver
 }
 
 int CCAPStructureWrapper::XML2GetNetProtocolRes(TiXmlHandle& message, char* protocol, int* value, unsigned capacity) {
-    return !protocol || !value || capacity == 0 || readAnswer(message, kByPosition, [&](Fields& f) {
+    if (!protocol || !value || capacity == 0) {
+        return 1;
+    }
+    return readAnswer(message, kByPosition, [&](Fields& f) {
         f.text({}, protocol, capacity);
         f.number({}, *value);
     });
@@ -196,7 +199,10 @@ int CCAPStructureWrapper::CreateManagerHostProtocolArrayReqXML(TiXmlDocument& do
 int CCAPStructureWrapper::XML2GetManagerHostProtocolArrayRes(TiXmlHandle& message,
                                                              VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL* entries,
                                                              unsigned capacity, unsigned* count) {
-    return !entries || !count || capacity == 0 || readAnswer(message, kByPosition, [&](Fields& f) {
+    if (!entries || !count || capacity == 0) {
+        return 1;
+    }
+    return readAnswer(message, kByPosition, [&](Fields& f) {
         *count = 0;
         f.repeated(g_lpvexoXmlManagerHostV2, entries, capacity, [&](Fields& child, auto& entry) {
             hostProtocol(child, entry);

@@ -44,30 +44,36 @@ int CCAPStructureWrapper::CreateLoginReqXML(TiXmlDocument& doc, unsigned version
 int CCAPStructureWrapper::XML2LoginRes(TiXmlHandle& message, int& serverVersion, unsigned short& port,
                                        VEXO_NET_DVR_DEVICECFG* device, char* text1, char* text2, unsigned char* mac,
                                        unsigned& value, int& serverVersionDate, int& playBackVersion) {
-    return device && text1 && text2 && mac && readAnswer(message, kByPosition | kReadsAnyVersion, [&](Fields& f) {
-               device->dwSize = sizeof *device;
-               f.text({}, device->szDeviceName);
-               f.text({}, device->szSerialNumber);
-               f.text({}, text1, VEXO_IPV4_LEN);
-               f.mac({}, mac);
-               f.number({}, device->dwDeviceID);
-               f.packed({}, {device->byRecycleRecord, device->byRes1, device->wRecycleHours});
-               versionsAndCounts(f, *device);
-               f.number({}, serverVersion);
-               f.number({}, port);
-               f.text({}, text2, VEXO_IPV4_LEN);
-               f.number({}, value);
-               f.number({}, serverVersionDate);
-               f.number({}, playBackVersion);
-           });
+    if (!device || !text1 || !text2 || !mac) {
+        return 0;
+    }
+    return readAnswer(message, kByPosition | kReadsAnyVersion, [&](Fields& f) {
+        device->dwSize = sizeof *device;
+        f.text({}, device->szDeviceName);
+        f.text({}, device->szSerialNumber);
+        f.text({}, text1, VEXO_IPV4_LEN);
+        f.mac({}, mac);
+        f.number({}, device->dwDeviceID);
+        f.packed({}, {device->byRecycleRecord, device->byRes1, device->wRecycleHours});
+        versionsAndCounts(f, *device);
+        f.number({}, serverVersion);
+        f.number({}, port);
+        f.text({}, text2, VEXO_IPV4_LEN);
+        f.number({}, value);
+        f.number({}, serverVersionDate);
+        f.number({}, playBackVersion);
+    });
 }
 
 int CCAPStructureWrapper::XML2GetLoginUserInfoRes(TiXmlHandle& message, int* count, VEXO_NET_DVR_LOGINUSERINFO* users) {
-    return count && users && readAnswer(message, kStandard, [&](Fields& f) {
-               f.number(g_lpvexoXmlTotal, *count);
-               *count = static_cast<int>(Fields::within(*count, VEXO_MAX_LOGIN_USERS));
-               f.repeated(g_lpvexoXmlUser, users, *count, loggedInUser);
-           });
+    if (!count || !users) {
+        return 0;
+    }
+    return readAnswer(message, kStandard, [&](Fields& f) {
+        f.number(g_lpvexoXmlTotal, *count);
+        *count = static_cast<int>(Fields::within(*count, VEXO_MAX_LOGIN_USERS));
+        f.repeated(g_lpvexoXmlUser, users, *count, loggedInUser);
+    });
 }
 
 int CCAPStructureWrapper::XML2GetUserInfoRes(TiXmlHandle& message, VEXO_NET_DVR_USER_INFO* user) {

@@ -128,7 +128,10 @@ int CCAPStructureWrapper::CreateSensorBadPixelDetectReqXML(TiXmlDocument& doc, u
 }
 
 int CCAPStructureWrapper::XML2SensorBadPixelDetectRes(TiXmlHandle& message, int* badPixels, int* stopThreshold) {
-    return !badPixels || !stopThreshold || readAnswer(message, kByName, [&](Fields& f) {
+    if (!badPixels || !stopThreshold) {
+        return 1;
+    }
+    return readAnswer(message, kByName, [&](Fields& f) {
         f.absentMeansZero();
         f.number(g_lpvexoXmlBadPixelNum, *badPixels);
         f.number(g_lpvexoXmlStopThreshold, *stopThreshold);
@@ -154,7 +157,10 @@ int CCAPStructureWrapper::CreateGetVGAModeAbilityReqXML(TiXmlDocument& doc, unsi
 
 int CCAPStructureWrapper::XML2GetVGAModeAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_VGAPARAM* modes,
                                                    unsigned capacity, unsigned* count) {
-    return !modes || !count || capacity == 0 || readAnswer(message, kByName, [&](Fields& f) {
+    if (!modes || !count || capacity == 0) {
+        return 1;
+    }
+    return readAnswer(message, kByName, [&](Fields& f) {
         f.absentMeansZero().count(g_lpvexoXmlCountV1, *count, capacity);
         f.repeated(g_lpvexoXmlVGAMode, modes, *count, vgaMode);
     });

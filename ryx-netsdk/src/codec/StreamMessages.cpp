@@ -270,8 +270,11 @@ int CCAPStructureWrapper::CreateGetLogContentReqXML(TiXmlDocument& doc, unsigned
 
 int CCAPStructureWrapper::XML2GetLogContentRes(TiXmlHandle& message, VEXO_NET_DVR_LOGV2* entries, int* count,
                                                unsigned capacity) {
-    return entries && count && readAnswer(message, kByPosition | kReadsAnyVersion, [&](Fields& f) {
-               f.number(g_lpvexoXmlCount, *count);
-               f.repeated(g_lpvexoXmlNode, entries, capacity, logEntry);
-           });
+    if (!entries || !count) {
+        return 0;
+    }
+    return readAnswer(message, kByPosition | kReadsAnyVersion, [&](Fields& f) {
+        f.number(g_lpvexoXmlCount, *count);
+        f.repeated(g_lpvexoXmlNode, entries, capacity, logEntry);
+    });
 }
