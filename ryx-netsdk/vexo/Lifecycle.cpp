@@ -2,6 +2,7 @@
 
 #include "clipvault/clipvault.h"
 #include "data/PlayerPorts.h"
+#include "discovery/DiscoveryContext.h"
 #include "vexo/Export.h"
 #include "vexo/LastError.h"
 #include "vexo/Managers.h"
@@ -21,6 +22,7 @@ void tearDown() {
     for (const ControlSessionPtr& device : devices) {
         device->close();
     }
+    DiscoveryContext::close();
     Worker::joinStragglers();
     resetPlayerPorts(false);
     VEXO_AviFile_UnInit(0);
@@ -28,6 +30,7 @@ void tearDown() {
 
 void startUp() try {
     resetPlayerPorts(true);
+    DiscoveryContext::open();
     clearErrorText();
     openRegistry();
     startManagers();

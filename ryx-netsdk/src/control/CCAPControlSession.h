@@ -235,11 +235,82 @@ public:
 
     // ---- Serial ports ----
 
-    // ---- Rates, sensors and video outputs ----
+    // ---- Recording status, logged-in users and bit rates (StatusRequests.cpp) ----
+
+    bool OnSendPacket_GetRecordStatusReq(std::uint32_t* status);
+    bool OnSendPacket_GetRecordStatusV2Req(std::uint32_t* status1, std::uint32_t* status2);
+    bool OnSendPacket_FindFile4MonthlyReq(int year, int month, int day, std::uint32_t* result);
+    bool OnSendPacket_GetLoginUserInfoReq(int* count, VEXO_NET_DVR_LOGINUSERINFO* users);
+    bool OnSendPacket_GetChannelBitRateReq(int channel, std::uint32_t* mainRate, std::uint32_t* subRate);
+    bool OnSendPacket_GetChannelBitRateV2Req(int channelWord, std::uint32_t* mainRates, std::uint32_t* subRates,
+                                             std::uint32_t count);
+    bool OnSendPacket_GetChannelBitRateV3Req(int channelWord0, int channelWord1, std::uint32_t* mainRates,
+                                             std::uint32_t* subRates, std::uint32_t count);
+
+    // ---- Overlay text, rates, sensors and video outputs (PictureRequests.cpp) ----
+
+    bool OnSendPacket_SetOsdReq(const VEXO_NET_DVR_OSDCFG_V2* osd);
+    bool OnSendPacket_SetBFRateReq(int channel, int streamType, int bitRate, int frameRate);
+    bool OnSendPacket_SetBFRateV2Req(int channelWord0, int channelWord1, int streamType, int bitRate, int frameRate);
+    bool OnSendPacket_EnableAudioReq(const ENABLE_AUDIO_PARAM (&entries)[VEXO_ENABLE_AUDIO_ENTRIES]);
+    bool OnSendPacket_SensorIrisCalReq(std::uint32_t channel);
+    bool OnSendPacket_SensorIrisCalExReq(std::uint32_t channel, int* irisStop);
+    bool OnSendPacket_SensorBadPixelDetectReq(std::uint32_t channel, int* badPixels, int* stopThreshold);
+    bool OnSendPacket_SetVGAModeReq(const VEXO_NET_DVR_VGAPARAM* mode);
+    bool OnSendPacket_GetVGAModeReq(VEXO_NET_DVR_VGAPARAM* mode);
+    bool OnSendPacket_GetVGAModeAbilityReq(VEXO_NET_DVR_VGAPARAM* modes, std::uint32_t capacity, std::uint32_t* count);
+
+    // ---- Lists of protocols (ProtocolRequests.cpp) ----
+
+    bool OnSendPacket_GetIPCProtocolListReq(VEXO_NET_DVR_IPC_PROTO_LIST* list);
+    bool OnSendPacket_GetDDNSServiceAbilityReq(VEXO_NET_DVR_DDNSSERVICE_ABILITY* ability);
+    bool OnSendPacket_GetManagerHostProtocolArrayReq(VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL* entries,
+                                                     std::uint32_t capacity, std::uint32_t* count);
+    bool OnSendPacket_GetNetProtocolReq(int kind, char* text, int* value, std::uint32_t capacity);
+
+    // ---- Matrix decoders (MatrixRequests.cpp) ----
+
+    bool OnSendPacket_StartMatrixDynamicReq(std::uint32_t channel, const VEXO_NET_DVR_PU_STREAM_CFG* source);
+    bool OnSendPacket_StopMatrixDynamicReq(std::uint32_t channel);
+    bool OnSendPacket_GetMatrixDecChanInfoReq(std::uint32_t channel, VEXO_NET_DVR_MATRIX_DEC_CHAN_INFO* info);
+    bool OnSendPacket_GetMatrixDecChanStatusReq(std::uint32_t channel, VEXO_NET_DVR_MATRIX_DEC_CHAN_STATUS* status);
+    bool OnSendPacket_GetMatrixDecChanEnableReq(std::uint32_t channel, std::uint32_t* enable);
+    bool OnSendPacket_SetMatrixDecChanEnableReq(std::uint32_t channel, std::uint32_t enable);
+    bool OnSendPacket_GetMatrixDecChanCfgReq(std::uint32_t channel, VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control);
+    bool OnSendPacket_SetMatrixDecChanCfgReq(std::uint32_t channel, const VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control);
+    bool OnSendPacket_GetMatrixVideoStandardReq(std::uint32_t channel, std::uint32_t* standard);
+    bool OnSendPacket_SetMatrixVideoStandardReq(std::uint32_t channel, std::uint32_t standard);
+    bool OnSendPacket_GetMatrixLoopDecChanInfoReq(std::uint32_t channel, VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop);
+    bool OnSendPacket_SetMatrixLoopDecChanInfoReq(std::uint32_t channel, const VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop);
+    bool OnSendPacket_GetMatrixLoopDecChanEnableReq(std::uint32_t channel, std::uint32_t* enable);
+    bool OnSendPacket_SetMatrixLoopDecChanEnableReq(std::uint32_t channel, std::uint32_t enable);
+    bool OnSendPacket_GetMatrixLoopDecEnableReq(std::uint32_t* enable);
+    bool OnSendPacket_SetMatrixRemotePlayReq(std::uint32_t channel, const VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY* play);
+    bool OnSendPacket_GetMatrixRemotePlayStatusReq(std::uint32_t channel,
+                                                   VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY_STATUS* status);
+    /// Its answer is awaited only when `valueOut` is not null.
+    bool OnSendPacket_SetMatrixRemotePlayCtrlReq(std::uint32_t channel, std::uint32_t command, std::uint32_t valueIn,
+                                                 std::uint32_t* valueOut);
+    bool OnSendPacket_ControlMatrixPassiveDecodeReq(std::uint32_t channel,
+                                                    const VEXO_NET_DVR_PASSIVEDECODE_CONTROL* control);
+    bool OnSendPacket_GetMatrixDisplayCfgReq(std::uint32_t display, VEXO_NET_DVR_VGA_DISP_CHAN_CFG* config);
+    bool OnSendPacket_SetMatrixDisplayCfgReq(std::uint32_t display, const VEXO_NET_DVR_VGA_DISP_CHAN_CFG* config);
+    bool OnSendPacket_ControlMatrixDisplayReq(std::uint32_t display, std::uint32_t command, std::uint32_t parameter);
+    bool OnSendPacket_GetMatrixTranInfoReq(VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config);
+    bool OnSendPacket_SetMatrixTranInfoReq(const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config);
+    bool OnSendPacket_GetMatrixDeviceStatusReq(VEXO_NET_DVR_DECODER_WORK_STATUS* status);
 
     // ---- Matrix decoders and passive data ----
 
-    // ---- Camera search ----
+    // ---- Camera search (CameraSearchRequests.cpp) ----
+
+    bool OnSendPacket_SearchIPCOnLANReq(const char* address, std::uint16_t port);
+    bool OnSendPacket_SearchIPCOnWANReq(const char* address, std::uint16_t port);
+    bool OnSendPacket_QueryIPCOnLANReq(VEXO_NET_DVR_REARCH_DEVICE_INFO* cameras, std::uint32_t capacity,
+                                       std::uint32_t* count, int* status);
+    bool OnSendPacket_QueryIPCOnWANReq(VEXO_NET_DVR_REARCH_DEVICE_INFO* cameras, std::uint32_t capacity,
+                                       std::uint32_t* count, int* status);
+    bool OnSendPacket_ModifyIPCReq(const std::uint8_t* mac, const VEXO_NET_DVR_IPV4* settings);
 
 private:
     // ---- What the requests are made of (Exchange.cpp) ----
@@ -256,6 +327,8 @@ private:
     /// The same for a request without parameters.
     bool ask(unsigned type, unsigned version, Reader read = nullptr);
     bool tell(unsigned type, unsigned version);
+    /// ask() for any get of a matrix decoder; not sent without an index.
+    bool askMatrix(unsigned type, std::optional<int> index, Reader read);
 
     /// For a request: gives false, and the SDK call fails with this error in place of U7_ERR_SEND.
     bool refuse(U7_NET_DVR_ERROR error);

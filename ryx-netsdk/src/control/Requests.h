@@ -25,3 +25,15 @@ template <class Parse, class... Outputs>
 auto reader(Parse parse, Outputs... outputs) {
     return [=](TiXmlHandle& answer) { parse(answer, outputs...); };
 }
+
+/// The reader that stores the answer's first value, or 0 when it has none. `output` may be null.
+template <class Number>
+auto firstValueInto(Number* output) {
+    return [output](TiXmlHandle& answer) {
+        int value = 0;
+        Codec::XML2CommonParamRes(answer, value);
+        if (output) {
+            *output = value;
+        }
+    };
+}
