@@ -56,6 +56,11 @@ bool CSys_D::hasIpChannels() const {
     return std::count(std::begin(kIpFamilies), std::end(kIpFamilies), m_deviceClass & kFamilyMask) != 0;
 }
 
+bool CSys_D::offersPictureZones() const {
+    constexpr int kClassesWithout[] = {0x102, 0x504};
+    return std::count(std::begin(kClassesWithout), std::end(kClassesWithout), m_deviceClass) == 0;
+}
+
 const DeviceSupportAbility* CSys_D::findAbility(uint32_t type) const {
     for (const DeviceSupportAbility& entry : m_abilities) {
         if (entry.AbilityType == type) {

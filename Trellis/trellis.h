@@ -36,6 +36,8 @@ public:
 
     /// Whether the recorder's family takes IP cameras.
     bool hasIpChannels() const;
+    /// False for the two device classes that have neither privacy masks nor tampering detection.
+    bool offersPictureZones() const;
 
     /// The first entry of that `VEXO_ABILITY_TYPE`, or null.
     const DeviceSupportAbility* findAbility(uint32_t type) const;

@@ -62,6 +62,12 @@ void limitToField(QLineEdit* edit, const TextField& field) {
     });
 }
 
+void showValueAsToolTip(QAbstractSlider* slider) {
+    const auto show = [slider](int value) { slider->setToolTip(QString::number(value)); };
+    show(slider->value());
+    QObject::connect(slider, &QAbstractSlider::valueChanged, slider, show);
+}
+
 Binding& Binding::enabledIf(Condition condition) {
     m_condition = m_condition ? [first = m_condition, condition] { return first() && condition(); } : condition;
     return *this;
@@ -193,6 +199,15 @@ Binding& Bindings::number(QLineEdit* edit, NumberField field, qint64 min, qint64
     };
     Binding& binding = typed(
         edit, [get = field.get] { return QString::number(get()); }, finish);
+    binding.m_store = field.set;
+    return binding;
+}
+
+Binding& Bindings::clampedNumber(QLineEdit* edit, NumberField field, qint64 min, qint64 max) {
+    edit->setValidator(new UpToValidator(QString(QString::number(max).size(), '9').toLongLong(), edit));
+    Binding& binding = typed(
+        edit, [get = field.get] { return QString::number(get()); },
+        [edit, min, max](Binding& typed) { typed.m_store(qBound(min, edit->text().toLongLong(), max)); });
     binding.m_store = field.set;
     return binding;
 }

@@ -23,6 +23,9 @@ class QWidget;
 /// Lets no more be typed into the edit than the field holds beside its zero.
 void limitToField(QLineEdit* edit, const TextField& field);
 
+/// Keeps the slider's value in its tool tip.
+void showValueAsToolTip(QAbstractSlider* slider);
+
 /// One control and its field.
 class Binding {
 public:
@@ -84,6 +87,8 @@ public:
 
     /// A decimal number. Nothing above `max` can be typed; an empty edit or a number below `min` is refused.
     Binding& number(QLineEdit* edit, NumberField field, qint64 min, qint64 max);
+    /// A decimal number of no more digits than `max`, which is brought into the range. An empty edit counts as 0.
+    Binding& clampedNumber(QLineEdit* edit, NumberField field, qint64 min, qint64 max);
     /// Text in the field's encoding. No more can be typed than the field holds beside its zero.
     Binding& text(QLineEdit* edit, TextField field);
     /// A dotted IPv4 address, checked by `editToIP`.

@@ -101,4 +101,12 @@ void DlgShelterZone::Cancel_clicked() {
     done(0);
 }
 
+void editPictureZones(QWidget* page, CSys_D* device, int channel, VEXO_NET_DVR_SHELTER* zones, int count) {
+    DlgShelterZone editor(page);
+    editor.setModal(true);
+    editor.showMaximized();
+    editor.setParam(channel, device, zones, count);
+    editor.exec();
+}
+
 #include "moc_ch_dlgShelterZone.cpp"

@@ -60,3 +60,6 @@ private:
     std::vector<VEXO_NET_DVR_SHELTER> m_copy;
     LivePreview m_preview;
 };
+
+/// Runs the dialog, maximized, over a page.
+void editPictureZones(QWidget* page, CSys_D* device, int channel, VEXO_NET_DVR_SHELTER* zones, int count);

@@ -85,11 +85,16 @@ void RecordStore::copy(int from, int to) {
 }
 
 void RecordStore::forget() {
-    for (auto& [index, item] : m_items) {
-        std::fill(item.working.begin(), item.working.end(), 0);
-        std::fill(item.reference.begin(), item.reference.end(), 0);
-        item.loaded = false;
+    for (const auto& entry : m_items) {
+        forget(entry.first);
     }
+}
+
+void RecordStore::forget(int index) {
+    Item& unread = item(index);
+    std::fill(unread.working.begin(), unread.working.end(), 0);
+    std::fill(unread.reference.begin(), unread.reference.end(), 0);
+    unread.loaded = false;
 }
 
 void* RecordStore::working(int index) {

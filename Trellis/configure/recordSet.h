@@ -61,6 +61,8 @@ public:
     void copy(int from, int to);
     /// Makes every item unread, and drops its edits.
     void forget();
+    /// The same for one item.
+    void forget(int index);
 
 protected:
     RecordStore(RecordPage& page, uint32_t getCommand, uint32_t setCommand, Addressing addressing, uint32_t size);

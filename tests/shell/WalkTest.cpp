@@ -20,6 +20,11 @@ const Way kDialogs[] = {
     // Device
 
     // Channel
+    {"Scheduled Record", "record-time", {"pushButton_time"}},
+    {"Scheduled Record", "record-advanced", {"btnAdvRec"}},
+    {"Motion", "motion-area", {"btnZone"}},
+    {"Motion", "motion-linkage", {"btmCall"}},
+    {"Tampering Alarm", "tampering-area", {"btnZone"}},
     {"Video Lost", "schedule", {"checkEnable", "btnAlarm"}},
     {"Video Lost", "linkage", {"checkEnable", "btmCall"}},
     {"Video Lost", "copy-to", {"btnCopy"}},

@@ -39,7 +39,7 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_VILOST, 236);
 /* Motion detection on a recorder of up to 16 channels. */
 typedef struct VEXO_NET_DVR_MOTION {
     uint8_t byMotionScope[VEXO_MOTION_ROWS][VEXO_MOTION_COLUMNS]; /* 1: the cell is armed */
-    uint8_t bySensitive;
+    uint8_t bySensitive; /* 0 to 5; 0xFF is lower still */
     uint8_t byEnable;
     uint8_t byPrecision;
     uint8_t byRes;
@@ -65,7 +65,7 @@ TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_MOTION_V2, struAlarmTime, 6156);
 
 /* Video tampering. */
 typedef struct VEXO_NET_DVR_HIDEALARM {
-    uint32_t dwEnable;
+    uint32_t dwEnable; /* 0: off; 1 to 3: on, with that sensitivity */
     VEXO_NET_DVR_SHELTER struArea;
     VEXO_NET_DVR_HANDLEEXCEPTION struHandleType;
     VEXO_NET_DVR_SCHEDULE struAlarmTime;

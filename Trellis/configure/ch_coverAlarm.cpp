@@ -1,0 +1,70 @@
+#include "ch_coverAlarm.h"
+
+#include "alarmEditors.h"
+#include "ch_dlgShelterZone.h"
+#include "rowStates.h"
+#include "trellis.h"
+#include "trellis/commands.h"
+#include "ui_ch_coverAlarm.h"
+
+CChCoverAlarm::CChCoverAlarm(QWidget* parent)
+    : ChannelPage(parent),
+      m_ui(std::make_unique<Ui_CChCoverAlarm_UI>()),
+      m_tampering(*this, U7_NET_DVR_GET_HIDEALARM, U7_NET_DVR_SET_HIDEALARM, Addressing::channels()) {
+    m_ui->setupUi(this);
+    setUpChannels(m_ui->comboChannelNo, m_ui->btnCopy);
+
+    m_controls.check(m_ui->checkEnable, m_ticked).storedBy(this, &CChCoverAlarm::clickCheckEnable);
+    m_controls.slider(m_ui->horizontalSlider, m_tampering.field(&VEXO_NET_DVR_HIDEALARM::dwEnable))
+        .storedBy(this, &CChCoverAlarm::CoverAlarmSensitiveChanged);
+    showValueAsToolTip(m_ui->horizontalSlider);
+    m_controls.action(m_ui->btnZone, this, &CChCoverAlarm::ClickZoneSet);
+    m_controls.action(m_ui->btnAlarm, this, &CChCoverAlarm::ClickSchedule);
+    m_controls.action(m_ui->btmCall, this, &CChCoverAlarm::ClickAlarmAct);
+    m_controls.enabledBy(m_ui->checkEnable, {m_ui->horizontalSlider, m_ui->btnZone, m_ui->btnAlarm, m_ui->btmCall});
+}
+
+CChCoverAlarm::~CChCoverAlarm() = default;
+
+void CChCoverAlarm::prepareItem(int) {
+    m_ticked = m_tampering->dwEnable != 0;
+}
+
+void CChCoverAlarm::applyGating() {
+    if (!m_poSys_D->offersPictureZones()) {
+        lockWidget(this);
+    }
+    applyRowStates(*m_poSys_D, VEXO_ABILITY_GUI_CHANNEL, Entries::kEvery,
+                   {
+                       {&Ability::Res9, 0, {m_ui->label_2, m_ui->comboChannelNo}},
+                       {&Ability::Res9, 2, {m_ui->checkEnable}},
+                       {&Ability::Res9, 4, {m_ui->label_3, m_ui->btnZone}},
+                       {&Ability::Res9, 6, {m_ui->label_5, m_ui->btnAlarm}},
+                       {&Ability::Res9, 8, {m_ui->label_6, m_ui->btmCall}},
+                   });
+}
+
+void CChCoverAlarm::clickCheckEnable(bool on) {
+    m_ticked = on;
+    if (!on) {
+        m_tampering->dwEnable = 0;
+    }
+}
+
+void CChCoverAlarm::CoverAlarmSensitiveChanged(int level) {
+    m_tampering->dwEnable = level;
+}
+
+void CChCoverAlarm::ClickZoneSet() {
+    editPictureZones(this, m_poSys_D, m_current, &m_tampering->struArea, 1);
+}
+
+void CChCoverAlarm::ClickSchedule() {
+    editSchedule(this, m_tampering->struAlarmTime);
+}
+
+void CChCoverAlarm::ClickAlarmAct() {
+    editLinkage(this, m_tampering->struHandleType);
+}
+
+#include "moc_ch_coverAlarm.cpp"

@@ -1,0 +1,175 @@
+#include "ch_recPlan.h"
+
+#include <algorithm>
+
+#include "ch_recPlan_time.h"
+#include "rowStates.h"
+#include "timeSpan.h"
+#include "trellis/commands.h"
+#include "ui_Dlg_RecPlanAdv.h"
+#include "ui_ch_recPlan.h"
+
+namespace {
+
+constexpr int kLegendColumns = 3;
+constexpr TimeSpan kWholeDay{0, kMinutesPerDay - 1};
+constexpr QSize kAdvancedSize(300, 150);
+
+void clearDay(VEXO_NET_DVR_RECORD& plan, int day) {
+    plan.struAllDay[day].wAllDayRecord = 0;
+    for (VEXO_NET_DVR_RECORDSCHED& segment : plan.struRecordSched[day]) {
+        segment.struSchedTime = {};
+    }
+}
+
+void fillDay(VEXO_NET_DVR_RECORD& plan, int day, uint8_t type) {
+    clearDay(plan, day);
+    plan.struAllDay[day].wAllDayRecord = 1;
+    plan.struAllDay[day].byRecordType = type;
+    plan.struRecordSched[day][0].struSchedTime = kWholeDay.toSegment();
+    plan.struRecordSched[day][0].byRecordType = type;
+}
+
+}  // namespace
+
+CChRecplan::CChRecplan(QWidget* parent)
+    : ChannelPage(parent),
+      m_ui(std::make_unique<Ui_CChRecplan_UI>()),
+      m_plan(*this, U7_NET_DVR_GET_RECORD, U7_NET_DVR_SET_RECORD, Addressing::channels()) {
+    m_ui->setupUi(this);
+    setUpChannels(m_ui->comboChannelNo, m_ui->btnCopy);
+    addRecordTypes();
+
+    const auto bySegments = [this] { return monday().wAllDayRecord == 0; };
+    m_controls.check(m_ui->checkboVideoRecord, m_plan.field(&VEXO_NET_DVR_RECORD::dwEnable))
+        .storedBy(this, &CChRecplan::clickVideoRecord);
+    m_controls.check(m_ui->checkboAllday, [this]() -> auto& { return monday().wAllDayRecord; })
+        .storedBy(this, &CChRecplan::clickAllday);
+    m_controls.listIndex(m_ui->comboRecType, [this]() -> auto& { return monday().byRecordType; })
+        .storedBy(this, &CChRecplan::TypeChanged)
+        .enabledIf(std::not_fn(bySegments));
+    m_controls.display(m_ui->timePlan, [this] { showPlan(); }).enabledIf(bySegments);
+    m_controls.action(m_ui->pushButton_time, this, &CChRecplan::Time_clicked).enabledIf(bySegments);
+    m_controls.action(m_ui->btnAdvRec, this, &CChRecplan::Adv_clicked);
+    m_controls.enabledBy(m_ui->checkboVideoRecord, {m_ui->checkboAllday, m_ui->comboRecType, m_ui->timePlan,
+                                                    m_ui->pushButton_time, m_ui->btnAdvRec});
+}
+
+CChRecplan::~CChRecplan() = default;
+
+void CChRecplan::addRecordTypes() {
+    CTimeCheckBox types[] = {
+        {VEXO_RECORD_SCHEDULE, {32, 109, 223}, tr("Schedule")},
+        {VEXO_RECORD_MOTION, {213, 205, 98}, tr("Motion")},
+        {VEXO_RECORD_ALARM, {180, 75, 29}, tr("Alarm")},
+        {VEXO_RECORD_MOTION_OR_ALARM, {215, 129, 190}, tr("Motion | Alarm")},
+        {VEXO_RECORD_MOTION_AND_ALARM, {172, 219, 245}, tr("Motion & Alarm")},
+    };
+    for (CTimeCheckBox& type : types) {
+        m_ui->comboRecType->addItem(type.text);
+        m_ui->timePlan->AddCheckBox(&type, type.value / kLegendColumns, type.value % kLegendColumns);
+    }
+}
+
+void CChRecplan::applyGating() {
+    applyRowStates(*m_poSys_D, VEXO_ABILITY_GUI_CHANNEL, Entries::kEvery,
+                   {
+                       {&Ability::Res6, 6, {m_ui->label_time, m_ui->pushButton_time}},
+                       {&Ability::Res6, 8, {m_ui->label_3, m_ui->btnAdvRec}},
+                   });
+}
+
+void CChRecplan::showPlan() {
+    if (monday().wAllDayRecord == 0) {
+        m_ui->timePlan->SetPlanData(m_plan->struRecordSched[0]);
+        return;
+    }
+    m_allDayView = *m_plan;
+    for (int day = 0; day < VEXO_MAX_DAYS; ++day) {
+        if (const VEXO_NET_DVR_RECORDDAY& stored = m_plan->struAllDay[day]; stored.wAllDayRecord != 0) {
+            fillDay(m_allDayView, day, stored.byRecordType);
+        }
+    }
+    m_ui->timePlan->SetPlanData(m_allDayView.struRecordSched[0]);
+}
+
+void CChRecplan::recordAllWeek(int type) {
+    for (int day = 0; day < VEXO_MAX_DAYS; ++day) {
+        fillDay(*m_plan, day, type);
+    }
+    m_ui->timePlan->setCurCheckBox(type);
+}
+
+VEXO_NET_DVR_RECORDDAY& CChRecplan::monday() {
+    return m_plan->struAllDay[0];
+}
+
+void CChRecplan::Adv_clicked() {
+    DlgRecAdvSet editor(this);
+    editor.SetStruRecord(&*m_plan);
+    editor.exec();
+}
+
+void CChRecplan::Time_clicked() {
+    ch_recPlan_time editor(this);
+    editor.SetStruRecord(m_plan->struRecordSched);
+    editor.exec();
+}
+
+void CChRecplan::clickVideoRecord(bool on) {
+    m_plan->dwEnable = on;
+}
+
+void CChRecplan::clickAllday(bool on) {
+    if (on) {
+        // The list shows no entry for a stored type that it does not know.
+        recordAllWeek(std::max<int>(m_ui->comboRecType->currentIndex(), VEXO_RECORD_SCHEDULE));
+        return;
+    }
+    for (int day = 0; day < VEXO_MAX_DAYS; ++day) {
+        clearDay(*m_plan, day);
+    }
+}
+
+void CChRecplan::TypeChanged(int type) {
+    // Picking the entry on show again is no change, and must not cost the other days their segments.
+    if (type != monday().byRecordType) {
+        recordAllWeek(type);
+    }
+}
+
+DlgRecAdvSet::DlgRecAdvSet(QWidget* parent)
+    : VexoWidget(parent), m_ui(std::make_unique<Ui_Dlg_RecPlanAdv>()), m_controls(this) {
+    m_ui->setupUi(contentWidget());
+    setFixedSize(kAdvancedSize);
+    setWindowTitle(contentWidget()->windowTitle());
+    m_ui->spinBoxDurationTime->setAttribute(Qt::WA_InputMethodEnabled, false);
+    withdrawWidgets({m_ui->label_saveTime, m_ui->spinBoxDurationTime, m_ui->label_day, m_ui->checkboRedundancy, m_ui->checkAudioRec});
+
+    m_controls.listIndex(m_ui->comboPreRecordTime, m_copy.dwPreRecordTime);
+    m_controls.listIndex(m_ui->comboRecordDelay, m_copy.dwPostRecordTime);
+    m_controls.spin(m_ui->spinBoxDurationTime, m_copy.dwDuration);
+    m_controls.check(m_ui->checkboRedundancy, m_copy.byRedundancyRec);
+    m_controls.check(m_ui->checkAudioRec, m_copy.byAudioRec);
+    connect(m_ui->btnOK, &QPushButton::clicked, this, &DlgRecAdvSet::OK_clicked);
+    connect(m_ui->btnCancel, &QPushButton::clicked, this, &DlgRecAdvSet::Cancel_clicked);
+}
+
+DlgRecAdvSet::~DlgRecAdvSet() = default;
+
+void DlgRecAdvSet::SetStruRecord(VEXO_NET_DVR_RECORD* record) {
+    m_record = record;
+    m_copy = *record;
+    m_controls.refresh();
+}
+
+void DlgRecAdvSet::OK_clicked() {
+    *m_record = m_copy;
+    done(0);
+}
+
+void DlgRecAdvSet::Cancel_clicked() {
+    done(0);
+}
+
+#include "moc_ch_recPlan.cpp"
