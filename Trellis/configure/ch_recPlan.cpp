@@ -43,9 +43,13 @@ CChRecplan::CChRecplan(QWidget* parent)
     const auto bySegments = [this] { return monday().wAllDayRecord == 0; };
     m_controls.check(m_ui->checkboVideoRecord, m_plan.field(&VEXO_NET_DVR_RECORD::dwEnable))
         .storedBy(this, &CChRecplan::clickVideoRecord);
-    m_controls.check(m_ui->checkboAllday, [this]() -> auto& { return monday().wAllDayRecord; })
+    m_controls
+        .check(
+            m_ui->checkboAllday, [this]() -> auto& { return monday().wAllDayRecord; })
         .storedBy(this, &CChRecplan::clickAllday);
-    m_controls.listIndex(m_ui->comboRecType, [this]() -> auto& { return monday().byRecordType; })
+    m_controls
+        .listIndex(
+            m_ui->comboRecType, [this]() -> auto& { return monday().byRecordType; })
         .storedBy(this, &CChRecplan::TypeChanged)
         .enabledIf(std::not_fn(bySegments));
     m_controls.display(m_ui->timePlan, [this] { showPlan(); }).enabledIf(bySegments);
@@ -144,7 +148,8 @@ DlgRecAdvSet::DlgRecAdvSet(QWidget* parent)
     setFixedSize(kAdvancedSize);
     setWindowTitle(contentWidget()->windowTitle());
     m_ui->spinBoxDurationTime->setAttribute(Qt::WA_InputMethodEnabled, false);
-    withdrawWidgets({m_ui->label_saveTime, m_ui->spinBoxDurationTime, m_ui->label_day, m_ui->checkboRedundancy, m_ui->checkAudioRec});
+    withdrawWidgets({m_ui->label_saveTime, m_ui->spinBoxDurationTime, m_ui->label_day, m_ui->checkboRedundancy,
+                     m_ui->checkAudioRec});
 
     m_controls.listIndex(m_ui->comboPreRecordTime, m_copy.dwPreRecordTime);
     m_controls.listIndex(m_ui->comboRecordDelay, m_copy.dwPostRecordTime);

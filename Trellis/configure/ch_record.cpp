@@ -70,7 +70,11 @@ void CChRecord::fillFixedLists() {
 }
 
 void CChRecord::bindControls() {
-    const auto field = [this](auto Part::*member) { return [this, member]() -> auto& { return part().*member; }; };
+    const auto field = [this](auto Part::*member) {
+        return [ this, member ]() -> auto& {
+            return part().*member;
+        };
+    };
     const auto offered = [this](QComboBox* list, NumberField value) -> Binding& {
         return m_controls.listData(list, std::move(value)).enabledIf([list] { return list->count() > 0; });
     };
@@ -163,13 +167,18 @@ void CChRecord::RefreashCtrlResolution(int channel, bool sub) {
         }
     };
     fill(m_ui->comboStreamType, VEXO_ENCODE_ITEM_MAIN_STREAM_TYPE, VEXO_ENCODE_ITEM_SUB_STREAM_TYPE,
-         [](const Choice& type) { return Choice{type.value, type.value != 0 ? tr("Video&Audio") : tr("Video")}; });
+         [](const Choice& type) {
+             return Choice{type.value, type.value != 0 ? tr("Video&Audio") : tr("Video")};
+         });
     fill(m_ui->comboResolution, VEXO_ENCODE_ITEM_MAIN_RESOLUTION, VEXO_ENCODE_ITEM_SUB_RESOLUTION,
          [](const Choice& resolution) { return resolution; });
-    fill(m_ui->comboVideoBit, VEXO_ENCODE_ITEM_MAIN_BIT_RATE, VEXO_ENCODE_ITEM_SUB_BIT_RATE,
-         [](const Choice& rate) { return rate.value > 0 ? rate : Choice{kCustomEntry, rate.name}; });
+    fill(m_ui->comboVideoBit, VEXO_ENCODE_ITEM_MAIN_BIT_RATE, VEXO_ENCODE_ITEM_SUB_BIT_RATE, [](const Choice& rate) {
+        return rate.value > 0 ? rate : Choice{kCustomEntry, rate.name};
+    });
     fill(m_ui->comboVideoFrameRate, VEXO_ENCODE_ITEM_MAIN_FRAME_RATE, VEXO_ENCODE_ITEM_SUB_FRAME_RATE,
-         [](const Choice& rate) { return rate.value != 0 ? rate : Choice{0, tr("Full Frame") + "(25/30)"}; });
+         [](const Choice& rate) {
+             return rate.value != 0 ? rate : Choice{0, tr("Full Frame") + "(25/30)"};
+         });
 }
 
 void CChRecord::showCustomRate() {

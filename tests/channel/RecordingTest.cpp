@@ -1,6 +1,7 @@
 // The record plan and the two kinds of detection that can set a recording off, and what these pages share with the
 // encoding page.
 
+#include <QApplication>
 #include <QSlider>
 
 #include "MotionZoneSet.h"
@@ -24,6 +25,13 @@ constexpr int kMorning = 0x08000C00;
 
 void confirm(QDialog& dialog) {
     click(button(dialog, "OK"));
+}
+
+/// The editor of a dialog that has just opened, once it has taken the size of the screen.
+template <class Editor>
+Editor& maximized(QDialog& dialog) {
+    QApplication::processEvents();
+    return *dialog.findChild<Editor*>();
 }
 
 /// A plan that is on, and empty but for what `days` holds.
@@ -66,11 +74,8 @@ protected:
 
     QPoint onMonday(int hour) {
         auto& grid = get<CTimePlan>("timePlan");
-        QPoint point(grid.Time2X(hour, 0) + 2, 0);
-        while (grid.Point2Time(&point) < 0) {
-            ++point.ry();
-        }
-        return point + QPoint(0, grid.height() / (2 * (kDays + 4)));
+        // Monday is the second of the grid's ten rows, and the point lies clear of the hour's line.
+        return {grid.Time2X(hour, 10), grid.height() * 3 / 20};
     }
 };
 
@@ -172,7 +177,7 @@ TEST_F(Motion, ADragArmsItsCellsAndLeavesThoseBeyondTheGrid) {
     choose(get("comboChannelNo"), "Channel2");
     const auto dragThen = [this](const char* answer) {
         inDialogOf(get("btnZone"), [answer](QDialog& zones) {
-            auto& grid = *zones.findChild<MotionZoneSet*>();
+            auto& grid = maximized<MotionZoneSet>(zones);
             const QPoint cell(grid.width() / 22, grid.height() / 18);
             const QRgb idle = grid.grab().toImage().pixel(cell / 2);
             drag(grid, {1, 1}, {3 * cell.x(), 2 * cell.y()});
@@ -240,7 +245,7 @@ TEST_F(Tampering, TheLevelIsBothSwitchAndSensitivity) {
 TEST_F(Tampering, TheOneAreaIsReplaced) {
     openPage("Tampering Alarm");
     inDialogOf(get("btnZone"), [](QDialog& zones) {
-        auto& editor = *zones.findChild<ShelterZoneSet*>();
+        auto& editor = maximized<ShelterZoneSet>(zones);
         clickAt(editor, editor.rect().center(), Qt::RightButton);
         drag(editor, {0, 0}, {editor.width() / 4, editor.height() / 4});
         drag(editor, editor.rect().center(), editor.rect().bottomRight());
@@ -271,15 +276,34 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {"Video Parameters", kGetEncoding, "comboResolution", "Res5",
-     {{0, "comboChannelNo"}, {2, "comboPressType"}, {4, "comboStreamType"}, {6, "comboResolution"},
-      {8, "comboBitrateType"}, {10, "comboVideoBit"}, {12, "comboVideoFrameRate"}, {14, "comboPicQuality"},
+    {"Video Parameters",
+     kGetEncoding,
+     "comboResolution",
+     "Res5",
+     {{0, "comboChannelNo"},
+      {2, "comboPressType"},
+      {4, "comboStreamType"},
+      {6, "comboResolution"},
+      {8, "comboBitrateType"},
+      {10, "comboVideoBit"},
+      {12, "comboVideoFrameRate"},
+      {14, "comboPicQuality"},
       {16, "editIntervalFrameI"}}},
     {"Scheduled Record", kGetPlan, "checkboVideoRecord", "Res6", {{6, "pushButton_time"}, {8, "btnAdvRec"}}},
-    {"Motion", kGetMotion, "checkEnable", "Res7",
-     {{0, "comboChannelNo"}, {2, "checkEnable"}, {4, "btnZone"}, {6, "horizontalSlider"}, {8, "btnAlarm"},
+    {"Motion",
+     kGetMotion,
+     "checkEnable",
+     "Res7",
+     {{0, "comboChannelNo"},
+      {2, "checkEnable"},
+      {4, "btnZone"},
+      {6, "horizontalSlider"},
+      {8, "btnAlarm"},
       {10, "btmCall"}}},
-    {"Tampering Alarm", kGetTampering, "checkEnable", "Res9",
+    {"Tampering Alarm",
+     kGetTampering,
+     "checkEnable",
+     "Res9",
      {{0, "comboChannelNo"}, {2, "checkEnable"}, {4, "btnZone"}, {6, "btnAlarm"}, {8, "btmCall"}}},
 };
 
@@ -328,7 +352,11 @@ TEST_F(RecordingPages, AnUnreadChannelIsNeitherEditedNorCopied) {
         EXPECT_FALSE(get("btnCopy").isEnabled());
 
         choose(get("comboChannelNo"), "Channel2");
-        get(each.editor).inherits("QComboBox") ? chooseIndex(get(each.editor), 0) : click(get(each.editor));
+        if (QWidget& editor = get(each.editor); editor.inherits("QComboBox")) {
+            chooseIndex(editor, 0);
+        } else {
+            click(editor);
+        }
         inDialogOf(get("btnCopy"), [](QDialog& picker) {
             click(button(picker, "1"));
             click(button(picker, "3"));

@@ -39,7 +39,7 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_VILOST, 236);
 /* Motion detection on a recorder of up to 16 channels. */
 typedef struct VEXO_NET_DVR_MOTION {
     uint8_t byMotionScope[VEXO_MOTION_ROWS][VEXO_MOTION_COLUMNS]; /* 1: the cell is armed */
-    uint8_t bySensitive; /* 0 to 5; 0xFF is lower still */
+    uint8_t bySensitive;                                          /* 0 to 5; 0xFF is lower still */
     uint8_t byEnable;
     uint8_t byPrecision;
     uint8_t byRes;
