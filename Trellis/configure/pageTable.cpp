@@ -5,13 +5,25 @@
 #include "ch_recPlan.h"
 #include "ch_record.h"
 #include "ch_videoLose.h"
+#include "alarm_exception.h"
+#include "alarm_in.h"
+#include "alarm_out.h"
+#include "autoreboot.h"
 #include "configure.h"
+#include "dev_485.h"
+#include "dev_dst.h"
+#include "dev_system.h"
+#include "device.h"
 
 namespace {
 
 template <class Page>
 cfgPage* make(configure& dialog) {
     return new Page(dialog.pageArea());
+}
+
+cfgPage* makeSystemInfo(configure& dialog) {
+    return new CDevSystem(dialog.pageArea(), dialog.findChild<CDevice*>());
 }
 
 constexpr VEXO_REMOTE_RIGHT kSettings = VEXO_REMOTE_RIGHT_SETTINGS;
@@ -22,6 +34,10 @@ const PageTable& pageTable() {
     static const PageTable table = {
         // Device. No recorder gives positions 4 and 5 a state, so their buttons stay hidden.
         {kDeviceGroup, 4, QT_TRANSLATE_NOOP("configure", "0 Channel Setting"), kSettings, make<CZeroChCfg>},
+        {kDeviceGroup, 0, QT_TRANSLATE_NOOP("configure", "Device Info"), kSettings, make<CDevice>},
+        {kDeviceGroup, 1, QT_TRANSLATE_NOOP("configure", "System Info"), kSettings, makeSystemInfo},
+        {kDeviceGroup, 2, QT_TRANSLATE_NOOP("configure", "PTZ Setting"), kSettings, make<CDev485>},
+        {kDeviceGroup, 3, QT_TRANSLATE_NOOP("configure", "DST Setting"), kSettings, make<dev_DST>},
         {kDeviceGroup, 5, QT_TRANSLATE_NOOP("configure", "QR Code"), kSettings, nullptr},
 
         // Channel
@@ -34,10 +50,14 @@ const PageTable& pageTable() {
         // Network
 
         // Alarm
+        {kAlarmGroup, 0, QT_TRANSLATE_NOOP("configure", "Alarm Input"), kSettings, make<CAlarmIn>},
+        {kAlarmGroup, 1, QT_TRANSLATE_NOOP("configure", "Alarm Output"), kSettings, make<CAlarmOut>},
+        {kAlarmGroup, 2, QT_TRANSLATE_NOOP("configure", "Exception"), kSettings, make<CAlarmException>},
 
         // Account
 
         // System
+        {kSystemGroup, 4, QT_TRANSLATE_NOOP("configure", "Auto Reboot"), kSettings, make<AutoReboot>},
     };
     return table;
 }

@@ -1,0 +1,218 @@
+#include "deviceDialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include "recordField.h"
+#include "rowStates.h"
+#include "trellis.h"
+#include "trellis/sdk.h"
+#include "uiLog.h"
+
+namespace {
+
+constexpr QSize kDialogSize(500, 350);
+constexpr int kDialogMargin = 16;
+constexpr int kSpacing = 12;
+
+/// In the order of the "Time Format" list.
+constexpr const char* kDisplayFormats[] = {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd AP hh:mm:ss"};
+
+constexpr int kProtocolsPerRow = 5;
+constexpr uint32_t kPlugAndPlayType = 4;
+
+constexpr int kImageSide = 140;
+
+/// Gives a dialog its size and puts `body` above a row for buttons, which it returns. What is added goes to the right.
+QHBoxLayout* layOut(VexoWidget& dialog, QWidget* body) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(kDialogMargin, kDialogMargin, kDialogMargin, kDialogMargin);
+    dialog.setLayout(column);
+    column->addWidget(body, 1);
+    column->addLayout(buttons);
+    dialog.setFixedSize(kDialogSize);
+    return buttons;
+}
+
+template <class Dialog>
+QPushButton* makeButton(const QString& text, Dialog* dialog, void (Dialog::*slot)()) {
+    auto* button = new QPushButton(text);
+    QObject::connect(button, &QPushButton::clicked, dialog, slot);
+    return button;
+}
+
+}  // namespace
+
+CDeviceTime::CDeviceTime(QWidget* parent)
+    : VexoWidget(parent),
+      m_editor(new QDateTimeEdit),
+      m_timeFormat(new QComboBox) {
+    setObjectName("CDeviceTime");
+    setWindowTitle(tr("Device Time"));
+
+    // The recorder's clock has no zone: an hour that this computer's zone skips must not be skipped here.
+    m_editor->setTimeSpec(Qt::UTC);
+    m_editor->setWrapping(true);
+    m_editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(m_timeFormat, qOverload<int>(&QComboBox::currentIndexChanged), this, &CDeviceTime::changeHourOsdType);
+    m_timeFormat->addItems({tr("24-Hour"), tr("12-Hour")});
+    auto* timeFormatLabel = new QLabel(tr("Time Format"));
+    auto* dateFormatLabel = new QLabel(tr("Date Format"));
+    auto* dateFormat = new QComboBox;
+    dateFormat->addItems(
+        {tr("YYYY-MM-DD Year Month Day"), tr("MM-DD-YYYY Month Day Year"), tr("DD-MM-YYYY Day Month Year")});
+
+    auto* body = new QWidget;
+    auto* rows = new QGridLayout(body);
+    rows->setContentsMargins({});
+    rows->setSpacing(kSpacing);
+    rows->setAlignment(Qt::AlignTop);
+    rows->addWidget(new QLabel(tr("Device Time")), 0, 0);
+    rows->addWidget(m_editor, 0, 1);
+    rows->addWidget(makeButton(tr("Modify"), this, &CDeviceTime::DTAlter), 0, 2);
+    rows->addWidget(timeFormatLabel, 1, 0);
+    rows->addWidget(m_timeFormat, 1, 1);
+    rows->addWidget(dateFormatLabel, 2, 0);
+    rows->addWidget(dateFormat, 2, 1);
+    // No record holds the two formats, so they are not offered, whatever the recorder's abilities say.
+    withdrawWidgets({timeFormatLabel, m_timeFormat, dateFormatLabel, dateFormat});
+
+    QHBoxLayout* buttons = layOut(*this, body);
+    buttons->addWidget(makeButton(tr("OK"), this, &CDeviceTime::OK_clicked));
+    buttons->addWidget(makeButton(tr("Cancel"), this, &CDeviceTime::Cancel_clicked));
+}
+
+void CDeviceTime::SetParam(CSys_D* sys) {
+    m_sys = sys;
+    const QDateTime now = QDateTime::currentDateTime();
+    m_editor->setDateTime({now.date(), now.time().addMSecs(-now.time().msec()), Qt::UTC});
+    m_settled = m_editor->dateTime();
+}
+
+bool CDeviceTime::sendTime() {
+    const QDate date = m_editor->date();
+    const QTime time = m_editor->time();
+    const VEXO_NET_DVR_TIME record{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    if (!U7_NET_DVR_SetDVRConfig(m_sys->m_userId, U7_NET_DVR_SET_TIME, U7_NET_DVR_NO_CHANNEL, &record, sizeof record)) {
+        m_settled = {};
+        QVexoMessageBox::information(this, {}, tr("Operation Fail"));
+        return false;
+    }
+    m_settled = m_editor->dateTime();
+    return true;
+}
+
+void CDeviceTime::DTAlter() {
+    m_editor->interpretText();
+    if (sendTime()) {
+        QVexoMessageBox::information(this, {}, tr("Operation Complete"));
+    }
+}
+
+void CDeviceTime::changeHourOsdType() {
+    m_editor->setDisplayFormat(kDisplayFormats[m_timeFormat->currentIndex()]);
+}
+
+void CDeviceTime::OK_clicked() {
+    m_editor->interpretText();
+    if (m_editor->dateTime() == m_settled || sendTime()) {
+        QVexoMessageBox::information(this, tr("Warning"), tr("Save successfully"));
+        done(0);
+    }
+}
+
+void CDeviceTime::Cancel_clicked() {
+    done(0);
+}
+
+CDeviceProtocol::CDeviceProtocol(QWidget* parent)
+    : VexoWidget(parent), m_plugAndPlay(new QCheckBox(tr("U7S Plug and Play"))) {
+    auto* list = new QWidget;
+    auto* grid = new QGridLayout(list);
+    grid->setAlignment(Qt::AlignTop);
+    for (int i = 0; i < VEXO_MAX_IPC_PROTOCOLS; ++i) {
+        auto* box = new QCheckBox;
+        box->setObjectName(QString::number(i));
+        connect(box, &QCheckBox::clicked, this, &CDeviceProtocol::CheckBox_clicked);
+        grid->addWidget(box, i / kProtocolsPerRow, i % kProtocolsPerRow);
+        m_boxes.append(box);
+    }
+    auto* body = new QScrollArea;
+    body->setWidgetResizable(true);
+    body->setWidget(list);
+
+    QHBoxLayout* buttons = layOut(*this, body);
+    buttons->insertWidget(0, m_plugAndPlay);
+    buttons->addWidget(makeButton(tr("OK"), this, &CDeviceProtocol::OK_clicked));
+    buttons->addWidget(makeButton(tr("Cancel"), this, &CDeviceProtocol::Cancel_clicked));
+}
+
+void CDeviceProtocol::SetParam(CSys_D* sys) {
+    m_protocols = {};
+    if (!U7_NET_DVR_GetIPCProtoList(sys->m_userId, &m_protocols)) {
+        UI_LOG_ERROR("%s", "");
+        m_protocols = {};
+    }
+    m_plugAndPlay->hide();
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const VEXO_NET_DVR_IPC_PROTO_ENTRY& protocol = m_protocols.struProtocol[i];
+        const bool listed = static_cast<uint32_t>(i) < m_protocols.dwCount;
+        m_boxes[i]->setVisible(listed);
+        m_boxes[i]->setText(utf8Text(protocol.szDescribe));
+        m_boxes[i]->setChecked(protocol.byEnable != 0);
+        if (listed && protocol.dwType == kPlugAndPlayType) {
+            m_plugAndPlay->show();
+            m_plugAndPlay->setChecked(protocol.byOption != 0);
+        }
+    }
+}
+
+void CDeviceProtocol::CheckBox_clicked() {
+    const int index = sender()->objectName().toInt();
+    if (m_protocols.struProtocol[index].dwType == kPlugAndPlayType) {
+        m_plugAndPlay->setEnabled(m_boxes[index]->isChecked());
+    }
+}
+
+// There is nothing to accept, and closing would suggest that the ticks were.
+void CDeviceProtocol::OK_clicked() {}
+
+void CDeviceProtocol::Cancel_clicked() {
+    done(0);
+}
+
+QImageWiget::QImageWiget(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void QImageWiget::setImage(QImage* image) {
+    m_image = image;
+    update();
+}
+
+void QImageWiget::paintEvent(QPaintEvent*) {
+    if (m_image != nullptr) {
+        const QRect square((width() - kImageSide) / 2, (height() - kImageSide) / 2, kImageSide, kImageSide);
+        QPainter(this).drawImage(square, *m_image);
+    }
+}
+
+CQRCodeWidget::CQRCodeWidget(QWidget* parent) : VexoWidget(parent) {
+    layOut(*this, new QImageWiget(this))->addWidget(makeButton(tr("OK"), this, &CQRCodeWidget::OK_clicked));
+}
+
+void CQRCodeWidget::SetParam(char*) {}
+
+void CQRCodeWidget::OK_clicked() {
+    done(0);
+}
+
+#include "moc_deviceDialogs.cpp"
