@@ -9,8 +9,7 @@
 CAlarmException::CAlarmException(QWidget* parent)
     : RecordPage(parent),
       m_ui(std::make_unique<Ui_AlarmException_UI>()),
-      m_exceptions(*this, U7_NET_DVR_GET_EXCEPTION, U7_NET_DVR_SET_EXCEPTION,
-                   Addressing::deviceWide()) {
+      m_exceptions(*this, U7_NET_DVR_GET_EXCEPTION, U7_NET_DVR_SET_EXCEPTION, Addressing::deviceWide()) {
     m_ui->setupUi(this);
 
     // The form lists the types in the order of their entries.

@@ -41,8 +41,7 @@ QTime restartOn(const Plan& plan, QDate date) {
 AutoReboot::AutoReboot(QWidget* parent)
     : RecordPage(parent),
       m_ui(std::make_unique<Ui_AutoReboot_UI>()),
-      m_plan(*this, U7_NET_DVR_GET_AUTOREBOOTCFG, U7_NET_DVR_SET_AUTOREBOOTCFG,
-             Addressing::deviceWide()) {
+      m_plan(*this, U7_NET_DVR_GET_AUTOREBOOTCFG, U7_NET_DVR_SET_AUTOREBOOTCFG, Addressing::deviceWide()) {
     m_ui->setupUi(this);
     m_controls.listIndex(m_ui->comboBox, m_plan->byMode);
     connect(m_ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AutoReboot::changeEnableState);

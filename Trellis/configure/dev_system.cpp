@@ -50,7 +50,8 @@ void CDevSystem::applyGating() {
                        {&Ability::Res4, 2, {ui.label_3, ui.editHardV}},
                    });
     if (m_poSys_D->m_customGui == 0) {
-        withdrawWidgets({ui.label_5, ui.editDevName, ui.label_6, ui.editWeb, ui.label_7, ui.editTel, ui.label_8, ui.editCopyright});
+        withdrawWidgets(
+            {ui.label_5, ui.editDevName, ui.label_6, ui.editWeb, ui.label_7, ui.editTel, ui.label_8, ui.editCopyright});
     }
 }
 

@@ -41,9 +41,10 @@ CDevice::~CDevice() = default;
 void CDevice::bindSettings() {
     Device& device = *m_device;
     m_controls.text(m_ui->editDeviceName, device.szDeviceName);
-    m_controls.number(m_ui->editYKQID,
-                      {[&device] { return static_cast<int32_t>(device.dwDeviceID); }, NumberField(device.dwDeviceID).set},
-                      1, kLargestDeviceId);
+    m_controls.number(
+        m_ui->editYKQID,
+        {[&device] { return static_cast<int32_t>(device.dwDeviceID); }, NumberField(device.dwDeviceID).set}, 1,
+        kLargestDeviceId);
     m_controls.listIndex(m_ui->comboRecyle, device.byRecycleRecord);
     m_controls.check(m_ui->chkRecycleHour, {[this] { return m_awaitsHours || m_device->wRecycleHours != 0; }, {}})
         .storedBy(this, &CDevice::onChkRecycleHour);

@@ -51,9 +51,7 @@ QPushButton* makeButton(const QString& text, Dialog* dialog, void (Dialog::*slot
 }  // namespace
 
 CDeviceTime::CDeviceTime(QWidget* parent)
-    : VexoWidget(parent),
-      m_editor(new QDateTimeEdit),
-      m_timeFormat(new QComboBox) {
+    : VexoWidget(parent), m_editor(new QDateTimeEdit), m_timeFormat(new QComboBox) {
     setObjectName("CDeviceTime");
     setWindowTitle(tr("Device Time"));
 

@@ -9,6 +9,7 @@
 #include "alarm_in.h"
 #include "alarm_out.h"
 #include "autoreboot.h"
+#include "ch_videoLose.h"
 #include "configure.h"
 #include "dev_485.h"
 #include "dev_dst.h"

@@ -171,7 +171,8 @@ TEST_F(AlarmOutputs, OneFailedReadLeavesTheWholePageUnread) {
 using Exceptions = PageTest;
 
 TEST_F(Exceptions, OneWriteCarriesEveryEditedTypeAndKeepsUnknownBits) {
-    settings().put(kGetExceptions, sim::Settings::kDeviceWide, "<PARAMETERS><EXC repeat='32' T='0x111' P='8'/></PARAMETERS>");
+    settings().put(kGetExceptions, sim::Settings::kDeviceWide,
+                   "<PARAMETERS><EXC repeat='32' T='0x111' P='8'/></PARAMETERS>");
     QWidget& page = openPage("Exception");
     EXPECT_EQ(entries(get("comboBoxExceptionType")).size(), 6);
     setChecked(get("checkBoxMontiorAlarm"), false);

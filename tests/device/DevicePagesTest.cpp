@@ -278,8 +278,9 @@ TEST_F(HiddenDialogs, TheProtocolListIsReadAtEachOpeningAndNeverSent) {
         EXPECT_TRUE(dialog.isVisible());
     });
 
-    recorder().answer(kGetCameraProtocols,
-                      "<PARAMETERS ProtocolNum='500'><Protocol1-128 Describe='0123456789abcdef' Enable='1'/></PARAMETERS>");
+    recorder().answer(
+        kGetCameraProtocols,
+        "<PARAMETERS ProtocolNum='500'><Protocol1-128 Describe='0123456789abcdef' Enable='1'/></PARAMETERS>");
     inDialog(open, [](QDialog& dialog) {
         screenshot(dialog, "dialog-camera-protocols-full");
         EXPECT_EQ(find(dialog, "127").property("text"), "0123456789abcdef");
@@ -305,7 +306,8 @@ TEST_F(HiddenDialogs, TheQrAreaPaintsAnImageAsACentredSquare) {
 
                  const QPoint corner((area.width() - 140) / 2, (area.height() - 140) / 2);
                  for (const int along : {-1, 0, 139, 140}) {
-                     EXPECT_EQ(painted.pixelColor(corner + QPoint(along, along)) == Qt::red, along == 0 || along == 139);
+                     EXPECT_EQ(painted.pixelColor(corner + QPoint(along, along)) == Qt::red,
+                               along == 0 || along == 139);
                  }
                  click(button(dialog, "OK"));
                  EXPECT_FALSE(dialog.isVisible());
@@ -362,7 +364,8 @@ TEST_F(SerialLines, APtzDecoderIsCopiedWithoutItsAddress) {
 
 TEST_F(SerialLines, EachChannelHasItsOwnProtocolsAndLocksOutlastASwitch) {
     setAbility(VEXO_ABILITY_GUI_DEVICE, "Res5", 2 << 2 | 1 << 14);
-    settings().put(kGetPtzProtocols, 1, "<PARAMETERS TOTAL='2'><PTZ T='65537' N='Wide'/><PTZ T='9' N='Other'/></PARAMETERS>");
+    settings().put(kGetPtzProtocols, 1,
+                   "<PARAMETERS TOTAL='2'><PTZ T='65537' N='Wide'/><PTZ T='9' N='Other'/></PARAMETERS>");
     recorder().script(kGetDecoder, sim::Script().onChannel(2).refuse(sim::kNoRight));
     openPage("PTZ Setting");
     choose(get("comboBoxChanIndex"), "Channel3");
@@ -413,13 +416,15 @@ TEST_F(Reboot, EachModeEditsItsOwnTimes) {
     setChecked(get("checkBox_1"));
     setChecked(get("checkBox_5"));
     EXPECT_TRUE(shown(get("lineEdit")).endsWith(" 04:30"));
-    EXPECT_THAT(save(), ElementsAre(Sent(kSetRebootPlan, "MODE='2' WD='34' WT0='768' WT1='1054' WT5='1054' WT6='768'")));
+    EXPECT_THAT(save(),
+                ElementsAre(Sent(kSetRebootPlan, "MODE='2' WD='34' WT0='768' WT1='1054' WT5='1054' WT6='768'")));
 
     enter(get("timeEdit"), "05:00");
     choose(get("comboBox"), "Every Day");
     EXPECT_FALSE(get("checkBox_1").isVisible());
     enter(get("timeEdit"), "23:59");
-    EXPECT_THAT(save(), ElementsAre(Sent(kSetRebootPlan, "MODE='1' EDT='5947' WD='34' WT0='768' WT1='1280' WT5='1280'")));
+    EXPECT_THAT(save(),
+                ElementsAre(Sent(kSetRebootPlan, "MODE='1' EDT='5947' WD='34' WT0='768' WT1='1280' WT5='1280'")));
 
     choose(get("comboBox"), "Disable");
     EXPECT_FALSE(get("timeEdit").isVisible() || get("lineEdit").isVisible());
@@ -439,7 +444,8 @@ TEST_F(Reboot, TheOnceDateIsWallClockTimeWithinTheFieldsSpan) {
     screenshot(edit, "page-auto-reboot-once");
     EXPECT_THAT(save(), ElementsAre(Sent(kSetRebootPlan, "MODE='3' T='1806201000'")));
 
-    enter(edit, "2106/02/07 06:28");
+    enter(edit, "2027/02/07 06:28");  // first the day, since 28 March 2106 is out of reach
+    enter(edit, "2106");
     press(edit, Qt::Key_Up);
     EXPECT_EQ(shown(get("lineEdit")), "2106-02-07 06:28");
     EXPECT_THAT(save(), ElementsAre(Sent(kSetRebootPlan, "T='-16'")));
@@ -455,8 +461,9 @@ TEST(NextMaintenance, NeverLiesInThePast) {
         const char* now;  // 28 March 2027 is a Sunday
         const char* next;
     } cases[] = {
-        {daily, "28T03:00:59", "28 03:00"},   {daily, "28T03:01:00", "29 03:00"},   {sundays, "27T23:00:00", "28 09:00"},
-        {sundays, "28T09:00:30", "28 09:00"}, {sundays, "28T10:00:00", "04 09:00"}, {twice, "28T10:00:00", "30 04:30"},
+        {daily, "28T03:00:59", "28 03:00"},   {daily, "28T03:01:00", "29 03:00"},
+        {sundays, "27T23:00:00", "28 09:00"}, {sundays, "28T09:00:30", "28 09:00"},
+        {sundays, "28T10:00:00", "04 09:00"}, {twice, "28T10:00:00", "30 04:30"},
         {once, "28T02:30:00", "28 02:30"},    {once, "28T02:30:01", ""},
     };
     for (const auto& each : cases) {
