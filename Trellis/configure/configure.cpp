@@ -226,10 +226,8 @@ void configure::setParam(CSys_D* system) {
     readRights();
 
     // Pages may measure themselves as they load, so the dialog is laid out first.
-    setAttribute(Qt::WA_DontShowOnScreen);
-    show();
-    hide();
-    setAttribute(Qt::WA_DontShowOnScreen, false);
+    ensurePolished();
+    layout()->activate();
 
     ShowPage(m_rights[VEXO_REMOTE_RIGHT_SETTINGS] ? kDeviceGroup : kSystemGroup, 0);
 }

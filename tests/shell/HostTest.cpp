@@ -1,0 +1,22 @@
+// The host program, run as a process of its own against the shared library.
+
+#include "gui/DialogTest.h"
+#include "support/Command.h"
+
+namespace test {
+namespace {
+
+using Host = DialogTest;
+
+TEST_F(Host, TakesThePasswordFromStandardInputAndReportsAFailedLogin) {
+    const std::string port = std::to_string(recorder().port());
+    const std::string output =
+        outputOf("echo 'not it' | '" HOST_PROGRAM "' 127.0.0.1 " + port + " admin 2>&1 >/dev/null; echo \"status $?\"");
+
+    EXPECT_EQ(recorder().journal().last(sim::kLogin).text("P"), "not it");
+    const std::string report = "Cannot log in to 127.0.0.1:" + port + ": User name or password error\nstatus 1\n";
+    EXPECT_NE(output.find(report), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace test
