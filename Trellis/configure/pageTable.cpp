@@ -10,6 +10,7 @@
 #include "alarm_out.h"
 #include "autoreboot.h"
 #include "ch_videoLose.h"
+#include "channelbitrateinfo.h"
 #include "configure.h"
 #include "dev_485.h"
 #include "dev_dst.h"
@@ -59,6 +60,7 @@ const PageTable& pageTable() {
 
         // System
         {kSystemGroup, 4, QT_TRANSLATE_NOOP("configure", "Auto Reboot"), kSettings, make<AutoReboot>},
+        {kSystemGroup, 1, QT_TRANSLATE_NOOP("configure", "Stream Info"), kSettings, make<ChannelBitrateInfo>},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "ch_record.h"
 #include "gui/DialogTest.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int kGetEncoding = 0x4004;
 constexpr int kSetEncoding = 0x4104;
 constexpr int kSetZeroChannel = 0x418B;
+constexpr int kGetBitRates = 0x302B;
 const char* const kSerialWithoutIpChannels = "0020SIM";
 
 int custom(int kbps) {
@@ -194,6 +196,43 @@ TEST_F(ZeroChannel, SendsItsControlsOnlyOnceMarkedLoaded) {
     enter(*edits.at(0), "2048");
     loseConnection();
     EXPECT_EQ(clickSave(), Messages{"error: Save parameter error"});
+}
+
+class StreamInfo : public DialogTest {
+protected:
+    /// The rows that hold anything.
+    QStringList rows() {
+        const auto& table = get<QTableWidget>("tableWidget");
+        QStringList texts;
+        for (int row = 0; row < table.rowCount() && table.item(row, 0) != nullptr; ++row) {
+            QStringList cells;
+            for (int column = 0; column < table.columnCount(); ++column) {
+                cells << table.item(row, column)->text();
+            }
+            texts << cells.join(' ');
+        }
+        return texts;
+    }
+};
+
+TEST_F(StreamInfo, ShowsTheRatesOfTheLatestQueryOnly) {
+    m_options.channels = 2;
+    recorder().answer(kGetBitRates, R"(<PARAMETERS MBR0="2048" SBR0="512" MBR1="-1" SBR1="2" MBR2="7"/>)");
+    openPage("Stream Info");
+    EXPECT_EQ(rows(),
+              QStringList({"1 2048(kb/s) 512(kb/s) 900(MB/H) 225(MB/H)", "2 -1(kb/s) 2(kb/s) 524287(MB/H) 0(MB/H)"}));
+    openPage("Stream Info");
+    const Requests queries = recorder().journal().ofType(kGetBitRates);
+    ASSERT_EQ(queries.size(), 1U);
+    EXPECT_EQ(queries[0].print(), R"(<PARAMETERS CH0="-1" CH1="-1"/>)");
+
+    recorder().refuse(kGetBitRates, sim::kNoRight);
+    EXPECT_EQ(messagesFrom([this] { click(get("refresh_btn")); }), Messages{"error: Get parameter error"});
+    EXPECT_EQ(rows(), QStringList());
+
+    recorder().answer(kGetBitRates, R"(<PARAMETERS MBR1="1024"/>)");
+    click(get("refresh_btn"));
+    EXPECT_EQ(rows(), QStringList({"1 0(kb/s) 0(kb/s) 0(MB/H) 0(MB/H)", "2 1024(kb/s) 0(kb/s) 450(MB/H) 0(MB/H)"}));
 }
 
 }  // namespace
