@@ -16,6 +16,10 @@
 #include "dev_dst.h"
 #include "dev_system.h"
 #include "device.h"
+#include "email_svrdlg.h"
+#include "net_ddns.h"
+#include "net_info.h"
+#include "net_ntp.h"
 
 namespace {
 
@@ -50,6 +54,10 @@ const PageTable& pageTable() {
         {kChannelGroup, 5, QT_TRANSLATE_NOOP("configure", "Tampering Alarm"), kSettings, make<CChCoverAlarm>},
 
         // Network
+        {kNetworkGroup, 0, QT_TRANSLATE_NOOP("configure", "Network Setting"), kSettings, make<CNetInfo>},
+        {kNetworkGroup, 1, QT_TRANSLATE_NOOP("configure", "DDNS Setting"), kSettings, make<CNetDDNS>},
+        {kNetworkGroup, 2, QT_TRANSLATE_NOOP("configure", "NTP Setting"), kSettings, make<CNetNTP>},
+        {kNetworkGroup, 3, QT_TRANSLATE_NOOP("configure", "Email Setting"), kSettings, make<Email_svrDlg>},
 
         // Alarm
         {kAlarmGroup, 0, QT_TRANSLATE_NOOP("configure", "Alarm Input"), kSettings, make<CAlarmIn>},

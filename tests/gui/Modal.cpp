@@ -107,7 +107,12 @@ bool ifDialogOpens(const QMetaObject& type, const Action& action, const std::fun
         body(dialog);
         return true;
     };
-    runWith(handler, action);
+    runWith(handler, [&] {
+        action();
+        if (!opened) {
+            QApplication::processEvents();  // A dialog that is shown, not run, is offered only now.
+        }
+    });
     return opened;
 }
 

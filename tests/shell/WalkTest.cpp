@@ -31,6 +31,9 @@ const Way kDialogs[] = {
     {"Video Lost", "copy-to", {"btnCopy"}},
 
     // Network
+    {"Network Setting", "network-advanced", {"btnAdvance"}},
+    {"Network Setting", "wifi", {"cbWifi", "btnWifi"}},
+    {"Network Setting", "3g", {"cb3G", "btn3G"}},
 
     // Alarm
     {"Alarm Input", "input-linkage", {"pushButtonPTZ"}},

@@ -1,0 +1,93 @@
+// The "Network Setting" page: the wired cards, the recorder's ports, and the records of the advanced, Wi-Fi and 3G
+// dialogs. Also a reduced page for cameras, which works through it.
+#pragma once
+
+#include <memory>
+
+#include "recordPage.h"
+#include "trellis/records/network.h"
+#include "trellis/records/service.h"
+
+class CNet3G;
+class CNetWifi;
+class Ui_CNetInfo_UI;
+
+class CNetInfo : public RecordPage {
+    Q_OBJECT
+
+public:
+    explicit CNetInfo(QWidget* parent);
+    ~CNetInfo() override;
+
+private slots:
+    void clickDHCP(bool on);
+    void clickWifi();
+    void clickEnWifi(uint32_t mode);
+    void click3G();
+    void clickEn3G(bool on);
+    void DefaultRouteChanged(int index);
+    void NetCardNumChanged(int index);
+    void TypeIndexChanged(uint32_t linkType);
+    void changeIP();
+    void changePort(uint16_t port);
+    void changeMask();
+    void changeGate();
+    void changeMulitcastIP();
+    void changeHttpPort(uint16_t port);
+    void Advance_clicked();
+    void changeDNS1();
+    void changeDNS2();
+
+private:
+    friend class CNetIpc;
+
+    bool readItem(int index) override;
+    bool sendChanges() override;
+    void applyGating() override;
+
+    void bindCard();
+    void bindDevice();
+    void readWireless();
+    bool readSecondAddress();
+    void listCards();
+
+    /// The card on show; a blank one when the recorder has none.
+    VEXO_NET_DVR_NETCARD_MULTI& card();
+
+    std::unique_ptr<Ui_CNetInfo_UI> m_ui;
+    RecordSet<VEXO_NET_DVR_NETCFG_MULTI> m_network;
+    RecordSet<VEXO_NET_DVR_MANAGERHOST_CFG> m_hosts;
+    RecordSet<VEXO_NET_DVR_WIFI_CFG> m_wifi;
+    RecordSet<VEXO_NET_DVR_WIFI_WORKMODE> m_wifiMode;
+    RecordSet<VEXO_NET_DVR_3G_CFG> m_modem;
+    int m_cardIndex = -1;
+    VEXO_NET_DVR_NETCARD_MULTI m_noCard{};
+    CNetWifi* m_wifiDialog;
+    CNet3G* m_modemDialog;
+};
+
+/// The address, mask and MAC of the first card. It holds no record: the linked page reads, keeps and sends it.
+class CNetIpc : public RecordPage {
+    Q_OBJECT
+
+public:
+    explicit CNetIpc(QWidget* parent);
+
+    /// Call it before the first showing. `page` must outlive this one.
+    void setNetInfo(CNetInfo* page);
+
+    int getInfo() override;
+
+private slots:
+    void changeIP();
+    void changeMask();
+
+private:
+    bool sendChanges() override;
+
+    VEXO_NET_DVR_NETCARD_MULTI& card();
+
+    QLineEdit* m_address;
+    QLineEdit* m_mask;
+    CNetInfo* m_netInfo = nullptr;
+};
