@@ -68,7 +68,10 @@ Email_svrDlg::Email_svrDlg(QWidget* parent)
     m_controls.number(m_ui->smtp_port_lineEdit_3, m_mail->wSmtpPort, 0, UINT16_MAX);
 }
 
-Email_svrDlg::~Email_svrDlg() = default;
+Email_svrDlg::~Email_svrDlg() {
+    m_ui->tableWidget->disconnect(
+        this);  // An open cell editor commits as it loses the focus, after the record is gone.
+}
 
 void Email_svrDlg::bindReceivers() {
     QTableWidget* table = m_ui->tableWidget;

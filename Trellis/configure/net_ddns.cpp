@@ -21,7 +21,11 @@ CNetDDNS::CNetDDNS(QWidget* parent)
     m_controls.enabledBy(m_ui->checkBoDDNS, {m_ui->comboDDNSType});
 
     const auto editable = [this] { return m_ddns->byEnable != 0 && m_ddns->byHostIndex < VEXO_DDNS_ENTRIES; };
-    const auto field = [this](auto member) { return [ this, member ]() -> auto& { return entry().*member; }; };
+    const auto field = [this](auto member) {
+        return [ this, member ]() -> auto& {
+            return entry().*member;
+        };
+    };
     const auto bindText = [&](QLineEdit* edit, const TextField& text) -> Binding& {
         return m_controls.text(edit, latin1(text)).enabledIf(editable);
     };

@@ -67,18 +67,22 @@ void DlgNetDlgAdv::SetParam(VEXO_NET_DVR_NETCFG_MULTI* network, VEXO_NET_DVR_MAN
     m_ui->editPPPoEIP->setText(latin1(m_network.struPPPoE.struIP.szIpV4).get());
     m_controls.refresh();
 
-    hideRows(*system, VEXO_ABILITY_GUI_NETWORK,
-             {
-                 {&Ability::Res2, 6, {m_ui->label_32, m_ui->editAlarmIP, m_ui->label_33, m_ui->editAlarmPort}},
-                 {&Ability::Res2, 8,
-                  {m_ui->checkBoManage, m_ui->label_34, m_ui->editManageIP, m_ui->label_35, m_ui->editManagePort}},
-                 {&Ability::Res2, 10,
-                  {m_ui->checkBoManage_2, m_ui->label_36, m_ui->editManageIP_2, m_ui->label_37, m_ui->editManagePort_2}},
-                 {&Ability::Res2, 12,
-                  {m_ui->checkBoPPPoE, m_ui->label, m_ui->editPPPoEUserName, m_ui->label_2, m_ui->editPPPoEIP,
-                   m_ui->label_3, m_ui->editPPPoEPasswd, m_ui->label_4, m_ui->editPPPoEPass2}},
-                 {&Ability::Res2, 14, {m_ui->checkBoxUPnP}},
-             });
+    hideRows(
+        *system, VEXO_ABILITY_GUI_NETWORK,
+        {
+            {&Ability::Res2, 6, {m_ui->label_32, m_ui->editAlarmIP, m_ui->label_33, m_ui->editAlarmPort}},
+            {&Ability::Res2,
+             8,
+             {m_ui->checkBoManage, m_ui->label_34, m_ui->editManageIP, m_ui->label_35, m_ui->editManagePort}},
+            {&Ability::Res2,
+             10,
+             {m_ui->checkBoManage_2, m_ui->label_36, m_ui->editManageIP_2, m_ui->label_37, m_ui->editManagePort_2}},
+            {&Ability::Res2,
+             12,
+             {m_ui->checkBoPPPoE, m_ui->label, m_ui->editPPPoEUserName, m_ui->label_2, m_ui->editPPPoEIP, m_ui->label_3,
+              m_ui->editPPPoEPasswd, m_ui->label_4, m_ui->editPPPoEPass2}},
+            {&Ability::Res2, 14, {m_ui->checkBoxUPnP}},
+        });
 }
 
 void DlgNetDlgAdv::OK_clicked() {

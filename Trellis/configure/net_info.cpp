@@ -65,16 +65,22 @@ CNetInfo::~CNetInfo() = default;
 void CNetInfo::bindCard() {
     const auto hasCard = [this] { return m_cardIndex >= 0; };
     const auto bindAddress = [&](QLineEdit* edit, VEXO_NET_DVR_IPADDR Card::*address, auto slot) -> Binding& {
-        const auto text = [ this, address ]() -> auto& { return (card().*address).szIpV4; };
+        const auto text = [ this, address ]() -> auto& {
+            return (card().*address).szIpV4;
+        };
         return m_controls.text(edit, latin1(text)).storedBy(this, slot).enabledIf(hasCard);
     };
     const auto isFixed = [this] { return !m_ui->checkboDHCP->isChecked(); };
 
     m_controls.listIndex(m_ui->comboNetCardNum, m_cardIndex).storedBy(this, &CNetInfo::NetCardNumChanged);
-    m_controls.listIndex(m_ui->comboNetCardType, [this]() -> auto& { return card().dwLinkType; }, kFirstLinkType)
+    m_controls
+        .listIndex(
+            m_ui->comboNetCardType, [this]() -> auto& { return card().dwLinkType; }, kFirstLinkType)
         .storedBy(this, &CNetInfo::TypeIndexChanged)
         .enabledIf(hasCard);
-    m_controls.check(m_ui->checkboDHCP, [this]() -> auto& { return card().byEnableDHCP; }, 1, 0)
+    m_controls
+        .check(
+            m_ui->checkboDHCP, [this]() -> auto& { return card().byEnableDHCP; }, 1, 0)
         .storedBy(this, &CNetInfo::clickDHCP)
         .enabledIf(hasCard);
     bindAddress(m_ui->editDeviceIP, &Card::struIP, &CNetInfo::changeIP).enabledIf(isFixed);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr QSize kSize(600, 500);
+constexpr int kHeaderHeight = 40;
 constexpr int kSsidColumn = 0;
 constexpr uint32_t kWepParameters[] = {0, 0, 1, 0};
 constexpr uint32_t kWpaMode = 63;
@@ -27,7 +28,8 @@ TextField keyField(VEXO_NET_DVR_WIFI_CFG& record) {
 
 /// Empty unless the record holds a key of that type.
 QString storedKey(VEXO_NET_DVR_WIFI_CFG& record, uint32_t security) {
-    const bool hasOne = security != VEXO_WIFI_SECURITY_NONE && knownSecurity(security) == knownSecurity(record.dwSecurity);
+    const bool hasOne =
+        security != VEXO_WIFI_SECURITY_NONE && knownSecurity(security) == knownSecurity(record.dwSecurity);
     return hasOne ? keyField(record).get() : QString();
 }
 
@@ -38,8 +40,12 @@ CNetWifi::CNetWifi(QWidget* parent, Qt::WindowFlags flags)
     m_ui->setupUi(contentWidget());
     setFixedSize(kSize);
     setWindowTitle(contentWidget()->windowTitle());
-    m_ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_ui->tableWidget->horizontalHeader()->setSectionResizeMode(kSsidColumn, QHeaderView::Stretch);
+
+    // Headings of two lines leave room for the networks' names.
+    QHeaderView* header = m_ui->tableWidget->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(QFlag(Qt::TextWordWrap)));
+    header->setFixedHeight(kHeaderHeight);
+    header->setSectionResizeMode(kSsidColumn, QHeaderView::Stretch);
 
     m_controls.text(m_ui->editSSID, m_copy.szSSID);
     m_controls.listIndex(m_ui->combPWDType, {[this] { return knownSecurity(m_copy.dwSecurity); },

@@ -40,7 +40,8 @@ TEST_F(Cards, AChangeGoesOutWithAllElseUntouchedAndAnHttpPortAsksForAReboot) {
 
     QWidget& page = openPage(kPage);
     choose(get("comboNetCardNum"), "2");
-    expectShown(page, {{"editDeviceIP", "10.20.0.2"}, {"editMAC", "02:00:00:00:00:a2"}, {"editMulitcastPort", "28080"}});
+    expectShown(page,
+                {{"editDeviceIP", "10.20.0.2"}, {"editMAC", "02:00:00:00:00:a2"}, {"editMulitcastPort", "28080"}});
     fill(page, {{"editDeviceMask", "255.255.255.0"}, {"editHttpPort", "8080"}});
     confirmIn("btnAdvance", [](QDialog& form) {
         fill(form, {{"editPPPoEPasswd", "Secret-99"}, {"editPPPoEPass2", "Secret99"}});
@@ -71,8 +72,11 @@ TEST_F(Cards, EachEditReachesItsOwnCardAndField) {
     cardOf(expected, 1).set("DHCP", 1);
 
     QWidget& page = openPage(kPage);
-    fill(page, {{"editDeviceIP", "172.16.0.9"}, {"editGateWay", "172.16.0.1"}, {"editDNSIP1", ""},
-                {"editDevicePort", "2000"}, {"editMulitcastIP", "239.1.1.1"}});
+    fill(page, {{"editDeviceIP", "172.16.0.9"},
+                {"editGateWay", "172.16.0.1"},
+                {"editDNSIP1", ""},
+                {"editDevicePort", "2000"},
+                {"editMulitcastIP", "239.1.1.1"}});
     type(get("editDNSIP2"), "172.16.0.53");
     choose(get("comboNetCardNum"), "2");
     setChecked(get("checkboDHCP"));
@@ -207,7 +211,9 @@ TEST_F(Cards, TheCameraPageEditsTheFirstCardOfTheLinkedPage) {
     ASSERT_EQ(camera.getInfo(), 1);
     camera.show();
     expectShown(camera, {{"editDeviceIP", "192.168.1.64"}, {"editMAC", "02:00:00:00:00:01"}});
-    EXPECT_EQ(messagesFrom([&] { fill(camera, {{"editDeviceIP", "10.1.1"}, {"editDeviceIP", "10.1.1.0"}}); }),
+    EXPECT_EQ(messagesFrom([&] {
+                  fill(camera, {{"editDeviceIP", "10.1.1"}, {"editDeviceIP", "10.1.1.0"}});
+              }),
               (Messages{kBadAddress, "error: IP format Error"}));
     type(find(camera, "editDeviceMask"), "255.0.0.0");
 
@@ -227,9 +233,14 @@ TEST_F(Advanced, EveryFieldIsStoredAsFarAsItHolds) {
     confirmIn("btnAdvance", [&](QDialog& form) {
         EXPECT_EQ(usable(form, {"editManageIP", "editManageIP_2", "editPPPoEIP"}), QStringList{"editManageIP"});
         setChecked(find(form, "checkBoManage_2"));
-        fill(form, {{"editAlarmIP", "10.0.0.7"}, {"editAlarmPort", "7201"}, {"editManageIP", longName.c_str()},
-                    {"editManagePort", "1"}, {"editManageIP_2", "10.0.0.8"}, {"editManagePort_2", "65535"},
-                    {"editPPPoEUserName", "é名" + QString(40, 'u')}, {"editPPPoEPasswd", QString(20, 'p')},
+        fill(form, {{"editAlarmIP", "10.0.0.7"},
+                    {"editAlarmPort", "7201"},
+                    {"editManageIP", longName.c_str()},
+                    {"editManagePort", "1"},
+                    {"editManageIP_2", "10.0.0.8"},
+                    {"editManagePort_2", "65535"},
+                    {"editPPPoEUserName", "é名" + QString(40, 'u')},
+                    {"editPPPoEPasswd", QString(20, 'p')},
                     {"editPPPoEPass2", QString(15, 'p')}});
         setChecked(find(form, "checkBoPPPoE"), false);
         setChecked(find(form, "checkBoxUPnP"), false);
@@ -306,7 +317,8 @@ TEST_F(Wifi, OkForcesDhcpAndKeepsALongKey) {
     EXPECT_EQ(settings().get(kGetWifi).child("WIFIETH").number("A"), 0x01010000);
 
     const auto retype = [](QDialog& form) { type(find(form, "editPWD"), QString(63, 'n')); };
-    EXPECT_EQ(cellAfter(retype), R"(<CELL SSID="Warehouse" A="131072" WPA="63" KEY=")" + std::string(63, 'n') + R"("/>)");
+    EXPECT_EQ(cellAfter(retype),
+              R"(<CELL SSID="Warehouse" A="131072" WPA="63" KEY=")" + std::string(63, 'n') + R"("/>)");
 }
 
 TEST_F(Wifi, AnotherSecurityTypeStartsWithAnEmptyKey) {

@@ -49,7 +49,9 @@ inline void expectShown(QWidget& form, const Texts& texts) {
 
 /// Those of the named widgets that an operator can see and use.
 inline QStringList usable(QWidget& form, QStringList names) {
-    const auto isOut = [&](const QString& name) { return !find(form, name).isVisible() || !find(form, name).isEnabled(); };
+    const auto isOut = [&](const QString& name) {
+        return !find(form, name).isVisible() || !find(form, name).isEnabled();
+    };
     names.erase(std::remove_if(names.begin(), names.end(), isOut), names.end());
     return names;
 }

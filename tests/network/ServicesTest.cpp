@@ -57,7 +57,8 @@ TEST_F(Ddns, EachProviderKeepsItsOwnAccount) {
     QWidget& page = openPage("DDNS Setting");
     fill(page, {{"editDDNSPasswd", "first"}, {"editDDNSpasswd2", "first"}});
     choose(get("comboDDNSType"), "Site Directory");
-    expectShown(page, {{"editDDNSServerName", "directory.site.example"}, {"editDDNSPort", "7070"}, {"editDDNSpasswd2", ""}});
+    expectShown(page,
+                {{"editDDNSServerName", "directory.site.example"}, {"editDDNSPort", "7070"}, {"editDDNSpasswd2", ""}});
     fill(page, account);
     setChecked(get("checkBoDDNS"), false);
     EXPECT_EQ(usable(page, {"comboDDNSType", "editDDNSPort", "editDDNSPasswd"}), QStringList{});
@@ -67,7 +68,9 @@ TEST_F(Ddns, EachProviderKeepsItsOwnAccount) {
     EXPECT_EQ(sent.number("HI"), 9);
     EXPECT_EQ(sent.child("DDNS", 0).text("P"), "first");
     EXPECT_EQ(sent.child("DDNS", 0).number("UpdateIPTime"), 60);
-    EXPECT_EQ(sent.child("DDNS", 9).print().rfind(R"(<DDNS N="yard" P="second" DOM="yard.example" S="ddns.example" PORT="8080")"), 0U);
+    EXPECT_EQ(sent.child("DDNS", 9).print().rfind(
+                  R"(<DDNS N="yard" P="second" DOM="yard.example" S="ddns.example" PORT="8080")"),
+              0U);
     expectShown(reopenPage("DDNS Setting"), account);
     EXPECT_EQ(shown(get("comboDDNSType")), "Site Directory");
 }
@@ -154,8 +157,10 @@ protected:
 };
 
 TEST_F(Mail, AnAccountAndThreeReceiversAreSavedAndReadBack) {
-    const Texts account = {{"sendAddress_lineEdit", "yard@site.example"}, {"password_lineEdit_2", "stamp"},
-                           {"confirm_password_lineEdit_3", "stamp"},      {"smtp_server_lineEdit_2", "mx.example"},
+    const Texts account = {{"sendAddress_lineEdit", "yard@site.example"},
+                           {"password_lineEdit_2", "stamp"},
+                           {"confirm_password_lineEdit_3", "stamp"},
+                           {"smtp_server_lineEdit_2", "mx.example"},
                            {"smtp_port_lineEdit_3", "587"}};
     const QStringList receivers = {"Ann", "ann@a.example", "Zoë", "zoe@b.example", "Cy", "cy@c.example"};
     fill(openPage("Email Setting"), account);
@@ -165,10 +170,11 @@ TEST_F(Mail, AnAccountAndThreeReceiversAreSavedAndReadBack) {
         typeInCell(index / 2, index % 2, receivers[index]);
     }
 
-    EXPECT_EQ(saveOne(kSetMail).erase("CH").print(),
-              R"(<PARAMETERS N="yard" P="stamp" SMTP="mx.example" POP3="pop.example.org" A="16791296" PORT="587">)"
-              R"(<SND N="yard" A="yard@site.example"/>)"
-              R"(<RCV N0="Ann" A0="ann@a.example" N1="Zoë" A1="zoe@b.example" N2="Cy" A2="cy@c.example"/></PARAMETERS>)");
+    EXPECT_EQ(
+        saveOne(kSetMail).erase("CH").print(),
+        R"(<PARAMETERS N="yard" P="stamp" SMTP="mx.example" POP3="pop.example.org" A="16791296" PORT="587">)"
+        R"(<SND N="yard" A="yard@site.example"/>)"
+        R"(<RCV N0="Ann" A0="ann@a.example" N1="Zoë" A1="zoe@b.example" N2="Cy" A2="cy@c.example"/></PARAMETERS>)");
     expectShown(reopenPage("Email Setting"), account);
     expectShown(*shownPage(), {{"send_per_time_comboBox", "55S"}, {"ssl_checkBox", "unchecked"}});
     for (int index = 0; index < receivers.size(); ++index) {
@@ -178,7 +184,9 @@ TEST_F(Mail, AnAccountAndThreeReceiversAreSavedAndReadBack) {
 
 TEST_F(Mail, WhatCannotBeStoredDoesNotStayOnScreen) {
     QWidget& page = openPage("Email Setting");
-    EXPECT_EQ(messagesFrom([&] { fill(page, {{"sendAddress_lineEdit", "nobody"}, {"sendAddress_lineEdit", ""}}); }),
+    EXPECT_EQ(messagesFrom([&] {
+                  fill(page, {{"sendAddress_lineEdit", "nobody"}, {"sendAddress_lineEdit", ""}});
+              }),
               Messages{kBadMailAddress});
     EXPECT_EQ(shown(get("sendAddress_lineEdit")), "recorder@example.org");
     typeInCell(0, 1, "guard@gate");
