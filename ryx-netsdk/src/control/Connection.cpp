@@ -105,7 +105,11 @@ void CCAPControlSession::MainProc() {
     }
     lock.unlock();
 
-    while (Worker::shouldRun() && OnTimeOut() && receivePass(*connection, frames)) {
+    try {
+        while (Worker::shouldRun() && OnTimeOut() && receivePass(*connection, frames)) {
+        }
+    } catch (const std::bad_alloc&) {
+        SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] out of memory\n", m_userId);
     }
     connection->interrupt();
 

@@ -1,5 +1,7 @@
 #include "data/CallbackGate.h"
 
+#include "data/Log.h"
+
 namespace {
 
 thread_local CallbackGate* t_passing = nullptr;
@@ -20,6 +22,10 @@ CallbackGate::Passage::~Passage() {
         t_passing = outer;
         gate.count(gate.m_running, -1);
     }
+}
+
+void CallbackGate::logThrow() {
+    std::printf("[U7-Client] [%s:%d:%s] a callback threw an exception\n", VEXO_HERE);
 }
 
 void CallbackGate::count(int& counter, int change) {

@@ -36,7 +36,11 @@ public:
         }
         const Passage passage(*this);
         if (passage.admitted) {
-            function(arguments..., user);
+            try {
+                function(arguments..., user);
+            } catch (...) {
+                logThrow();
+            }
         }
         return passage.admitted;
     }
@@ -61,6 +65,8 @@ private:
         bool admitted;
     };
 
+    /// A host that throws must not end the thread, which may serve other sessions too.
+    static void logThrow();
     void count(int& counter, int change);
 
     mutable std::mutex m_mutex;

@@ -72,8 +72,8 @@ public:
 protected:
     /// The thread's work; it returns once Worker::shouldRun() is false.
     virtual void MainProc() {}
-    /// Closes files and gives back what the session has taken. When a callback stops the session, its thread may still
-    /// be running, or be the caller.
+    /// Closes files and gives back what the session has taken. A SessionPoller may still be inside OnReceive(),
+    /// and when a callback stops the session its own thread may still be running, or be the caller.
     virtual void OnStopped() {}
 
 private:
