@@ -1,14 +1,13 @@
 #include "pageTable.h"
 
-#include "ch_coverAlarm.h"
-#include "ch_motion.h"
-#include "ch_recPlan.h"
-#include "ch_record.h"
-#include "ch_videoLose.h"
 #include "alarm_exception.h"
 #include "alarm_in.h"
 #include "alarm_out.h"
 #include "autoreboot.h"
+#include "ch_coverAlarm.h"
+#include "ch_motion.h"
+#include "ch_recPlan.h"
+#include "ch_record.h"
 #include "ch_videoLose.h"
 #include "channelbitrateinfo.h"
 #include "configure.h"
@@ -67,8 +66,8 @@ const PageTable& pageTable() {
         // Account
 
         // System
-        {kSystemGroup, 4, QT_TRANSLATE_NOOP("configure", "Auto Reboot"), kSettings, make<AutoReboot>},
         {kSystemGroup, 1, QT_TRANSLATE_NOOP("configure", "Stream Info"), kSettings, make<ChannelBitrateInfo>},
+        {kSystemGroup, 4, QT_TRANSLATE_NOOP("configure", "Auto Reboot"), kSettings, make<AutoReboot>},
     };
     return table;
 }
