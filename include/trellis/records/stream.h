@@ -14,6 +14,31 @@ typedef struct VEXOPLAYRECT {
 } VEXOPLAYRECT;
 TRELLIS_ASSERT_SIZE(VEXOPLAYRECT, 16);
 
+/* What a data callback of a live stream or a playback is given. A frame begins with its 36-byte header. */
+typedef enum VEXO_DATA_TYPE {
+    VEXO_DATA_FILE_HEADER = 1, /* the 28 bytes that a ".u7" file begins with; they come before the first key frame */
+    VEXO_DATA_VIDEO = 2,
+    VEXO_DATA_AUDIO = 3,
+    VEXO_DATA_STANDARD_VIDEO = 4, /* these two without the frame's header */
+    VEXO_DATA_STANDARD_AUDIO = 5,
+    VEXO_DATA_PRIVATE = 6 /* a frame of type 11, as the device sent it */
+} VEXO_DATA_TYPE;
+
+enum { VEXO_FRAME_TYPE_FILE_HEADER = 14 };
+
+/* What some data callbacks are told beside the data. */
+typedef struct VEXO_NET_DVR_REALSTREAMINFO {
+    uint32_t dwBitRate; /* kbit/s */
+    uint32_t dwFrameRate;
+    uint32_t dwFrameType;
+    uint32_t dwTimeMs;     /* the low 32 bits of the frame's time */
+    uint32_t dwStreamWord; /* the last word of the frame's header */
+    uint16_t wWidth;       /* 0 unless the frame is video */
+    uint16_t wHeight;
+    uint32_t dwRes[16];
+} VEXO_NET_DVR_REALSTREAMINFO;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_REALSTREAMINFO, 88);
+
 /* Receives a live stream's data, on the thread that serves the stream. */
 typedef void (*VEXO_REALDATA_CALLBACK)(int32_t iRealHandle, uint32_t dwDataType, uint8_t* pBuffer, uint32_t dwSize,
                                        void* pUser);

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "trellis/player.h"
+
 namespace {
 
 std::mutex g_lpVexoClientIdleMutex;
@@ -53,4 +55,14 @@ bool requestCapture(int port, const char* path) {
 void kpl_vexo_display_callback(long port, char* /*picture*/, long, long, long, long, long, long) {
     const std::lock_guard lock(g_lpVexoClientCaptureMutex);
     g_lpVexoClientCaptureFileNames.erase(port);
+}
+
+void closePlayer(int port) {
+    U7_MP4Play_Stop(port);
+    U7_MP4Play_SetDisplayCallBack(port, nullptr);
+    U7_MP4Play_SetDecCallBack(port, nullptr);
+    U7_MP4Play_SetDecCallBackEx(port, nullptr);
+    U7_MP4Play_RigisterDrawFun(port, nullptr, 0);
+    U7_MP4Play_RigisterDrawFunEx(port, nullptr, 0);
+    U7_MP4Play_CloseStream(port);
 }

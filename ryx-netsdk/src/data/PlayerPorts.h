@@ -18,3 +18,6 @@ bool requestCapture(int port, const char* path);
 
 /// Handed to the player, which calls it for each picture shown. It ends the port's pending snapshot.
 void kpl_vexo_display_callback(long port, char* picture, long, long, long, long, long, long);
+
+/// Stops the port's player, takes its callbacks away and closes its stream.
+void closePlayer(int port);

@@ -1,0 +1,101 @@
+#include "data/FrameFile.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "data/Log.h"
+#include "data/SharedState.h"
+
+namespace {
+
+constexpr std::uint64_t kMiB = 1024 * 1024;
+// An AVI file ends at 2 GiB, with its own headers and index, and must still take the frames up to the next key frame.
+constexpr std::uint64_t kAviLimit = 1900 * kMiB;
+
+void removeIfEmpty(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::file_size(path, ignored) == 0) {
+        std::filesystem::remove(path, ignored);
+    }
+}
+
+}  // namespace
+
+bool FrameFile::open(const std::string& path, SaveFormat format, IfExists ifExists) {
+    std::string name = path;
+    close();
+    const char* mode = "wb";
+    if (format == SaveFormat::Avi) {
+        // The storage library reads a backslash as a separator. It creates its file only at the first key frame, too
+        // late to tell the caller, so the file is tried here.
+        std::replace(name.begin(), name.end(), '\\', '/');
+        mode = "ab";
+    }
+    if (!m_file.Open(name.c_str(), ifExists == IfExists::Fail ? "wbx" : mode)) {
+        return false;
+    }
+    m_path = name;
+    m_format = format;
+    if (format == SaveFormat::Raw && append(&g_struVexoClientFileHeader, sizeof g_struVexoClientFileHeader)) {
+        m_bytes = sizeof g_struVexoClientFileHeader;
+    }
+    if (format == SaveFormat::Avi && !startAvi(name)) {
+        close();
+    }
+    return isOpen();
+}
+
+bool FrameFile::startAvi(const std::string& path) {
+    m_file.Close();
+    const int result = VEXO_AviFile_SaveStart_ByName(&m_aviHandle, path.c_str());
+    SESSION_LOG("[%s:%d:%s] AviFile StartSave[%d]\n", result);
+    return result == CLVT_OK;
+}
+
+void FrameFile::close() {
+    m_file.Close();
+    if (m_aviHandle != 0) {
+        const int result = VEXO_AviFile_SaveStop(m_aviHandle);
+        SESSION_LOG("[%s:%d:%s] AviFile StopSave[%d]\n", result);
+    }
+    if (isOpen() && m_format == SaveFormat::Avi) {
+        removeIfEmpty(m_path);
+    }
+    m_path.clear();
+    m_aviHandle = 0;
+    m_hasKeyFrame = m_outOfRoom = false;
+    m_bytes = m_videoBytes = 0;
+}
+
+void FrameFile::write(const FrameView& frame) {
+    m_hasKeyFrame = isOpen() && (m_hasKeyFrame || frame.isKey());
+    if (m_hasKeyFrame && store(frame)) {
+        m_bytes += frame.size();
+        m_videoBytes += frame.isVideo() ? frame.size() : 0;
+    }
+}
+
+bool FrameFile::store(const FrameView& frame) {
+    if (m_format == SaveFormat::Raw) {
+        return append(frame.bytes(), frame.size());
+    }
+    if (m_format == SaveFormat::H264) {
+        return frame.isVideo() && append(frame.data(), frame.header().length);
+    }
+    const int result = VEXO_AviFile_SaveInput(m_aviHandle, &frame.header(), FrameView::kHeaderSize,
+                                              reinterpret_cast<const char*>(frame.data()), frame.header().length);
+    if (result != CLVT_OK) {
+        SESSION_LOG("[%s:%d:%s] AviFile SaveInput[%d]\n", result);
+    }
+    m_outOfRoom = m_outOfRoom || result == CLVT_ERR_NO_ROOM;
+    return result == CLVT_OK;
+}
+
+bool FrameFile::append(const void* bytes, std::size_t size) {
+    return m_file.Write(bytes, 1, size) == size;
+}
+
+bool FrameFile::isFull(std::uint32_t limitMiB, Counting counting) const {
+    const std::uint64_t counted = counting == Counting::Everything ? m_bytes : m_videoBytes;
+    return counted >= limitMiB * kMiB || m_outOfRoom || (m_format == SaveFormat::Avi && m_bytes >= kAviLimit);
+}

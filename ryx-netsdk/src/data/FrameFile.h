@@ -1,0 +1,53 @@
+// The file into which a live stream, a playback or a download is saved. It has no lock of its own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "IOFile.h"
+#include "data/FrameView.h"
+
+enum class SaveFormat {
+    Raw,   ///< the stream-file header, then whole frames
+    H264,  ///< the data of the video frames alone
+    Avi,
+};
+
+class FrameFile {
+public:
+    enum class IfExists { Replace, Fail };
+    /// What counts towards a size limit. A frame counts with its header, whatever the format keeps of it.
+    enum class Counting { Everything, VideoFrames };
+
+    FrameFile() = default;
+    ~FrameFile() { close(); }
+
+    /// Closes the present file first. False when the new one cannot be written.
+    bool open(const std::string& path, SaveFormat format, IfExists ifExists = IfExists::Replace);
+    void close();
+
+    bool isOpen() const { return !m_path.empty(); }
+    /// Empty while no file is open.
+    const std::string& path() const { return m_path; }
+    SaveFormat format() const { return m_format; }
+
+    /// Takes a video frame or one audio unit. Whatever comes before the file's first key frame is passed over.
+    void write(const FrameView& frame);
+
+    /// Whether it is time for the next file. An AVI file is also full when it nears the most that the format holds.
+    bool isFull(std::uint32_t limitMiB, Counting counting) const;
+
+private:
+    bool startAvi(const std::string& path);
+    bool store(const FrameView& frame);
+    bool append(const void* bytes, std::size_t size);
+
+    std::string m_path;
+    SaveFormat m_format = SaveFormat::Raw;
+    IOFile m_file;
+    int m_aviHandle = 0;
+    bool m_hasKeyFrame = false;
+    bool m_outOfRoom = false;
+    std::uint64_t m_bytes = 0;
+    std::uint64_t m_videoBytes = 0;
+};
