@@ -32,15 +32,18 @@ function(trellis_add_component name)
   endif()
 endfunction()
 
-# trellis_add_tests(<label> [DEPENDS <target>...])
+# trellis_add_tests(<label> [NAME <name>] [DEPENDS <target>...])
 #
-# Builds bin/<label>_tests and registers each of its cases under that CTest label.
+# Builds bin/<name>_tests, by default named after the label, and registers each of its cases under that CTest label.
 function(trellis_add_tests label)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME" "DEPENDS" ${ARGN})
+  if(NOT ARG_NAME)
+    set(ARG_NAME ${label})
+  endif()
   trellis_folder_sources(sources)
-  add_executable(${label}_tests ${sources})
-  target_link_libraries(${label}_tests PRIVATE ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${label}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+  add_executable(${ARG_NAME}_tests ${sources})
+  target_link_libraries(${ARG_NAME}_tests PRIVATE ${ARG_DEPENDS} test_support GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${ARG_NAME}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     TEST_PREFIX ${label}. PROPERTIES LABELS ${label} TIMEOUT 180)
 endfunction()
 

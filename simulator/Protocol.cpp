@@ -54,10 +54,10 @@ int Request::channel() const {
     return number("CH", number("Channel", -1));
 }
 
-std::string Answer::bytes() const {
-    return frame("<MESSAGE VERSION=\"" + std::to_string(version) + "\"><HEADER TYPE=\"" + std::to_string(type) +
+std::string Answer::text() const {
+    return "<MESSAGE VERSION=\"" + std::to_string(version) + "\"><HEADER TYPE=\"" + std::to_string(type) +
                  "\"/><Result CODE=\"" + std::to_string(code) + "\"/>" + (parameters ? parameters->print() : "") +
-                 "</MESSAGE>");
+                 "</MESSAGE>";
 }
 
 }  // namespace sim

@@ -58,8 +58,9 @@ struct Answer {
     std::optional<Element> parameters = Element{};
     int version = 1;
 
+    std::string text() const;
     /// The whole frame.
-    std::string bytes() const;
+    std::string bytes() const { return frame(text()); }
 };
 
 }  // namespace sim

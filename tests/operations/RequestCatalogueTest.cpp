@@ -1,0 +1,126 @@
+// The rules that every one-request function keeps, tried on each row of the catalogue.
+#include "RequestCatalogue.h"
+
+#include <algorithm>
+#include <string>
+
+#include "sdk/SdkTest.h"
+#include "simulator/InitialSettings.h"
+
+namespace {
+
+using catalogue::Arguments;
+using catalogue::Row;
+
+const std::string kOpening = "<PARAMETERS ";
+
+class RequestCatalogueTest : public test::SdkTest {
+protected:
+    RequestCatalogueTest() : SdkTest(options()) {}
+
+    static sim::Options options() {
+        sim::Options options;
+        options.firstChannel = catalogue::kFirstChannel;
+        return options;
+    }
+
+    /// The arguments as the row's call uses them.
+    static Arguments usedBy(const Row& row) {
+        Arguments arguments(-2);
+        row.call(arguments);
+        return arguments;
+    }
+
+    static void expectFailure(const Row& row, Arguments arguments, std::uint32_t error) {
+        EXPECT_EQ(row.call(arguments), row.failure) << row.name;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), error) << row.name;
+        EXPECT_FALSE(row.hasOutputs && row.hasOutputs(arguments)) << row.name;
+    }
+
+    void expectNothingSent() {
+        test::roundTrip(user);
+        EXPECT_EQ(recorder.journal().types(), (std::vector<int>{sim::kLogin, 0x300C}));
+    }
+};
+
+/// In the catalogue's notation, and cut where `expected` leaves the rest open.
+std::string travelled(const sim::Request& request, const std::string& expected) {
+    std::string text = request.print().substr(kOpening.size() - 1);
+    text.erase(0, text.find_first_not_of(' '));
+    std::replace(text.begin(), text.end(), '"', '\'');
+    const std::size_t open = expected.find("...");
+    return open == std::string::npos ? text : text.substr(0, open) + "...";
+}
+
+TEST_F(RequestCatalogueTest, SendsItsRequestAndDeliversTheAnswer) {
+    for (const Row& row : catalogue::rows()) {
+        SCOPED_TRACE(row.name);
+        recorder.script(row.type, (row.answer ? sim::Script().answer(kOpening + row.answer) : sim::Script().silent()).once());
+        const auto before = recorder.journal().mark();
+        Arguments arguments(user);
+
+        EXPECT_EQ(row.call(arguments), row.success);
+
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), row.answer ? U7_ERR_NONE : U7_ERR_TIMEOUT);
+        EXPECT_TRUE(!row.hasOutputs || row.hasOutputs(arguments));
+        const sim::Request request = recorder.journal().await(row.type, before);
+        EXPECT_EQ(request.version, row.version);
+        EXPECT_EQ(request.hasParameters, row.sent != nullptr);
+        if (row.sent) {
+            EXPECT_EQ(travelled(request, row.sent), row.sent);
+        }
+    }
+}
+
+TEST_F(RequestCatalogueTest, ARefusalFailsTheCallAndDeliversNothing) {
+    for (const Row& row : catalogue::rows()) {
+        if (row.answer) {
+            const sim::Answer refusal{row.type, sim::kNoRight, sim::expand(sim::Element::parse(kOpening + row.answer))};
+            recorder.script(row.type, sim::Script().raw(refusal.bytes()).once());
+            expectFailure(row, Arguments(user), U7_ERR_NO_RIGHT);
+        }
+    }
+}
+
+TEST_F(RequestCatalogueTest, RefusesEachMissingPointerAndAnUnknownUser) {
+    for (const Row& row : catalogue::rows()) {
+        Arguments arguments(user);
+        for (arguments.nullPointer = usedBy(row).neededPointers; arguments.nullPointer-- > 0;) {
+            expectFailure(row, arguments, U7_ERR_PARAMETER);
+        }
+        const bool isWorkState = std::string(row.name).find("WorkState") != std::string::npos;
+        expectFailure(row, Arguments(user + 1), isWorkState ? U7_ERR_NONE : U7_ERR_PARAMETER);
+    }
+    expectNothingSent();
+}
+
+TEST_F(RequestCatalogueTest, TakesOnlySixtyFourChannels) {
+    std::vector<Row> rows = catalogue::rows();
+    const auto isUnchecked = [](const Row& row) { return !usedBy(row).hasCheckedChannel; };
+    rows.erase(std::remove_if(rows.begin(), rows.end(), isUnchecked), rows.end());
+    Arguments arguments(user);
+    for (const Row& row : rows) {
+        for (const int index : {-1, 64}) {
+            arguments.channelIndex = index;
+            expectFailure(row, arguments, U7_ERR_SEND);
+        }
+    }
+    expectNothingSent();
+
+    arguments.channelIndex = 63;
+    for (const Row& row : rows) {
+        recorder.script(row.type, (row.answer ? sim::Script().answer("<PARAMETERS/>") : sim::Script().silent()).once());
+        EXPECT_EQ(row.call(arguments), row.success) << row.name;
+    }
+}
+
+TEST_F(RequestCatalogueTest, ALostConnectionFailsTheSend) {
+    U7_NET_DVR_SetReconnect(30, 0);
+    recorder.stop();
+    ASSERT_TRUE(sdk.awaitReport(VEXO_EXCEPTION_CONTROL_LOST));
+    for (const Row& row : catalogue::rows()) {
+        expectFailure(row, Arguments(user), U7_ERR_SEND);
+    }
+}
+
+}  // namespace

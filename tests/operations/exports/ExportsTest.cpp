@@ -1,0 +1,95 @@
+// What libTrellis exports is what the public headers promise.
+#include <dlfcn.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "support/Command.h"
+
+namespace {
+
+using Names = std::set<std::string>;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Names matches(const std::string& text, const std::string& pattern) {
+    const std::regex expression(pattern);
+    Names names;
+    for (std::sregex_iterator each(text.begin(), text.end(), expression), end; each != end; ++each) {
+        names.insert(each->str(1));
+    }
+    return names;
+}
+
+Names without(const Names& all, const Names& some) {
+    Names rest;
+    std::set_difference(all.begin(), all.end(), some.begin(), some.end(), std::inserter(rest, rest.end()));
+    return rest;
+}
+
+std::string symbols() {
+    return test::outputOf(NM " --dynamic --defined-only --demangle '" LIBRARY "'");
+}
+
+/// The compiler's output for the public headers, read as a host written in C reads them.
+std::string compileHeaders(const std::string& options) {
+    return test::outputOf(COMPILER " -x c -std=c11 -I'" INCLUDE_DIR "' -include trellis/sdk.h -include trellis/dialog.h /dev/null " + options);
+}
+
+TEST(ExportsTest, AreExactlyTheDeclaredFunctions) {
+    // In a declaration that is marked visible, the name stands before the parameters or, for a twin, at the end.
+    const Names declared = matches(compileHeaders("-E -P"), R"(visibility\("default"\)\)\)\s+(?:__typeof__\(\w+\))?[\w\s*]*?(\w+)\s*[(;])");
+    const Names exported = matches(symbols(), R"(\w+ \w ([^(\n]+))");
+
+    EXPECT_THAT(without(declared, exported), IsEmpty());
+    // The dialog's C++ companions have no public header.
+    EXPECT_THAT(without(exported, declared), ElementsAre("LogOut", "Login", "Trellis::Trellis", "Trellis::~Trellis", "checkUserRight", "limitProcessTime", "m_oSys_D", "s_iUserState"));
+}
+
+TEST(ExportsTest, EveryFacadeFunctionHasItsTwin) {
+    const std::string all = symbols();
+    const Names facade = matches(all, R"( U7_NET_(\w+))");
+    const Names twins = matches(all, R"( VEXO_NET_(\w+))");
+
+    EXPECT_THAT(without(facade, twins), IsEmpty());
+    EXPECT_THAT(without(twins, facade), ElementsAre("DVR_EnableAudio"));
+    EXPECT_EQ(matches(all, R"( (U7_MP4Play_\w+))").size(), 90U);
+}
+
+TEST(ExportsTest, TheHeadersArePlainC) {
+    compileHeaders("-fsyntax-only -Wall -Wextra -Werror");
+}
+
+TEST(ExportsTest, FunctionsWithoutAnOperationGiveTheirFixedResult) {
+    void* library = dlopen(LIBRARY, RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto call = [&](const char* name, int argument = 0) {
+        return reinterpret_cast<int (*)(...)>(dlsym(library, name))(argument);
+    };
+    constexpr int kErrorBefore = 17;
+    const struct {
+        const char* name;
+        int result;
+        int lastError = kErrorBefore;
+    } cases[] = {
+        {"U7_NET_DVR_ControlV2", 1},
+        {"U7_NET_DVR_AddDVR", -1},
+        {"U7_NET_DVR_FindNextDirectory", 1004},
+        {"U7_NET_VCA_RestartLib", 0},
+        {"U7_NET_DVR_SetPictureDir", 1, 0},
+        {"U7_NET_DVR_GetIPCByXML", 0, 0},
+        {"VEXO_NET_DVR_EnableAudio", 0, 0},
+        {"U7_NET_DVR_ManagerSVRSendMessage", 0},
+        {"VEXO_NET_DVR_ManagerSVRSendMessage", 1},
+    };
+    for (const auto& each : cases) {
+        call("U7_NET_DVR_RebootDVR", -1);
+        EXPECT_EQ(call(each.name), each.result) << each.name;
+        EXPECT_EQ(call("U7_NET_DVR_GetLastError"), each.lastError) << each.name;
+    }
+}
+
+}  // namespace
