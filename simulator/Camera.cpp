@@ -46,8 +46,8 @@ int bindCameraPort() {
 Element describe(const Camera::Identity& identity, Form form) {
     Element parameters;
     if (form == Form::V1) {
-        parameters.add("ETH").attributes = {{"IP", identity.ip}, {"Mask", "255.255.255.0"}, {"GW", ""},
-                                            {"DNS1", ""},        {"DNS2", ""},              {"MAC", identity.mac}};
+        parameters.add("ETH").attributes = {{"IP", identity.ip}, {"Mask", "255.255.255.0"}, {"GW", ""}, {"DNS1", ""},
+                                            {"DNS2", ""},        {"MAC", identity.mac}};
         parameters.add("SN").set("A", identity.serial);
     } else {
         parameters.add("SerialNo").content = identity.serial;
@@ -100,7 +100,8 @@ std::string Camera::reply(const Identity& identity, Form form) {
 
 void Camera::send(const std::string& datagram) const {
     const sockaddr_in client = addressOf(INADDR_LOOPBACK, kClientPort);
-    sendto(m_descriptor, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&client), sizeof client);
+    sendto(m_descriptor, datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&client),
+           sizeof client);
 }
 
 void Camera::listen() {

@@ -56,8 +56,8 @@ int Request::channel() const {
 
 std::string Answer::text() const {
     return "<MESSAGE VERSION=\"" + std::to_string(version) + "\"><HEADER TYPE=\"" + std::to_string(type) +
-                 "\"/><Result CODE=\"" + std::to_string(code) + "\"/>" + (parameters ? parameters->print() : "") +
-                 "</MESSAGE>";
+           "\"/><Result CODE=\"" + std::to_string(code) + "\"/>" + (parameters ? parameters->print() : "") +
+           "</MESSAGE>";
 }
 
 }  // namespace sim

@@ -44,7 +44,9 @@ TEST_F(MacExchangeTest, ABadAnswerFailsAndLeavesTheAddress) {
         const sim::Answer sound{type, sim::kOk, sim::Element{}.set("MAC", "0x01:0x01:0x01:0x01:0x01:0x01")};
         const std::string frame = sound.bytes();
         const std::string text = frame.substr(12, frame.size() - 16);
-        const auto padded = [&](std::size_t length) { return sim::frame(text + std::string(length - 4 - text.size(), ' ')); };
+        const auto padded = [&](std::size_t length) {
+            return sim::frame(text + std::string(length - 4 - text.size(), ' '));
+        };
         const struct {
             const char* fault;
             sim::Script script;

@@ -6,7 +6,7 @@
 namespace catalogue {
 namespace {
 
-#define CALL(name, ...) #name, [](Arguments& a) -> int { return U7_NET_DVR_##name(a.user, ##__VA_ARGS__); }
+#define CALL(name, ...) #name, [](Arguments & a) -> int { return U7_NET_DVR_##name(a.user, ##__VA_ARGS__); }
 #define OUT(Record) a.out<VEXO_NET_DVR_##Record>()
 #define IN(Record, member, ...) \
     a.in(&VEXO_NET_DVR_##Record::member, decltype(VEXO_NET_DVR_##Record::member){__VA_ARGS__})

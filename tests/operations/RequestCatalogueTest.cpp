@@ -55,7 +55,8 @@ std::string travelled(const sim::Request& request, const std::string& expected) 
 TEST_F(RequestCatalogueTest, SendsItsRequestAndDeliversTheAnswer) {
     for (const Row& row : catalogue::rows()) {
         SCOPED_TRACE(row.name);
-        recorder.script(row.type, (row.answer ? sim::Script().answer(kOpening + row.answer) : sim::Script().silent()).once());
+        recorder.script(row.type,
+                        (row.answer ? sim::Script().answer(kOpening + row.answer) : sim::Script().silent()).once());
         const auto before = recorder.journal().mark();
         Arguments arguments(user);
 

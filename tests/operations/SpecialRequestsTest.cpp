@@ -97,7 +97,8 @@ TEST(ClientProtocolTest, NamesAreCutToTheBuffer) {
         uint32_t size;
         const char* name;
         uint32_t sizeAfter;
-    } cases[] = {{1, 20, "U7", 3}, {1, 3, "U7", 3}, {1, 2, "U", 2}, {1, 0, "", 0}, {0, ~0U, "Onvif", 6}, {5, 9, "K5", 3}};
+    } cases[] = {{1, 20, "U7", 3}, {1, 3, "U7", 3},      {1, 2, "U", 2},
+                 {1, 0, "", 0},    {0, ~0U, "Onvif", 6}, {5, 9, "K5", 3}};
     char name[20];
     uint32_t size = 0;
     for (const auto& each : cases) {
@@ -115,7 +116,8 @@ class CameraSearchTest : public test::SdkTest {
 protected:
     /// The first poll gets status 1 and two cameras, later ones the end of the search and one.
     void scriptPolls(int type) {
-        recorder.script(type, sim::Script().answer("<PARAMETERS COUNT='2' ST='1'><ND A='7' repeat='2'/></PARAMETERS>").once());
+        recorder.script(
+            type, sim::Script().answer("<PARAMETERS COUNT='2' ST='1'><ND A='7' repeat='2'/></PARAMETERS>").once());
         recorder.answer(type, "<PARAMETERS COUNT='1' ST='5'><ND A='8'/></PARAMETERS>");
     }
 

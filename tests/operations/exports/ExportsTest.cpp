@@ -36,17 +36,22 @@ std::string symbols() {
 
 /// The compiler's output for the public headers, read as a host written in C reads them.
 std::string compileHeaders(const std::string& options) {
-    return test::outputOf(COMPILER " -x c -std=c11 -I'" INCLUDE_DIR "' -include trellis/sdk.h -include trellis/dialog.h /dev/null " + options);
+    return test::outputOf(COMPILER " -x c -std=c11 -I'" INCLUDE_DIR
+                                   "' -include trellis/sdk.h -include trellis/dialog.h /dev/null " +
+                          options);
 }
 
 TEST(ExportsTest, AreExactlyTheDeclaredFunctions) {
     // In a declaration that is marked visible, the name stands before the parameters or, for a twin, at the end.
-    const Names declared = matches(compileHeaders("-E -P"), R"(visibility\("default"\)\)\)\s+(?:__typeof__\(\w+\))?[\w\s*]*?(\w+)\s*[(;])");
+    const Names declared = matches(compileHeaders("-E -P"),
+                                   R"(visibility\("default"\)\)\)\s+(?:__typeof__\(\w+\))?[\w\s*]*?(\w+)\s*[(;])");
     const Names exported = matches(symbols(), R"(\w+ \w ([^(\n]+))");
 
     EXPECT_THAT(without(declared, exported), IsEmpty());
     // The dialog's C++ companions have no public header.
-    EXPECT_THAT(without(exported, declared), ElementsAre("LogOut", "Login", "Trellis::Trellis", "Trellis::~Trellis", "checkUserRight", "limitProcessTime", "m_oSys_D", "s_iUserState"));
+    EXPECT_THAT(without(exported, declared),
+                ElementsAre("LogOut", "Login", "Trellis::Trellis", "Trellis::~Trellis", "checkUserRight",
+                            "limitProcessTime", "m_oSys_D", "s_iUserState"));
 }
 
 TEST(ExportsTest, EveryFacadeFunctionHasItsTwin) {
