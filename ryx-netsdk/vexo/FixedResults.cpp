@@ -1,15 +1,11 @@
 // The functions that do nothing, expanded from their list in the public header.
 
-#include <cstdio>
-
 #include "data/SharedState.h"
-#include "vexo_util.h"
-
-#define CALL_LINE() std::printf("[u7-client] [%s:%d:%s] call\n", VEXO_HERE)
+#include "vexo/CallSite.h"
 
 #define FIXED_FUNCTION(name, result) \
     TRELLIS_API int32_t name(...) {  \
-        CALL_LINE();                 \
+        CallSite().printCallLine();  \
         return result;               \
     }
 
@@ -17,7 +13,7 @@
 #define TRELLIS_FIXED_CLEARING_ERROR(result, facade, twin) FIXED_FUNCTION(twin, failWith(U7_ERR_NONE, result))
 #define TRELLIS_FIXED_VOID(facade, twin) \
     TRELLIS_API void twin(...) {         \
-        CALL_LINE();                     \
+        CallSite().printCallLine();      \
     }
 
 #include "trellis/sdk/fixed.h"

@@ -12,15 +12,11 @@ constexpr auto kReconnectPause = 1s;
 constexpr auto kBusyDevicePause = 40ms;
 constexpr auto kAlarmCheckPeriod = 1s;
 
-struct Threads {
-    Worker deleteManager;
-    Worker alarmManager;
-    Worker motionDetection;
-    Worker reconnectManager;
-};
-
 // Never destroyed, as the process may end without a Cleanup.
-Threads& g_threads = *new Threads;
+Worker& g_hVexoDeleteThread = *new Worker;
+Worker& g_hVexoAlarmThread = *new Worker;
+Worker& g_hVexoMotionDetectThread = *new Worker;
+Worker& g_hVexoReconnectThread = *new Worker;
 
 // The reconnect manager
 
@@ -150,18 +146,18 @@ void kplAlarmManagerThread() {
 
 void startManagers() {
     g_SessionPool.open();
-    g_threads.deleteManager.start(kplDeleteManagerThread);
-    g_threads.alarmManager.start(kplAlarmManagerThread);
-    g_threads.motionDetection.start(kplMotionDetectionThread);
-    g_threads.reconnectManager.start(kplReconnectManagerThread);
+    g_hVexoDeleteThread.start(kplDeleteManagerThread);
+    g_hVexoAlarmThread.start(kplAlarmManagerThread);
+    g_hVexoMotionDetectThread.start(kplMotionDetectionThread);
+    g_hVexoReconnectThread.start(kplReconnectManagerThread);
 }
 
 void stopManagers() {
     g_SessionPool.close();
-    g_threads.alarmManager.requestStop();
+    g_hVexoAlarmThread.requestStop();
     g_alarmPoller.wake();
-    g_threads.reconnectManager.stop();
-    g_threads.deleteManager.stop();
-    g_threads.motionDetection.stop();
-    g_threads.alarmManager.stop();
+    g_hVexoReconnectThread.stop();
+    g_hVexoDeleteThread.stop();
+    g_hVexoMotionDetectThread.stop();
+    g_hVexoAlarmThread.stop();
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "ControlTest.h"
+#include "data/CCAPAlarmSession.h"
 
 namespace {
 
@@ -139,6 +140,19 @@ TEST_P(AlarmChannelTest, TwoFailedRestartsRebuildTheControlConnection) {
     EXPECT_THAT(sdk.reportsOf(0), ElementsAre(0x8000, 0x9000, 0x9001));
     EXPECT_EQ(recorder.journal().count(kStart), 4U);
     recorder.journal().await(sim::kLogout);
+}
+
+TEST(AlarmSession, AsksForARestartAfterThreeSilentMinutes) {
+    const sim::Recorder recorder;
+    const auto link = std::make_shared<Connection>();
+    ASSERT_TRUE(link->Connect(sim::Recorder::kAddress, recorder.port(sim::Port::Data)));
+    CCAPAlarmSession session(1);
+    session.SetSocket(link);
+    int seconds = 0;
+    for (; seconds < 1000 && !session.IsReconnect(); ++seconds) {
+        session.OnDetectTime();
+    }
+    EXPECT_EQ(seconds, 181);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-#include "vexo/Export.h"
+#include "vexo/CallSite.h"
 
 #include <cstdio>
 #include <cstring>
 #include <new>
+
+#include "data/SharedState.h"
 
 void CallSite::printCallLine() const {
     const char* slash = std::strrchr(file, '/');
