@@ -1,6 +1,7 @@
 // The list of the recorder's services.
 #include "simulator/Accounts.h"
 #include "simulator/Clock.h"
+#include "simulator/LiveStreams.h"
 #include "simulator/Service.h"
 
 namespace sim {
@@ -9,6 +10,7 @@ std::vector<std::unique_ptr<Service>> makeServices(Recorder& recorder) {
     std::vector<std::unique_ptr<Service>> services;
     services.push_back(std::make_unique<Accounts>(recorder));
     services.push_back(std::make_unique<Clock>(recorder));
+    services.push_back(std::make_unique<LiveStreams>(recorder));
     return services;
 }
 

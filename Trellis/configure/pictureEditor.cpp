@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "trellis/sdk.h"
+
 namespace {
 
 constexpr QRgb kBackdropTop = qRgb(52, 66, 82);
@@ -34,9 +36,10 @@ PictureEditor::~PictureEditor() {
     }
 }
 
-void PictureEditor::followStream(int realHandle, DrawCallback /*callback*/, int /*userId*/) {
+void PictureEditor::followStream(int realHandle, VEXO_DRAW_CALLBACK_EX callback, int userId) {
     s_following = this;
     m_realHandle = realHandle;
+    U7_NET_DVR_RigisterDrawFunEx(realHandle, callback, userId);
 }
 
 void PictureEditor::drawOverFrame(int realHandle, unsigned frameWidth, unsigned frameHeight) {

@@ -4,8 +4,7 @@
 #include <QVector>
 
 #include "dragArea.h"
-
-struct VEXODC;
+#include "trellis/records/stream.h"
 
 /// Fills the place of a channel's picture. The SDK decodes no video.
 void paintPictureBackdrop(QPainter& painter, const QRect& area);
@@ -26,10 +25,8 @@ public:
     static void drawOverFrame(int realHandle, unsigned frameWidth, unsigned frameHeight);
 
 protected:
-    using DrawCallback = void (*)(int realHandle, VEXODC* dc, unsigned frameWidth, unsigned frameHeight, int user);
-
     /// Registers `callback` for the preview's frames. Editing works just as well when that fails.
-    void followStream(int realHandle, DrawCallback callback, int userId);
+    void followStream(int realHandle, VEXO_DRAW_CALLBACK_EX callback, int userId);
 
     /// The rectangle, thickened where it is too thin to see or to click, as one left by a stray click is.
     static QRect noticeable(const QRect& rect);

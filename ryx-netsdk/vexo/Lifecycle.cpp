@@ -1,6 +1,8 @@
 // Starting and stopping the SDK.
 
 #include "clipvault/clipvault.h"
+#include "data/CCircularList.h"
+#include "data/DiskContext.h"
 #include "data/PlayerPorts.h"
 #include "discovery/DiscoveryContext.h"
 #include "vexo/Export.h"
@@ -23,7 +25,9 @@ void tearDown() {
         device->close();
     }
     DiscoveryContext::close();
+    DiskContext::close();
     Worker::joinStragglers();
+    g_lpVexoClientCircularList.reset();
     resetPlayerPorts(false);
     VEXO_AviFile_UnInit(0);
 }

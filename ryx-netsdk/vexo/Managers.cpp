@@ -74,6 +74,9 @@ void handleEvent(const EVENTV2& event) {
     case Event::RestartAlarm:
         restart(*device, event, &CCAPControlSession::OnReconnectAlarmSession);
         break;
+    case Event::RestartMedia:
+        restart(*device, event, &CCAPControlSession::OnReconnectMediaSession);
+        break;
     case Event::RemoveMedia:
         device->removeSession(event.context);
         break;

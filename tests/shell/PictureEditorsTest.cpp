@@ -7,9 +7,11 @@
 #include "MotionZoneSet.h"
 #include "ch_dlgShelterZone.h"
 #include "ch_motion_dlgZone.h"
+#include "gui/DialogTest.h"
 #include "gui/Input.h"
 #include "gui/Modal.h"
 #include "myCtrlZoneSet.h"
+#include "simulator/LiveStreams.h"
 #include "trellis.h"
 
 namespace {
@@ -168,6 +170,38 @@ TEST_P(ZoneDialogs, RectanglesAreWrittenOnlyOnOkAndOnlyWithinTheCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ZoneDialogs, testing::Values("OK", "Cancel"));
+
+class ZonePreview : public DialogTest {
+protected:
+    /// Opens and closes both kinds of dialog, and returns the stream requests that they made.
+    std::vector<std::string> openBothOn(int channel) {
+        dialog();
+        const sim::Journal::Mark before = recorder().journal().mark();
+        Scope scope;
+        VEXO_NET_DVR_SHELTER zone{};
+        DlgZoneSet().setParam(channel, scope.cells[0], &m_oSys_D);
+        DlgShelterZone().setParam(channel, &m_oSys_D, &zone, 1);
+        settle();
+        std::vector<std::string> requests;
+        for (const sim::Request& request : recorder().journal().all(before)) {
+            if (request.type == sim::LiveStreams::kStart || request.type == sim::LiveStreams::kStop) {
+                requests.push_back(request.print());
+            }
+        }
+        return requests;
+    }
+};
+
+TEST_F(ZonePreview, EveryStreamThatStartedIsStopped) {
+    m_options.firstChannel = 33;
+    const std::string start = R"(<PARAMETERS><ND0 C="2" M="0"/></PARAMETERS>)";
+    EXPECT_EQ(openBothOn(2),
+              (std::vector<std::string>{start, R"(<PARAMETERS A0="100"/>)", start, R"(<PARAMETERS A0="101"/>)"}));
+    EXPECT_TRUE(eventually([&] { return recorder().connections(sim::Port::Live).empty(); }));
+
+    recorder().refuse(sim::LiveStreams::kStart, sim::kNoRight);
+    EXPECT_EQ(openBothOn(2), (std::vector<std::string>{start, start}));
+}
 
 TEST(RectangleWidget, OutlinesItsItemAndTheLastDrag) {
     CZoneSet widget;

@@ -43,10 +43,32 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_REALSTREAMINFO, 88);
 typedef void (*VEXO_REALDATA_CALLBACK)(int32_t iRealHandle, uint32_t dwDataType, uint8_t* pBuffer, uint32_t dwSize,
                                        void* pUser);
 
+typedef void (*VEXO_REALDATA_CALLBACK_V2)(int32_t iRealHandle, uint32_t dwDataType, uint8_t* pBuffer, uint32_t dwSize,
+                                          VEXO_NET_DVR_REALSTREAMINFO* pInfo, void* pUser);
+
+/* Who deals with the frames of live streams. Any other value counts as the first. */
+typedef enum VEXO_PROCESS_MODEL {
+    /* They are played, saved and given to all callbacks; a buffer lasts until its callback returns. */
+    VEXO_PROCESS_BY_SDK = 0,
+    /* Whole video and audio frames go to the first kind of callback alone, which OWNS each buffer and must free() it.
+     */
+    VEXO_PROCESS_BY_HOST = 1
+} VEXO_PROCESS_MODEL;
+
+typedef enum VEXO_FILE_TYPE { VEXO_FILE_TYPE_RAW = 0, VEXO_FILE_TYPE_AVI = 1 } VEXO_FILE_TYPE;
+
+/* For drawing over a picture that the player shows. The user word has 32 bits and cannot hold a pointer. */
+typedef struct VEXODC VEXODC;
+typedef void (*VEXO_DRAW_CALLBACK)(int32_t iRealHandle, VEXODC* pDC, int32_t iUser);
+typedef void (*VEXO_DRAW_CALLBACK_EX)(int32_t iRealHandle, VEXODC* pDC, uint32_t dwFrameWidth, uint32_t dwFrameHeight,
+                                      int32_t iUser);
+
 /* One live stream to start. It holds pointers, so its size follows the machine. */
 typedef struct VEXO_NET_DVR_STREAMREQ {
     int32_t iChannel;
-    uint32_t dwLinkMode; /* top nibble: the kind of stream; low bits: the transport, 0 for TCP */
+    /* Top nibble: 0 for the main stream, 8 for the sub stream or 4, each plus 1 for a preview, which has no player.
+     * Low bits: the transport. Only 0, TCP, is received. */
+    uint32_t dwLinkMode;
     VEXOPLAYRECT struPlayWnd;
     const char* pszMultiCastIP; /* IPv4 text, or null */
     VEXO_REALDATA_CALLBACK fnRealData;
@@ -54,6 +76,20 @@ typedef struct VEXO_NET_DVR_STREAMREQ {
     int32_t bBlocked;
     int32_t iRealHandle; /* out: the real-play handle, or -1 */
 } VEXO_NET_DVR_STREAMREQ;
+
+/* The first four members of VEXO_NET_DVR_STREAMREQ. */
+typedef struct VEXO_NET_DVR_REALPLAYREQ {
+    int32_t iChannel;
+    uint32_t dwLinkMode;
+    VEXOPLAYRECT struPlayWnd;
+    const char* pszMultiCastIP;
+} VEXO_NET_DVR_REALPLAYREQ;
+
+typedef struct VEXO_NET_DVR_SWITCH_REALPLAY_PARAM {
+    int32_t iRealHandle;
+    uint32_t dwRes[4];
+} VEXO_NET_DVR_SWITCH_REALPLAY_PARAM;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_SWITCH_REALPLAY_PARAM, 20);
 
 /* A text laid over one channel's picture. */
 typedef struct VEXO_NET_DVR_OSDCFG_V2 {

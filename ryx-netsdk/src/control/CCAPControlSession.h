@@ -221,7 +221,16 @@ public:
     bool OnSendPacket_StopUpLoadAlarmV2Req();
     bool OnReconnectAlarmSession(std::int32_t handle);
 
-    // ---- Live streams ----
+    // ---- Live streams (LiveRequests.cpp) ----
+
+    /// One request for each of `results`, which are at most VEXO_MAX_STREAM_REQUESTS.
+    bool OnSendPacket_StartStreamReq(const VEXO_NET_DVR_STREAMREQ* requests, StartResults& results);
+    /// The streams end, and stay in the table.
+    bool OnSendPacket_StopStreamReq(const std::vector<std::int32_t>& handles);
+    /// These two make and end no session.
+    bool OnSendPacket_StartStreamV2Req(const VEXO_NET_DVR_STREAMREQ* requests, StartResults& results);
+    bool OnSendPacket_StopStreamV2Req(const std::vector<std::int32_t>& remoteHandles);
+    bool OnReconnectMediaSession(std::int32_t handle);
 
     // ---- Record search ----
 
@@ -345,6 +354,9 @@ private:
         auto session = std::make_shared<Session>(m_userId, std::forward<Arguments>(arguments)...);
         return enterSession(session) ? session : nullptr;
     }
+
+    /// With the player port that the request needs. It refuses the request when that fails.
+    bool InsertMediaSession(const VEXO_NET_DVR_STREAMREQ& request, StartResult& result);
 
     /// What tells the restart of one kind of session from another.
     struct RestartSteps {

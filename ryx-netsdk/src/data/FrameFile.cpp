@@ -21,6 +21,11 @@ void removeIfEmpty(const std::string& path) {
 
 }  // namespace
 
+int saveAviFrame(int saveHandle, const FrameView& frame) {
+    return VEXO_AviFile_SaveInput(saveHandle, &frame.header(), FrameView::kHeaderSize,
+                                  reinterpret_cast<const char*>(frame.data()), frame.header().length);
+}
+
 bool FrameFile::open(const std::string& path, SaveFormat format, IfExists ifExists) {
     std::string name = path;
     close();
@@ -82,8 +87,7 @@ bool FrameFile::store(const FrameView& frame) {
     if (m_format == SaveFormat::H264) {
         return frame.isVideo() && append(frame.data(), frame.header().length);
     }
-    const int result = VEXO_AviFile_SaveInput(m_aviHandle, &frame.header(), FrameView::kHeaderSize,
-                                              reinterpret_cast<const char*>(frame.data()), frame.header().length);
+    const int result = saveAviFrame(m_aviHandle, frame);
     if (result != CLVT_OK) {
         SESSION_LOG("[%s:%d:%s] AviFile SaveInput[%d]\n", result);
     }

@@ -13,6 +13,9 @@ enum class SaveFormat {
     Avi,
 };
 
+/// Gives a frame to one of the storage library's save handles, and returns its result.
+int saveAviFrame(int saveHandle, const FrameView& frame);
+
 class FrameFile {
 public:
     enum class IfExists { Replace, Fail };

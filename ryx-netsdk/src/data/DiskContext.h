@@ -1,0 +1,38 @@
+// The root of the dated recordings, and the disk manager, which makes room by deleting the oldest of them. It deletes
+// only files that this process has finished since the root was last set. Any thread may call anything.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "data/Worker.h"
+
+class DiskContext {
+public:
+    /// Puts a new context, with its manager running, in the place of the present one.
+    static void open(std::string firstRoot, std::string secondRoot);
+    static void close();
+
+    DiskContext(std::string firstRoot, std::string secondRoot);
+
+    const std::string& firstRoot() const { return m_firstRoot; }
+    const std::string& secondRoot() const { return m_secondRoot; }
+
+    /// The file may be deleted from now on.
+    void addFinished(std::string path);
+
+private:
+    void kplDiskManagerThread();
+    std::string takeOldest();
+
+    const std::string m_firstRoot;
+    const std::string m_secondRoot;
+    std::mutex m_mutex;
+    std::deque<std::string> m_finished;
+    Worker m_manager;
+};
+
+/// Null until a root is set, and after the last Cleanup.
+std::shared_ptr<DiskContext> kpl_vexo_get_diskcontent();

@@ -1,0 +1,50 @@
+// The two ways in which a live stream is saved, which may run side by side: into one raw file that the host names, and
+// into dated files under the file root. A file begins at a key frame. Any thread may call anything.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "data/FrameFile.h"
+#include "data/LinkMode.h"
+
+class LiveSaver {
+public:
+    LiveSaver(int channel, LinkMode mode) : m_channel(channel), m_mode(mode) {}
+
+    /// Another path takes over at the next key frame; the present one is refused. Last error 34 for one that cannot be
+    /// written.
+    bool SaveRealData(const std::string& path);
+    void StopSaveRealData();
+
+    /// False without a file root. `serial` is the device's own text, and may hold anything.
+    bool SaveRealDataV2(const std::string& serial, std::uint32_t limitMiB);
+    /// False when it was not running.
+    bool StopSaveRealDataV2();
+
+    /// Takes a video frame or one audio unit.
+    void save(const FrameView& frame);
+
+private:
+    struct DatedSaving {
+        std::string deviceFolder;
+        std::uint32_t limitMiB;
+    };
+
+    void chooseDatedFile();
+    void openDatedFile(SaveFormat format);
+    void finishDatedFile();
+    std::string makeDatedFolder(const std::tm& now) const;
+
+    const int m_channel;
+    const LinkMode m_mode;
+
+    std::mutex m_saveLock;
+    std::string m_plainPath;  ///< empty while plain saving is off
+    FrameFile m_plainFile;
+    std::optional<DatedSaving> m_dated;
+    FrameFile m_datedFile;
+};

@@ -1,0 +1,85 @@
+#include "simulator/LiveStreams.h"
+
+#include <chrono>
+
+#include "simulator/Recorder.h"
+
+namespace sim {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kRefused = -1;
+constexpr std::uint32_t kTransportBits = 0x0FFFFFFF;
+
+constexpr int kKeyFrame = 1;
+constexpr int kDependentFrame = 9;
+constexpr int kFramesPerSecond = 25;
+
+std::string madeUpFrame(int type, std::uint32_t sequence) {
+    constexpr std::uint32_t kWidth = 704;
+    constexpr std::uint32_t kHeight = 576;
+    constexpr std::uint32_t kH264 = 1;
+    const std::string data(type == kKeyFrame ? 8000 : 800, 'v');
+    const auto now = system_clock::now().time_since_epoch();
+    return std::string(kEndCode) + le32(type) + le32(sequence) + le32(duration_cast<seconds>(now).count()) +
+           le32(duration_cast<microseconds>(now % 1s).count()) + le32(data.size()) + le32(kHeight << 16 | kWidth) +
+           le32(kH264) + le32(0) + data;
+}
+
+void sendMadeUpVideo(int /*channel*/, Connection& connection) {
+    std::uint32_t sequence = 0;
+    do {
+        const int type = sequence % kFramesPerSecond == 0 ? kKeyFrame : kDependentFrame;
+        connection.send(livePackets(type, madeUpFrame(type, sequence++)));
+    } while (connection.pause(1000ms / kFramesPerSecond));
+}
+
+}  // namespace
+
+LiveStreams::LiveStreams(Recorder& recorder) : m_source(sendMadeUpVideo) {
+    recorder.on(kStart, [this](Exchange& exchange) { start(exchange); });
+}
+
+void LiveStreams::setSource(Source source) {
+    const std::lock_guard lock(m_mutex);
+    m_source = std::move(source);
+}
+
+void LiveStreams::start(Exchange& exchange) {
+    const std::lock_guard lock(m_mutex);
+    int index = 0;
+    for (const Element& stream : exchange.request.children) {
+        const int channel = stream.number("C");
+        const bool accepted = channel >= 0 && channel < exchange.recorder.options().channels;
+        exchange.parameters().set("A" + std::to_string(index++), accepted ? m_nextHandle++ : kRefused);
+        if ((stream.number("M") & kTransportBits) != 0) {
+            continue;
+        }
+        // The client connects for a refused stream too.
+        exchange.claim(Port::Live, [source = m_source, channel, accepted](Connection& connection) {
+            if (accepted) {
+                source(channel, connection);
+                connection.receiveAll();
+            }
+        });
+    }
+}
+
+std::string livePacket(int frameType, int count, int number, std::size_t frameSize, std::string_view payload) {
+    const std::string checkWord = le32(0xC4EC0000 + number);
+    std::string packet{static_cast<char>(frameType), static_cast<char>(count), static_cast<char>(number), '\0'};
+    packet += checkWord + le32(frameSize) + le32(payload.size() + checkWord.size());
+    return packet.append(payload) + checkWord;
+}
+
+std::string livePackets(int frameType, std::string_view frame, std::size_t payloadSize) {
+    const int count = static_cast<int>((frame.size() + payloadSize - 1) / payloadSize);
+    std::string packets;
+    for (int i = 0; i < count; ++i) {
+        packets += livePacket(frameType, count, i + 1, frame.size(), frame.substr(i * payloadSize, payloadSize));
+    }
+    return packets;
+}
+
+}  // namespace sim
