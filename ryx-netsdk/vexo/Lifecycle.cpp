@@ -33,6 +33,8 @@ void tearDown() {
 }
 
 void startUp() try {
+    // A Cleanup from a callback has left threads winding down, which must not find the SDK open again.
+    Worker::joinStragglers();
     resetPlayerPorts(true);
     DiscoveryContext::open();
     clearErrorText();
