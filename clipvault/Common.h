@@ -81,4 +81,18 @@ struct LocalRecord {
 };
 using RecordSet = std::multiset<LocalRecord>;
 
+/// As the end of a range: no end.
+constexpr Seconds kOpenEnd = INT64_MAX;
+
+/// Asks for the recordings of one day that meet a range in time and share a type with it.
+struct RecQuery {
+    int device = 0;  ///< its handle
+    int channel = CLVT_ALL_CHANNELS;
+    RecSegment range;  ///< the day is that of its begin
+    bool includeOpenFiles = false;
+};
+
+/// In the place of a partition's slot.
+constexpr int kNoDisk = -1;
+
 }  // namespace vexo_clipvault

@@ -39,11 +39,6 @@ bool holds_file(const std::string& folder, bool (*counts)(std::string_view name)
                      [&](const auto& sub) { return holds_file(sub.path, counts); });
 }
 
-bool is_link(const std::string& path) {
-    std::error_code ignored;
-    return std::filesystem::is_symlink(path, ignored);
-}
-
 }  // namespace
 
 bool CFileManager::is_file_exist(const std::string& path) {
@@ -52,6 +47,11 @@ bool CFileManager::is_file_exist(const std::string& path) {
 
 bool CFileManager::is_file_gone(const std::string& path) {
     return !is_file_exist(path) && errno == ENOENT;
+}
+
+bool CFileManager::is_link(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_symlink(path, ignored);
 }
 
 std::int64_t CFileManager::get_file_size(const std::string& path) {

@@ -12,6 +12,7 @@ public:
     static bool is_file_exist(const std::string& path);
     /// True only when the file system says so, not when it cannot tell.
     static bool is_file_gone(const std::string& path);
+    static bool is_link(const std::string& path);
     /// 0 when the path cannot be examined.
     static std::int64_t get_file_size(const std::string& path);
     /// Whether this process holds the file open.

@@ -12,9 +12,7 @@ namespace vexo_clipvault {
 /// result; nothing is forwarded after it. Conditions are evaluated regardless, so they must not rely on earlier ones.
 class Gate {
 public:
-    explicit Gate(Where where = Where::here()) {
-        Check(CGlobalObject::Instance().IsInited(), CLVT_ERR_NOT_INITED, where);
-    }
+    explicit Gate(Where where = Where::here()) { Check(library().IsInited(), CLVT_ERR_NOT_INITED, where); }
 
     Gate& Check(bool holds, int failure, Where where = Where::here()) {
         if (m_result == CLVT_OK && !holds) {
@@ -30,6 +28,15 @@ public:
         return Check(handle >= 1 && handle <= slots, CLVT_ERR_HANDLE, where);
     }
 
+    /// A device handle in range, of a device that is registered.
+    Gate& Device(int device, Where where = Where::here()) {
+        if (m_result == CLVT_OK && (device < 1 || device > CRecDevMngr::kMaxDevices)) {
+            log_detail(kErrorLevel, where, "nDevIdx = %d \n", device);
+            m_result = CLVT_ERR_HANDLE;
+        }
+        return Check(m_result != CLVT_OK || library().RecDevMan().IsRegistered(device), CLVT_ERR_FAILED, where);
+    }
+
     /// The result of `call()`. No exception gets past here.
     template <class Call>
     int Forward(Call call, Where where = Where::here()) const {
@@ -40,6 +47,20 @@ public:
         } catch (const std::exception&) {
             return logged(CLVT_ERR_FAILED, where);
         }
+    }
+
+    /// For a stop that succeeds once its checks pass: a failure of `call()` is only logged.
+    template <class Call>
+    int Attempt(Call call, Where where = Where::here()) const {
+        Forward(call, where);
+        return m_result;
+    }
+
+    /// Forwards to `operation(session)` for the playback behind the handle.
+    template <class Operation>
+    int Playback(int handle, Operation operation, Where where = Where::here()) {
+        return Handle(handle, CDataPopMngr::kSlots, where)
+            .Forward([&] { return library().DataPopMan().Forward(handle - 1, operation); }, where);
     }
 
     /// Forwards to `open(slot)` and, when that succeeds, stores the slot's handle.

@@ -37,12 +37,18 @@ CGlobalObject::~CGlobalObject() {
 
 void CGlobalObject::Initialize() {
     m_zoneOffset = zone_offset();
+    m_devices.Initialize();
+    m_storage.Initialize();
     m_inited = true;
 }
 
 void CGlobalObject::Destroy() {
     m_inited = false;
+    m_playbacks.Destroy();  // first, so that no reader keeps a file open
+    m_devices.Destroy();    // before the partitions, with which they register their last files
+    m_storage.Destroy();
     m_saves.Destroy();
+    m_queries.Destroy();
 }
 
 Seconds CGlobalObject::mktime_utc(const tag_clvt_time_info& time) {

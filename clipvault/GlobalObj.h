@@ -4,6 +4,10 @@
 #include <atomic>
 
 #include "AviSaveAsManager.h"
+#include "DataPopManager.h"
+#include "RecDevManager.h"
+#include "RecFileQueryManager.h"
+#include "StorageManager.h"
 
 namespace vexo_clipvault {
 
@@ -25,7 +29,11 @@ public:
     void Destroy();
     bool IsInited() const { return m_inited; }
 
+    CRecDevMngr& RecDevMan() { return m_devices; }
+    CDataPopMngr& DataPopMan() { return m_playbacks; }
+    CStorageMngr& StorageMan() { return m_storage; }
     CAviSaveAsMngr& SaveAsMan() { return m_saves; }
+    CRecFileQueryMngr& RecFileQueryMan() { return m_queries; }
 
     /// Between local seconds and the local calendar. This is plain arithmetic, in which the zone has no part.
     static Seconds mktime_utc(const tag_clvt_time_info& time);
@@ -39,7 +47,15 @@ private:
 
     std::atomic<bool> m_inited = false;
     Seconds m_zoneOffset = 0;  ///< local time minus UTC
+    CRecDevMngr m_devices;
+    CDataPopMngr m_playbacks;
+    CStorageMngr m_storage;
     CAviSaveAsMngr m_saves;
+    CRecFileQueryMngr m_queries;
 };
+
+inline CGlobalObject& library() {
+    return CGlobalObject::Instance();
+}
 
 }  // namespace vexo_clipvault

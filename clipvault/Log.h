@@ -18,9 +18,13 @@ struct Where {
 /// Passes a result on, marking the place in the log when it is a failure.
 int logged(int result, Where where = Where::here());
 
+constexpr const char* kErrorLevel = "ERR. ";
+constexpr const char* kWarningLevel = "WARN.";
+
+/// A line that names the place, then the detail.
 void log_detail(const char* level, Where where, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 }  // namespace vexo_clipvault
 
-#define CLVT_ERROR(...) ::vexo_clipvault::log_detail("ERR. ", ::vexo_clipvault::Where::here(), __VA_ARGS__)
-#define CLVT_WARN(...) ::vexo_clipvault::log_detail("WARN.", ::vexo_clipvault::Where::here(), __VA_ARGS__)
+#define CLVT_ERROR(...) log_detail(kErrorLevel, Where::here(), __VA_ARGS__)
+#define CLVT_WARN(...) log_detail(kWarningLevel, Where::here(), __VA_ARGS__)

@@ -23,7 +23,7 @@ class CThread {
 public:
     ~CThread() { Stop(); }
 
-    /// The first pass runs at once. A pass that returns non-zero is the last.
+    /// The thread rests before each pass. A pass that returns non-zero is the last.
     int Start(T* owner, Interval interval) {
         if (m_thread.joinable()) {
             return logged(CLVT_ERR_STARTED);
@@ -31,7 +31,7 @@ public:
         Set(m_stopping, false);
         try {
             m_thread = std::thread([=] {
-                while (RunPass(owner) == CLVT_OK && Rest(interval)) {
+                while (Rest(interval) && RunPass(owner) == CLVT_OK) {
                 }
             });
         } catch (const std::system_error&) {

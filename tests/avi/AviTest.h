@@ -6,20 +6,13 @@
 #include "avi/Reader.h"
 #include "support/Files.h"
 #include "support/Frames.h"
+#include "support/Words.h"
+
+using test::setWord;
+using test::wordAt;
 
 /// 2024-03-18 10:00:00.
 constexpr long kTenOClock = 1710756000;
-
-/// The little-endian number at `offset`.
-inline std::uint32_t wordAt(const std::string& bytes, std::size_t offset) {
-    std::uint32_t word = 0;
-    bytes.copy(reinterpret_cast<char*>(&word), sizeof word, offset);
-    return word;
-}
-
-inline void setWord(std::string& bytes, std::size_t offset, std::uint32_t word) {
-    bytes.replace(offset, sizeof word, reinterpret_cast<const char*>(&word), sizeof word);
-}
 
 /// What is left to read.
 inline test::Frames readOn(vexo_clipvault::vexo_avi_reader& reader, const vexo_clipvault::FrameFilter& filter = {}) {

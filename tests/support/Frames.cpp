@@ -1,5 +1,6 @@
 #include "support/Frames.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 #include <sstream>
@@ -89,6 +90,15 @@ Frames FrameSource::encoded(int count) {
         frames.push_back(video(key ? CLVT_FRAME_I : CLVT_FRAME_P, stream.substr(begin, end - begin)));
     }
     return frames;
+}
+
+Frames slice(const Frames& frames, std::size_t first, std::size_t last) {
+    return {frames.begin() + first, frames.begin() + std::min(last, frames.size())};
+}
+
+Frames operator+(Frames front, const Frames& back) {
+    front.insert(front.end(), back.begin(), back.end());
+    return front;
 }
 
 std::string joinedData(const Frames& frames) {

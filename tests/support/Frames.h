@@ -44,6 +44,10 @@ struct FrameSource {
     std::uint8_t audioEncoding = CLVT_AUDIO_ALAW;
 };
 
+/// Frames number `first` up to, but not including, `last`.
+Frames slice(const Frames& frames, std::size_t first, std::size_t last = SIZE_MAX);
+Frames operator+(Frames front, const Frames& back);
+
 /// The data of the frames, end to end: for video, the elementary stream.
 std::string joinedData(const Frames& frames);
 

@@ -1,0 +1,249 @@
+#include "AviWriter.h"
+
+#include <algorithm>
+
+#include "FileManager.h"
+#include "FileRules.h"
+#include "GlobalObj.h"
+#include "avi/Info.h"
+
+namespace vexo_clipvault {
+namespace {
+
+/// A file whose last video frame is older than this is closed.
+constexpr Seconds kLongestSilence = 1800;
+constexpr std::size_t kLongFinishQueue = 10;
+
+Frame stamped(Frame frame, std::uint32_t seconds, std::int64_t microseconds) {
+    frame.header.seconds = static_cast<std::uint32_t>(seconds + microseconds / kMicrosecondsPerSecond);
+    frame.header.microseconds = static_cast<std::uint32_t>(microseconds % kMicrosecondsPerSecond);
+    return frame;
+}
+
+}  // namespace
+
+void CAviWriter::SetChannel(const std::string& device, int channel) {
+    m_device = device;
+    m_channel = channel;
+}
+
+int CAviWriter::StartRec(TypeMask mask) {
+    CAutoMutex control(m_controlLock);
+    if (!m_pipeline) {
+        auto pipeline = std::make_unique<Pipeline>();
+        if (const int result = m_finisher.Start(this, kUntilWoken)) {
+            return logged(result);
+        }
+        CAutoMutex lock(m_fileLock);
+        m_pipeline = std::move(pipeline);
+    }
+    SetRecordType(mask);
+    return CLVT_OK;
+}
+
+void CAviWriter::SetRecordType(TypeMask mask) {
+    CAutoMutex lock(m_fileLock);
+    m_mask = mask;
+    m_record.mask |= mask;
+    m_pipeline->writer.set_rec_type(mask);
+}
+
+int CAviWriter::StopRec() {
+    CAutoMutex control(m_controlLock);
+    if (!m_pipeline) {
+        return CLVT_ERR_FAILED;
+    }
+    close_avi_fast();
+    m_finisher.Stop();
+    FinishClosedFiles();
+    CAutoMutex lock(m_fileLock);
+    m_pipeline.reset();
+    return CLVT_OK;
+}
+
+bool CAviWriter::IsRecording() const {
+    CAutoMutex lock(m_fileLock);
+    return m_pipeline != nullptr;
+}
+
+int CAviWriter::SetRecFrame(const Frame& frame, std::uint32_t seconds, std::uint32_t microseconds) {
+    CAutoMutex control(m_controlLock);
+    if (!m_pipeline) {
+        return CLVT_ERR_NOT_STARTED;
+    }
+    if (is_video_frame(frame.header.type)) {
+        write_avi_file(stamped(frame, seconds, microseconds));
+    } else if (is_audio_frame(frame.header.type)) {
+        std::int64_t offset = microseconds;
+        for (const Frame& unit : split_audio_block(frame)) {
+            write_avi_file(stamped(unit, seconds, offset));
+            offset += kNominalFrameMicroseconds;
+        }
+    } else {
+        CLVT_WARN("unexpected frame, type = %d, len = %zu\n", frame.header.type, frame.data.size());
+    }
+    return CLVT_OK;
+}
+
+void CAviWriter::write_avi_file(const Frame& frame) {
+    const FrameHeader& header = frame.header;
+    if (is_i_frame(header.type)) {
+        if (is_file_open() && is_switch_due(header)) {
+            close_avi_fast();
+        }
+        if (!is_file_open()) {
+            logged(open_next_file(header));
+        }
+    }
+    CAutoMutex lock(m_fileLock);
+    if (!is_file_open() || m_pipeline->writer.write_data(frame) != CLVT_OK) {
+        return;
+    }
+    m_record.size += booked_size(frame);
+    if (is_video_frame(header.type)) {
+        // The clock may be set back between two key frames, and the next of them still has to begin a new file.
+        m_switchPending = m_switchPending || header.seconds < m_record.end;
+        m_record.end = std::max<Seconds>(m_record.end, header.seconds);
+    }
+}
+
+bool CAviWriter::is_switch_due(const FrameHeader& keyFrame) const {
+    return m_switchPending || !is_same_picture(keyFrame.video, m_picture) ||
+           day_start(keyFrame.seconds) != day_start(m_record.start) ||
+           is_file_over(m_record, keyFrame.seconds, m_maxFileSize) || m_pipeline->writer.need_to_close_avi();
+}
+
+int CAviWriter::open_next_file(const FrameHeader& keyFrame) {
+    CStorageMngr& storage = library().StorageMan();
+    NewRecFile file;
+    if (const int result = storage.GetRecFileName(m_device, m_channel, keyFrame.seconds, file)) {
+        return result;
+    }
+    std::unique_lock lock(m_fileLock);
+    vexo_avi_writer& writer = m_pipeline->writer;
+    if (const int result =
+            writer.open_file(file.path, keyFrame.video.width, keyFrame.video.height, &m_pipeline->rings)) {
+        lock.unlock();
+        storage.DelRecFile(file.path);
+        return result;
+    }
+    writer.set_rec_type(m_mask);
+    m_record = {file.path, kHeadSize, m_mask, keyFrame.seconds, keyFrame.seconds, m_channel};
+    m_disk = file.disk;
+    lock.unlock();
+
+    m_picture = keyFrame.video;
+    m_maxFileSize = file.maxSize;
+    m_switchPending = false;
+    update_rec_index(m_record, true);
+    return CLVT_OK;
+}
+
+void CAviWriter::close_avi_fast() {
+    if (!is_file_open()) {
+        return;
+    }
+    vexo_avi_writer& writer = m_pipeline->writer;
+    LocalRecord record = m_record;
+    vexo_avi_sync closed;
+    std::unique_lock lock(m_fileLock);
+    const bool complete = writer.close_fast() == CLVT_OK;
+    closed.Init(writer);
+    lock.unlock();
+
+    if (!complete) {
+        // The disk did not take everything, so only the finished file can tell what it holds.
+        closed.close_sync();
+        record.size = CFileManager::get_file_size(record.path);
+        avi_get_recinfo_by_name(record);
+        update_rec_index(record, false);
+        return;
+    }
+    record.size = writer.finished_size();
+    if (LocalRecord span = record;
+        vexo_avi::get_recinfo_by_name(vexo_avi::get_recseg_info(writer.tables()), span) == CLVT_OK) {
+        record.end = span.end;
+    }
+    // Whoever finds the file closed and waits for it to be finished has to find it in the queue.
+    CAutoMutex queue(m_queueLock);
+    update_rec_index(record, false);
+    if (m_finishQueue.size() > kLongFinishQueue) {
+        CLVT_WARN("too many avi files wait to sync, count = %zu\n", m_finishQueue.size());
+    }
+    m_finishQueue.push_back(std::move(closed));
+    m_finisher.Wake();
+}
+
+void CAviWriter::update_rec_index(const LocalRecord& record, bool newFile) const {
+    library().StorageMan().AddRecNodeInfo(m_disk, record, newFile);
+}
+
+int CAviWriter::ThreadFunc() {
+    FinishClosedFiles();
+    return CLVT_OK;
+}
+
+void CAviWriter::FinishClosedFiles() {
+    CAutoMutex finishing(m_finishLock);
+    std::unique_lock queue(m_queueLock);
+    while (!m_finishQueue.empty()) {
+        vexo_avi_sync oldest = std::move(m_finishQueue.front());
+        m_finishQueue.pop_front();
+        queue.unlock();
+        oldest.close_sync();
+        queue.lock();
+    }
+}
+
+void CAviWriter::SwitchRecFile(const DiskFilter& isOnDisk) {
+    CAutoMutex control(m_controlLock);
+    if (isOnDisk(m_disk)) {
+        close_avi_fast();
+    }
+}
+
+void CAviWriter::SwitchRecFileByName(const std::string& path) {
+    CAutoMutex control(m_controlLock);
+    if (is_live(path)) {
+        close_avi_fast();
+    }
+}
+
+void CAviWriter::CheckCloseFile(Seconds now) {
+    CAutoMutex control(m_controlLock);
+    if (IsNeedToClose(now)) {
+        close_avi_fast();
+    }
+}
+
+bool CAviWriter::IsNeedToClose(Seconds now) const {
+    return is_file_open() && now - m_record.end > kLongestSilence;
+}
+
+std::int64_t CAviWriter::GetCurRecFileSize(int disk) const {
+    CAutoMutex lock(m_fileLock);
+    return is_file_open() && disk == m_disk ? m_record.size : 0;
+}
+
+bool CAviWriter::IsWriting(const std::string& path) const {
+    CAutoMutex lock(m_fileLock);
+    return is_live(path);
+}
+
+int CAviWriter::GetRecSegInfo(const std::string& path, RecSegments& segments) const {
+    if (CAutoMutex lock(m_fileLock); is_live(path)) {
+        segments = vexo_avi::get_recseg_info(m_pipeline->writer.tables());
+        return CLVT_OK;
+    }
+    return avi_get_recseg_by_name(path, segments);
+}
+
+int CAviWriter::GetRecDataSize(const std::string& path, const RecSegment& range, std::int64_t& bytes) const {
+    if (CAutoMutex lock(m_fileLock); is_live(path)) {
+        bytes = vexo_avi::get_data_size(m_pipeline->writer.tables(), range);
+        return CLVT_OK;
+    }
+    return avi_get_datasize_by_name(path, range, bytes);
+}
+
+}  // namespace vexo_clipvault

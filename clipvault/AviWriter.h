@@ -1,0 +1,89 @@
+// Records the live frames of one channel into a succession of files, and finishes the closed ones on a thread of its
+// own.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "avi/Writer.h"
+
+namespace vexo_clipvault {
+
+/// Says of a partition's slot whether the files that are open on it are to be closed.
+using DiskFilter = std::function<bool(int disk)>;
+
+/// Safe from any thread.
+class CAviWriter {
+public:
+    void SetChannel(const std::string& device, int channel);
+
+    /// While recording, only changes the record type of the frames to come. No file is opened before a key frame.
+    int StartRec(TypeMask mask);
+    /// Returns when every file is finished.
+    int StopRec();
+    bool IsRecording() const;
+
+    /// Records a frame, or the frames of an audio block, under the arrival time. A frame that is dropped is no error.
+    int SetRecFrame(const Frame& frame, std::uint32_t seconds, std::uint32_t microseconds);
+
+    /// Each closes the open file if it meets the condition. The next key frame opens a new one.
+    void SwitchRecFile(const DiskFilter& isOnDisk);
+    void SwitchRecFileByName(const std::string& path);
+    void CheckCloseFile(Seconds now);
+    /// Returns when the files closed so far are finished.
+    void FinishClosedFiles();
+
+    /// The estimated size of the open file if it lies on that partition, else 0.
+    std::int64_t GetCurRecFileSize(int disk) const;
+    /// Once this is false for a file that was being written, all its frames and tables are on disk.
+    bool IsWriting(const std::string& path) const;
+    /// From memory for the file being written, and from the file itself for any other.
+    int GetRecSegInfo(const std::string& path, RecSegments& segments) const;
+    int GetRecDataSize(const std::string& path, const RecSegment& range, std::int64_t& bytes) const;
+
+    int ThreadFunc();
+
+private:
+    /// What exists only while the channel records.
+    struct Pipeline {
+        CPacketManager rings;
+        vexo_avi_writer writer;
+    };
+
+    // With either lock held:
+    bool is_file_open() const { return m_pipeline && m_pipeline->writer.is_opened(); }
+    bool is_live(const std::string& path) const { return m_pipeline && m_pipeline->writer.open_is_cur_file(path); }
+    bool IsNeedToClose(Seconds now) const;
+
+    // With m_controlLock held:
+    void SetRecordType(TypeMask mask);
+    void write_avi_file(const Frame& frame);
+    bool is_switch_due(const FrameHeader& keyFrame) const;
+    int open_next_file(const FrameHeader& keyFrame);
+    void close_avi_fast();
+    void update_rec_index(const LocalRecord& record, bool newFile) const;
+
+    std::string m_device;
+    int m_channel = 0;
+
+    /// Serialises input, switching, starting and stopping, and is held while the partition is asked for anything.
+    CMutex m_controlLock;
+    TypeMask m_mask = kDefaultTypeMask;
+    _tagVexoIPCVideoHeader m_picture{};  ///< of the open file
+    std::int64_t m_maxFileSize = 0;
+    bool m_switchPending = false;
+
+    /// For those who only look, perhaps under a partition's lock. Changing these takes both locks.
+    mutable CMutex m_fileLock;
+    std::unique_ptr<Pipeline> m_pipeline;
+    LocalRecord m_record;  ///< of the open file
+    int m_disk = kNoDisk;
+
+    CMutex m_finishLock;  ///< held while files are being finished
+    CMutex m_queueLock;
+    std::deque<vexo_avi_sync> m_finishQueue;
+    CThread<CAviWriter> m_finisher;
+};
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,192 @@
+// A partition's recordings: creating, registering, finding and deleting them.
+#include "Disk.h"
+
+#include "FileFinder.h"
+#include "FileManager.h"
+#include "FileRules.h"
+#include "GlobalObj.h"
+
+namespace vexo_clipvault {
+
+CDisk::CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo& settings)
+    : m_index(index), m_acRecFolder(recFolder), m_reserve(MinResvSpace(settings.recordSpace)), m_settings(settings) {
+    CAutoMutex lock(m_storeLock);
+    BuildRecDateList();
+}
+
+void CDisk::BuildRecDateList() {
+    for (const auto& folder : CFileFinder::list(m_acRecFolder, CFileFinder::Kind::kFolders)) {
+        if (!StorePath::parse_day(folder.name)) {
+            continue;
+        }
+        m_days.try_emplace(folder.name);
+        for (const LocalRecord& record : GetRecIdxObj(folder.name).init_check_file()) {
+            Book(folder.name, record);
+        }
+        CheckRemoveDate(folder.name);
+    }
+}
+
+std::optional<StorePath> CDisk::PlaceOf(const std::string& path) const {
+    auto place = StorePath::parse(path);
+    if (!place || place->root != m_acRecFolder || place->leaves_store()) {
+        CLVT_ERROR("file_path = %s, m_acRecFolder = %s\n", path.c_str(), m_acRecFolder.c_str());
+        return std::nullopt;
+    }
+    return place;
+}
+
+int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, std::string& path) {
+    const StorePath place{m_acRecFolder, StorePath::day_name(time), device, channel, {}};
+    // A file in a day that is not read back at the next start, or behind a link, could never be recycled.
+    if (!StorePath::parse_day(place.day) || place.leaves_store()) {
+        return logged(CLVT_ERR_NO_ROOM);
+    }
+    // The file is made under the same lock as its folder, so that nobody prunes the folder in between.
+    CAutoMutex lock(m_storeLock);
+    const std::string folder = place.channel_folder();
+    if (!IsDiskExist() || CFileManager::create_file_dir(folder) != CLVT_OK) {
+        CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
+        return CLVT_ERR_FAILED;
+    }
+    path = CFileManager::unused_avi_path(folder + '/' + time_of_day_name(time));
+    return logged(CFileIO().open_file(path, file_io_mode::kCreateNew, CFileIO::kOwnerOnly));
+}
+
+int CDisk::AddRecNodeInfo(const LocalRecord& record, bool newFile) {
+    const auto place = PlaceOf(record.path);
+    if (!place) {
+        return CLVT_ERR_FAILED;
+    }
+    CAutoMutex lock(m_storeLock);
+    const CRecIndex index = GetRecIdxObj(place->day);
+    if (newFile) {
+        LocalRecord open = record;
+        open.size = 0;  // its writer counts it until it is closed
+        Book(place->day, open);
+        return index.insert_file_node(record);
+    }
+    Book(place->day, record);
+    if (index.update_file_node(record) == CLVT_OK) {
+        return CLVT_OK;
+    }
+    // There was no room for the node when the file was opened, or the index has been lost since.
+    const int result = index.insert_file_node(record);
+    return result != CLVT_OK ? result : index.update_file_node(record);
+}
+
+void CDisk::Book(const std::string& day, const LocalRecord& record) {
+    LocalRecord& entry = m_days[day][record.path];
+    ReduceRecUsedSpace(entry.size);
+    entry = record;
+    AddRecUsedSpace(entry.size);
+}
+
+int CDisk::DelRecFile(const std::string& path) {
+    const auto place = PlaceOf(path);
+    if (!place) {
+        return CLVT_ERR_FAILED;
+    }
+    CAutoMutex lock(m_storeLock);
+    if (const int result = DelAviFile(*place)) {
+        return logged(result);
+    }
+    DelAviInfo(*place);
+    return CLVT_OK;
+}
+
+int CDisk::DelAviFile(const StorePath& place) {
+    const int result = CFileManager::delete_file(place.path(), m_acRecFolder);
+    if (result == CLVT_OK) {
+        CFileManager::delete_file(side_index_path(place.path()), m_acRecFolder);
+    }
+    return result;
+}
+
+void CDisk::DelAviInfo(const StorePath& place) {
+    GetRecIdxObj(place.day).delete_file_node(place);
+    if (const auto day = m_days.find(place.day); day != m_days.end()) {
+        if (const auto entry = day->second.extract(place.path())) {
+            ReduceRecUsedSpace(entry.mapped().size);
+        }
+        CheckRemoveDate(place.day);
+    }
+}
+
+void CDisk::CheckRemoveDate(const std::string& day) {
+    if (m_days.at(day).empty() && !GetRecIdxObj(day).get_rec_total_cnt({})) {
+        m_days.erase(day);
+    }
+}
+
+void CDisk::UpdateRecNode() {
+    for (const std::string& day : GetRecDates()) {
+        for (const LocalRecord& record : GetRecordings(day)) {
+            CAutoMutex lock(m_storeLock);
+            // The files of a disk that has been taken out come back with it.
+            if (record.size > 0 && CFileManager::is_file_gone(record.path) && IsDiskExist()) {
+                if (const auto place = PlaceOf(record.path)) {
+                    DelAviInfo(*place);
+                }
+            }
+        }
+    }
+}
+
+void CDisk::DelFileExceedMaxSaveTime() {
+    const std::uint32_t hours = Settings().maxSaveHours;
+    if (hours == 0 || hours == CLVT_KEEP_FOREVER) {
+        return;
+    }
+    const Seconds oldestKept = library().gettimeofday_utc() - hours * kHour;
+    for (const std::string& day : GetRecDates()) {
+        for (const LocalRecord& record : GetRecordings(day)) {
+            if (record.start >= oldestKept) {
+                return;
+            }
+            if (record.size > 0) {
+                DelRecFile(record.path);
+            }
+        }
+    }
+}
+
+std::vector<std::string> CDisk::GetRecDates() const {
+    CAutoMutex lock(m_storeLock);
+    std::vector<std::string> days;
+    for (const auto& [day, ledger] : m_days) {
+        days.push_back(day);
+    }
+    return days;
+}
+
+RecordSet CDisk::GetRecordings(const std::string& day) const {
+    CAutoMutex lock(m_storeLock);
+    RecordSet records;
+    if (const auto found = m_days.find(day); found != m_days.end()) {
+        for (const auto& [path, record] : found->second) {
+            records.insert(record);
+        }
+    }
+    return records;
+}
+
+bool CDisk::IfHasRecByDate(const std::string& day, const std::string& device) {
+    CAutoMutex lock(m_storeLock);
+    return m_days.count(day) && GetRecIdxObj(day).get_rec_total_cnt(device);
+}
+
+void CDisk::QueryRecList(const std::string& device, const RecQuery& query, RecordSet& records) {
+    const Seconds begin = query.range.begin;
+    CAutoMutex lock(m_storeLock);
+    if (begin >= kDay && query.range.end != kOpenEnd) {
+        if (const std::string before = StorePath::day_name(begin - kDay); m_days.count(before)) {
+            GetRecIdxObj(before).get_newest_node_info(device, query, records);
+        }
+    }
+    if (const std::string day = StorePath::day_name(begin); m_days.count(day)) {
+        GetRecIdxObj(day).query_node_list(device, query, records);
+    }
+}
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,92 @@
+// One recording partition: the space that its recordings take, its recorded days, and the only way to delete from it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Mutex.h"
+#include "RecIndex.h"
+
+namespace vexo_clipvault {
+
+/// Safe from any thread.
+class CDisk {
+public:
+    /// Repairs and indexes what the partition holds.
+    CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo& settings);
+
+    int GetIndex() const { return m_index; }
+    const std::string& GetRecFolder() const { return m_acRecFolder; }
+
+    /// Takes the record space, age limit and priority. The disk space and the reserve stay as they were.
+    void ChangeSettings(const tagRecPartitionInfo& settings);
+    void SetRecPriority(int priority);
+    int GetRecPriority() const;
+    bool CanRecycle() const;
+    std::int64_t GetRecMaxFileSz() const;
+    /// What must stay free of a record space.
+    static std::uint64_t MinResvSpace(std::uint64_t recordSpace);
+
+    /// The closed recordings at their finished sizes, and the open ones at their estimates.
+    std::uint64_t GetRecUsedSpace() const;
+    bool IsDiskExist() const;
+    bool IsRecFull(bool checkFileSystem) const;
+    /// Whether its recordings may be recycled, and it would be chosen for recording with enough of them gone.
+    bool CanMakeRoom() const;
+
+    /// Creates an empty file, and its folders, under a name that is not taken.
+    int CreateRecFile(const std::string& device, int channel, Seconds time, std::string& path);
+    /// Registers a file when it is opened, and again, with its final values, when it is closed.
+    int AddRecNodeInfo(const LocalRecord& record, bool newFile);
+
+    /// Deletes a recording with its side index, its node and the folders that it leaves empty. A path outside this
+    /// store is refused, and so is a file that the process holds open.
+    int DelRecFile(const std::string& path);
+    /// Forgets the recordings that somebody else has deleted.
+    void UpdateRecNode();
+    void DelFileExceedMaxSaveTime();
+
+    /// The names of the recorded days, oldest first.
+    std::vector<std::string> GetRecDates() const;
+    /// All recordings of a day. Those still open have size 0.
+    RecordSet GetRecordings(const std::string& day) const;
+    bool IfHasRecByDate(const std::string& day, const std::string& device);
+    /// Adds the device's recordings of the query's day, and those of the day before that run into the range.
+    void QueryRecList(const std::string& device, const RecQuery& query, RecordSet& records);
+
+private:
+    /// A day's recordings by path. Space is freed by what is booked here, so a damaged index cannot make it drift.
+    using Ledger = std::map<std::string, LocalRecord>;
+
+    tagRecPartitionInfo Settings() const;
+    bool ExceedsLimits(std::uint64_t used) const;
+    std::optional<std::uint64_t> GetDiskSpace() const;
+    std::optional<StorePath> PlaceOf(const std::string& path) const;
+
+    // With m_storeLock held:
+    void BuildRecDateList();
+    CRecIndex GetRecIdxObj(const std::string& day) const { return {m_acRecFolder, day}; }
+    void Book(const std::string& day, const LocalRecord& record);
+    int DelAviFile(const StorePath& place);
+    void DelAviInfo(const StorePath& place);
+    void CheckRemoveDate(const std::string& day);
+    void AddRecUsedSpace(std::uint64_t bytes);
+    void ReduceRecUsedSpace(std::uint64_t bytes);
+
+    const int m_index;
+    const std::string m_acRecFolder;
+    const std::uint64_t m_reserve;
+
+    /// Guards the index files, the creation and pruning of folders, and the ledgers.
+    mutable CMutex m_storeLock;
+    std::map<std::string, Ledger> m_days;
+
+    /// Held only to read or write the numbers.
+    mutable CMutex m_spaceLock;
+    tagRecPartitionInfo m_settings;
+    std::uint64_t m_usedSpace = 0;
+};
+
+}  // namespace vexo_clipvault

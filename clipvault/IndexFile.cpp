@@ -1,0 +1,81 @@
+#include "IndexFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "FileManager.h"
+#include "Log.h"
+
+namespace vexo_clipvault {
+namespace {
+
+/// Far more than a day of one channel can have: what lies beyond is damage, and is not read into memory.
+constexpr std::int64_t kMaxNodes = kNominalFps * kDay;
+
+}  // namespace
+
+std::optional<IndexNode> IndexNode::of(const LocalRecord& record, bool open) {
+    IndexNode node{};
+    const std::string name = CFileManager::get_fname_by_path(record.path);
+    if (name.size() >= sizeof node.name) {
+        CLVT_ERROR("get_fname_by_path %s fail !\n", record.path.c_str());
+        return std::nullopt;
+    }
+    name.copy(node.name, name.size());
+    node.channel = record.channel;
+    node.mask = record.mask;
+    node.size = static_cast<std::uint32_t>(record.size);
+    node.start = static_cast<std::uint32_t>(record.start);
+    node.end = static_cast<std::uint32_t>(record.end);
+    node.recording = open;
+    return node;
+}
+
+std::optional<std::string> IndexNode::file_name() const {
+    const std::string text(name, ::strnlen(name, sizeof name));
+    if (text.size() == sizeof name || !StorePath::is_plain_name(text) || !CFileManager::is_avi_file(text)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+IndexFile::IndexFile(StorePath folder, file_io_mode mode) : m_folder(std::move(folder)) {
+    // Writing through a link would change a file outside the store.
+    const std::string path = m_folder.index_path();
+    if ((mode == file_io_mode::kRead || !CFileManager::is_link(path)) && m_file.open_file(path, mode) == CLVT_OK) {
+        m_count = std::clamp<std::int64_t>(m_file.file_size() / std::int64_t{sizeof(IndexNode)}, 0, kMaxNodes);
+    }
+}
+
+std::vector<IndexNode> IndexFile::read(std::size_t first) const {
+    std::vector<IndexNode> nodes(m_count - std::min(first, m_count));
+    if (m_file.read_exactly(first * sizeof(IndexNode), nodes.data(), nodes.size() * sizeof(IndexNode)) != CLVT_OK) {
+        nodes.clear();
+    }
+    return nodes;
+}
+
+int IndexFile::write(std::size_t number, const IndexNode& node) {
+    const int result = m_file.write_at(number * sizeof node, bytes_of(node));
+    if (result == CLVT_OK) {
+        m_count = std::max(m_count, number + 1);
+    }
+    return result;
+}
+
+int IndexFile::truncate(std::size_t count) {
+    m_count = std::min(m_count, count);
+    return m_file.truncate_file(m_count * sizeof(IndexNode));
+}
+
+std::optional<LocalRecord> IndexFile::live_record(const IndexNode& node) const {
+    const auto name = node.file_name();
+    if (node.mask == 0 || node.channel != m_folder.channel || !name) {
+        return std::nullopt;
+    }
+    StorePath place = m_folder;
+    place.file = *name;
+    return LocalRecord{place.path(), node.size, node.mask, node.start, node.end, node.channel};
+}
+
+}  // namespace vexo_clipvault

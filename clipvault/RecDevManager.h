@@ -1,0 +1,61 @@
+// The table of recording devices. It routes work to a channel's writer, by handle or by the path of a recording, and
+// closes the files of channels that have gone quiet.
+#pragma once
+
+#include <optional>
+
+#include "SlotTable.h"
+#include "StorageChManager.h"
+
+namespace vexo_clipvault {
+
+/// Safe from any thread. A device that is not registered gives CLVT_ERR_NOT_STARTED.
+class CRecDevMngr {
+public:
+    /// Handles run from 1.
+    static constexpr int kMaxDevices = 255;
+
+    void Initialize();
+    /// Stops every channel and finishes its files.
+    void Destroy();
+
+    int CreateDev(int& handle, const std::string& idName);
+    int DestroyDev(int handle);
+    bool IsRegistered(int handle) const { return Device(handle) != nullptr; }
+    std::optional<std::string> GetDevName(int handle) const;
+
+    int StartRec(int handle, int channel, TypeMask mask) const;
+    int StopRec(int handle, int channel) const;
+    int SetRecFrame(int handle, int channel, const Frame& frame, std::uint32_t seconds,
+                    std::uint32_t microseconds) const;
+
+    bool IsWriting(const std::string& path) const;
+    /// Sets the record's mask, start and end.
+    int GetRecInfo(LocalRecord& record) const;
+    int GetRecSegInfo(const std::string& path, RecSegments& segments) const;
+    int GetRecDataSize(const std::string& path, const RecSegment& range, std::int64_t& bytes) const;
+    void SwitchRecFileByName(const std::string& path) const;
+    /// Those of the channel that the recording belongs to.
+    void FinishClosedFiles(const std::string& path) const;
+
+    void SwitchAllRecFile(const DiskFilter& isOnDisk) const;
+    void FinishAllClosedFiles() const;
+    std::uint64_t GetCurRecFilesSize(int disk) const;
+    int GetCurRecChCnt() const;
+
+    /// One pass of the device check.
+    int ThreadFunc() const;
+
+private:
+    std::shared_ptr<CStorageChMngr> Device(int handle) const { return m_devices.Find(handle - 1); }
+    std::shared_ptr<CStorageChMngr> DeviceNamed(const std::string& idName) const;
+    /// The writer keeps its device alive.
+    std::shared_ptr<CAviWriter> WriterOf(const std::string& path) const;
+    void ForEachWriter(const std::function<void(CAviWriter&)>& visit) const;
+
+    CMutex m_registrationLock;  ///< held while a device is created or destroyed
+    SlotTable<CStorageChMngr, kMaxDevices> m_devices;
+    CThread<CRecDevMngr> m_checker;
+};
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,49 @@
+// The recording index of one day folder, which lets queries do without opening the recordings.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "IndexFile.h"
+
+namespace vexo_clipvault {
+
+/// Holds nothing but the folder's name: every operation opens and closes the index files. The partition's lock
+/// serialises them. Paths that are passed in lie in this day folder.
+class CRecIndex {
+public:
+    CRecIndex(std::string root, std::string day) : m_day{std::move(root), std::move(day), {}, 0, {}} {}
+
+    /// Appends an open node, creating the index file if need be.
+    int insert_file_node(const LocalRecord& record) const;
+    /// Closes the node with the record's values. A deleted node stays deleted.
+    int update_file_node(const LocalRecord& record) const;
+    /// Marks the node deleted. The index file goes with the folder's last recording.
+    int delete_file_node(const StorePath& place) const;
+
+    /// Adds the device's recordings that answer the query.
+    void query_node_list(const std::string& device, const RecQuery& query, RecordSet& records) const;
+    /// The same for the last node of each channel alone, which is the one that may run into the next day.
+    void get_newest_node_info(const std::string& device, const RecQuery& query, RecordSet& records) const;
+    /// Replaces a record whose start is 0, or later, by the first live node of the index beside it.
+    int get_oldest_node_info(LocalRecord& record) const;
+    /// Removes the trailing nodes that start at or after `time` from the index beside `place`.
+    int del_nodes_exceed_time(const StorePath& place, Seconds time) const;
+
+    /// Whether the device's folder, or with an empty name the day's, holds a recording. If not, the library's own
+    /// files and the empty folders in it are removed.
+    bool get_rec_total_cnt(const std::string& device) const;
+
+    /// Repairs the recordings of the day and makes every index agree with its folder. Returns what is indexed then.
+    std::vector<LocalRecord> init_check_file() const;
+
+private:
+    enum class Nodes { kAll, kNewest };
+
+    void query_channels(const std::string& device, const RecQuery& query, Nodes nodes, RecordSet& records) const;
+    void init_devch_dir(StorePath place, std::vector<LocalRecord>& records) const;
+
+    StorePath m_day;
+};
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,122 @@
+// Making the indexes of a day agree with its folders, whatever a crash or a stranger has done to either.
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "FileFinder.h"
+#include "FileManager.h"
+#include "Log.h"
+#include "RecIndex.h"
+#include "avi/Format.h"
+#include "avi/Info.h"
+
+namespace vexo_clipvault {
+namespace {
+
+constexpr std::string_view kShortestName = "000000.avi";
+
+/// The closed nodes whose values fit the day, by path.
+std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
+    std::map<std::string, LocalRecord> records;
+    const IndexFile index(folder, file_io_mode::kRead);
+    for (const IndexNode& node : index.read()) {
+        const auto record = index.live_record(node);
+        if (record && !node.recording && node.is_plausible() &&
+            day_start(node.start) == StorePath::parse_day(folder.day)) {
+            records[record->path] = *record;
+        }
+    }
+    return records;
+}
+
+/// Fills the record from its file, which is repaired first if need be. CLVT_ERR_FILE only when the file was read and
+/// is beyond use: one that cannot be read or repaired today may be tomorrow.
+int describe(LocalRecord& record) {
+    const std::string sideIndex = side_index_path(record.path);
+    if (CFileManager::is_file_exist(sideIndex) && !CFileManager::file_is_open(record.path)) {
+        avi_repair_abnormal_file(record.path);
+    }
+    record.size = CFileManager::get_file_size(record.path);
+    int result = avi_get_recinfo_by_name(record);
+    if (result == CLVT_OK && !(record.mask & kAllTypesMask)) {
+        result = CLVT_ERR_FILE;
+    }
+    return result == CLVT_ERR_FILE && !CFileManager::is_file_gone(sideIndex) ? CLVT_ERR_FAILED : result;
+}
+
+std::vector<LocalRecord> take_stock(const StorePath& folder) {
+    const auto indexed = read_sound_nodes(folder);
+    std::vector<LocalRecord> records;
+    for (const auto& file : CFileFinder::list(folder.channel_folder(), CFileFinder::Kind::kRegularFiles)) {
+        if (file.name.size() < kShortestName.size() || !CFileManager::is_avi_file(file.name)) {
+            continue;
+        }
+        const auto node = indexed.find(file.path);
+        const bool known = node != indexed.end();
+        if (known && node->second.size == file.size && !CFileManager::is_file_exist(side_index_path(file.path))) {
+            records.push_back(node->second);
+            continue;
+        }
+        LocalRecord record{file.path, 0, 0, 0, 0, folder.channel};
+        const int result = describe(record);
+        if (result == CLVT_OK && IndexNode::of(record, false)) {
+            records.push_back(record);
+        } else if (result == CLVT_ERR_FAILED && known) {
+            records.push_back(node->second);
+        } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name)) {
+            CLVT_WARN(
+                "file error, delete it, file_name = %s, type = %d, begin_sec = %ld, end_sec = %ld, file_size = %ld \n",
+                file.path.c_str(), record.mask, record.start, record.end, record.size);
+            CFileManager::delete_file(file.path, folder.root);
+        }
+    }
+    // Files of one second are numbered in the order of their making, and "_10" comes after "_9".
+    std::stable_sort(records.begin(), records.end(), [](const LocalRecord& a, const LocalRecord& b) {
+        return std::tuple(a.start, a.path.size()) < std::tuple(b.start, b.path.size());
+    });
+    return records;
+}
+
+std::vector<LocalRecord> rebuild_file(const StorePath& folder) {
+    const std::vector<LocalRecord> records = take_stock(folder);
+    if (records.empty()) {
+        CFileManager::delete_file(folder.index_path(), folder.root);
+        return records;
+    }
+    // Written over the old nodes, which needs no free space when the partition has none.
+    IndexFile index(folder, file_io_mode::kUpdateOrCreate);
+    std::size_t written = 0;
+    while (written < records.size() &&
+           index.write(written, IndexNode::of(records[written], false).value()) == CLVT_OK) {
+        ++written;
+    }
+    logged(index.truncate(written));
+    return records;
+}
+
+}  // namespace
+
+std::vector<LocalRecord> CRecIndex::init_check_file() const {
+    std::vector<LocalRecord> records;
+    for (const auto& device : CFileFinder::list(m_day.day_folder(), CFileFinder::Kind::kFolders)) {
+        if (device.name.size() <= StorePath::kMaxDeviceName) {
+            init_devch_dir({m_day.root, m_day.day, device.name, 0, {}}, records);
+        }
+    }
+    return records;
+}
+
+void CRecIndex::init_devch_dir(StorePath place, std::vector<LocalRecord>& records) const {
+    for (const auto& folder : CFileFinder::list(place.device_folder(), CFileFinder::Kind::kFolders)) {
+        if (const auto channel = StorePath::parse_channel(folder.name)) {
+            place.channel = *channel;
+            const std::vector<LocalRecord> found = rebuild_file(place);
+            records.insert(records.end(), found.begin(), found.end());
+        } else if (StorePath::is_invalid_channel(folder.name)) {
+            CLVT_WARN("remove invalid folder: %s \n", folder.path.c_str());
+            CFileManager::remove_dir(folder.path);
+        }
+    }
+}
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,45 @@
+#include "RecSegManager.h"
+
+#include <memory>
+
+#include "GlobalObj.h"
+#include "avi/Info.h"
+
+namespace vexo_clipvault {
+
+RecSegments CRecSegMngr::GetSegmentsOf(const LocalRecord& file, const RecSegment& range) {
+    RecSegments segments;
+    logged(library().RecDevMan().GetRecSegInfo(file.path, segments));
+    return vexo_avi::clip_segments(segments, range);
+}
+
+int CRecSegMngr::GetRecSegList(int device, int channel, const RecSegment& range, _PSS_REGSEG*& list, int& count) {
+    // An anchor in front of the list owns it until it is complete.
+    _PSS_REGSEG anchor{};
+    const auto release = [](_PSS_REGSEG* owner) { ReleaseRecSegList(owner->next); };
+    const std::unique_ptr<_PSS_REGSEG, decltype(release)> guard(&anchor, release);
+
+    _PSS_REGSEG* tail = &anchor;
+    int nodes = 0;
+    for (const LocalRecord& file : library().StorageMan().QueryRecFileList({device, channel, range, true})) {
+        for (const RecSegment& segment : GetSegmentsOf(file, range)) {
+            tail->next =
+                new _PSS_REGSEG{static_cast<std::int32_t>(segment.begin), static_cast<std::int32_t>(segment.end),
+                                static_cast<std::uint32_t>(trans_from_rectype_mask(segment.mask)), nullptr};
+            tail = tail->next;
+            ++nodes;
+        }
+    }
+    list = std::exchange(anchor.next, nullptr);
+    count = nodes;
+    return CLVT_OK;
+}
+
+int CRecSegMngr::ReleaseRecSegList(_PSS_REGSEG* list) {
+    while (list) {
+        delete std::exchange(list, list->next);
+    }
+    return CLVT_OK;
+}
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,183 @@
+#include "StorageManager.h"
+
+#include <cstring>
+
+#include "FileManager.h"
+#include "GlobalObj.h"
+
+namespace vexo_clipvault {
+namespace {
+
+constexpr Interval kMonitorInterval{1000};
+
+long in_mib(std::uint64_t bytes) {
+    return static_cast<long>(bytes / kMiB);
+}
+
+/// Brings the caller's record into the form in which it is kept.
+int normalise(tagRecPartitionInfo& info) {
+    std::string path(info.path, ::strnlen(info.path, sizeof info.path));
+    if (path.size() == sizeof info.path || !CFileManager::file_path_valid(path)) {
+        return logged(CLVT_ERR_ARGUMENT);
+    }
+    std::strcpy(info.path, path.c_str());
+    if (info.recordSpace < CStorageMngr::kSmallestRecordSpace) {
+        CLVT_WARN("record can use space is too small: %ld MB", in_mib(info.recordSpace));
+    }
+    if (info.recordSpace > info.diskSpace) {
+        CLVT_WARN("force %ld MB record space to %ld MB\n", in_mib(info.recordSpace), in_mib(info.diskSpace));
+        info.recordSpace = info.diskSpace;
+    }
+    return CLVT_OK;
+}
+
+}  // namespace
+
+void CStorageMngr::Initialize() {
+    m_passes = 0;
+    m_monitor.Start(this, kMonitorInterval);
+}
+
+void CStorageMngr::Destroy() {
+    m_monitor.Stop();
+    m_current = kNoDisk;
+    m_disks.Clear();
+    SetHdFullCBF(nullptr);
+}
+
+int CStorageMngr::AddRecPartition(tagRecPartitionInfo& info) {
+    if (const int result = normalise(info)) {
+        return result;
+    }
+    CAutoMutex membership(m_membershipLock);
+    if (const auto known = GetDiskByDiskPath(info.path)) {
+        known->ChangeSettings(info);
+    } else if (info.recordSpace == 0) {
+        return logged(CLVT_ERR_ARGUMENT);
+    } else {
+        int slot = kNoDisk;
+        const int result = m_disks.Add(slot, [&](int index) {
+            auto disk = std::make_shared<CDisk>(index, StorePath::root_of(info.path), info);
+            disk->DelFileExceedMaxSaveTime();
+            return disk;
+        });
+        if (result != CLVT_OK) {
+            CLVT_ERROR("too many partition, cannot be added now!");
+            return result;
+        }
+    }
+    CAutoMutex choice(m_choiceLock);
+    ChangeRecordingDisk(ChooseDisk());
+    return CLVT_OK;
+}
+
+int CStorageMngr::DelRecPartition(const std::string& mount) {
+    CAutoMutex membership(m_membershipLock);
+    const auto disk = GetDiskByDiskPath(mount);
+    if (!disk) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    // New files go elsewhere first. Then the open ones are closed and finished, so that the disk can be unmounted.
+    CAutoMutex choice(m_choiceLock);
+    disk->SetRecPriority(CLVT_PRIORITY_NEVER);
+    ChangeRecordingDisk(ChooseDisk());
+    library().RecDevMan().SwitchAllRecFile([&](int index) { return index == disk->GetIndex(); });
+    library().RecDevMan().FinishAllClosedFiles();
+    return m_disks.Remove(disk->GetIndex());
+}
+
+int CStorageMngr::GetRecUsedSpace(const std::string& mount, unsigned long long& used) const {
+    const auto disk = GetDiskByDiskPath(mount);
+    if (!disk) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    used = disk->GetRecUsedSpace();
+    return CLVT_OK;
+}
+
+void CStorageMngr::SetHdFullCBF(HdFullCBF callback) {
+    std::lock_guard lock(m_callbackLock);
+    m_fullCallback = callback;
+}
+
+int CStorageMngr::GetRecFileName(const std::string& device, int channel, Seconds time, NewRecFile& file) const {
+    const auto disk = m_disks.Find(m_current);
+    if (!disk) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    file.disk = disk->GetIndex();
+    file.maxSize = disk->GetRecMaxFileSz();
+    return disk->CreateRecFile(device, channel, time, file.path);
+}
+
+int CStorageMngr::AddRecNodeInfo(int disk, const LocalRecord& record, bool newFile) const {
+    const auto partition = m_disks.Find(disk);
+    return logged(partition ? partition->AddRecNodeInfo(record, newFile) : CLVT_ERR_FAILED);
+}
+
+int CStorageMngr::DelRecFile(const std::string& path) const {
+    const auto place = StorePath::parse(path);
+    const auto disk = place ? GetDiskByRecFolder(place->root) : nullptr;
+    return logged(disk ? disk->DelRecFile(path) : CLVT_ERR_FAILED);
+}
+
+int CStorageMngr::DelRecFileByName(const std::string& path) const {
+    library().RecDevMan().FinishClosedFiles(path);
+    return DelRecFile(path);
+}
+
+RecordSet CStorageMngr::QueryRecFileList(const RecQuery& query) const {
+    RecordSet records;
+    if (const auto device = library().RecDevMan().GetDevName(query.device)) {
+        for (const auto& disk : m_disks.All()) {
+            disk->QueryRecList(*device, query, records);
+        }
+    }
+    return records;
+}
+
+int CStorageMngr::GetRecDateLimit(Seconds& oldest, Seconds& newest) const {
+    const std::set<std::string> days = GetRecDates(m_disks.All());
+    if (days.empty()) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    oldest = StorePath::parse_day(*days.begin()).value();
+    newest = StorePath::parse_day(*days.rbegin()).value();
+    return CLVT_OK;
+}
+
+std::uint32_t CStorageMngr::GetMonthHasRecDays(int device, Seconds start, unsigned days) const {
+    std::uint32_t mask = 0;
+    if (const auto name = library().RecDevMan().GetDevName(device)) {
+        for (const auto& disk : m_disks.All()) {
+            for (unsigned day = 0; day < days; ++day) {
+                mask |= std::uint32_t{disk->IfHasRecByDate(StorePath::day_name(start + day * kDay), *name)} << day;
+            }
+        }
+    }
+    return mask;
+}
+
+std::set<std::string> CStorageMngr::GetRecDates(const Disks& disks) {
+    std::set<std::string> days;
+    for (const auto& disk : disks) {
+        const std::vector<std::string> own = disk->GetRecDates();
+        days.insert(own.begin(), own.end());
+    }
+    return days;
+}
+
+std::shared_ptr<CDisk> CStorageMngr::GetDiskByRecFolder(const std::string& folder) const {
+    for (const auto& disk : m_disks.All()) {
+        if (disk->GetRecFolder() == folder) {
+            return disk;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<CDisk> CStorageMngr::GetDiskByDiskPath(std::string mount) const {
+    return CFileManager::file_path_valid(mount) ? GetDiskByRecFolder(StorePath::root_of(mount)) : nullptr;
+}
+
+}  // namespace vexo_clipvault

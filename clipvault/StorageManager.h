@@ -1,0 +1,82 @@
+// The recording partitions: which of them takes new files, what they hold together, and the monitor that keeps room.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+
+#include "Disk.h"
+#include "SlotTable.h"
+#include "Thread.h"
+
+namespace vexo_clipvault {
+
+/// A file that has been created, empty, for a channel to record into.
+struct NewRecFile {
+    std::string path;
+    int disk = kNoDisk;
+    std::int64_t maxSize = 0;
+};
+
+/// Safe from any thread. Locks, outermost first: membership, choice, a channel's control lock, a partition's store
+/// lock, a channel's file lock.
+class CStorageMngr {
+public:
+    static constexpr int kMaxPartitions = 24;
+    /// A partition with less is accepted, and is always full.
+    static constexpr std::uint64_t kSmallestRecordSpace = 64 * kMiB;
+
+    void Initialize();
+    void Destroy();
+
+    int AddRecPartition(tagRecPartitionInfo& info);
+    int DelRecPartition(const std::string& mount);
+    int GetRecUsedSpace(const std::string& mount, unsigned long long& used) const;
+    void SetHdFullCBF(HdFullCBF callback);
+
+    /// Names and creates the channel's next file on the recording partition.
+    int GetRecFileName(const std::string& device, int channel, Seconds time, NewRecFile& file) const;
+    int AddRecNodeInfo(int disk, const LocalRecord& record, bool newFile) const;
+    /// Deletes a recording of whichever partition holds it.
+    int DelRecFile(const std::string& path) const;
+    /// The same, waiting for a file that has just been closed to be finished.
+    int DelRecFileByName(const std::string& path) const;
+
+    RecordSet QueryRecFileList(const RecQuery& query) const;
+    /// The midnights that begin the oldest and the newest recorded day.
+    int GetRecDateLimit(Seconds& oldest, Seconds& newest) const;
+    std::uint32_t GetMonthHasRecDays(int device, Seconds start, unsigned days) const;
+
+    /// One pass of the monitor, once a second.
+    int ThreadFunc();
+    /// Its housekeeping, once a minute: forgetting files that have gone, and deleting those beyond the age limit.
+    void UpdateRecNode() const;
+    void DelRecByMaxSaveHour() const;
+
+private:
+    using Disks = std::vector<std::shared_ptr<CDisk>>;
+
+    static std::set<std::string> GetRecDates(const Disks& disks);
+    std::shared_ptr<CDisk> GetDiskByRecFolder(const std::string& folder) const;
+    std::shared_ptr<CDisk> GetDiskByDiskPath(std::string mount) const;
+    bool IsCurRecordingDiskOk() const;
+    bool NoDiskUsedForRec() const;
+
+    // With m_choiceLock held:
+    int ChooseDisk() const;
+    void ChangeRecordingDisk(int choice);
+    void DoMonitor(bool checkFileSystem);
+    bool DelOldestRecFiles() const;
+
+    SlotTable<CDisk, kMaxPartitions> m_disks;
+    CMutex m_membershipLock;  ///< held while a partition is added or removed
+    CMutex m_choiceLock;      ///< held while the recording partition is chosen, and room is made for it
+    std::atomic<int> m_current = kNoDisk;
+
+    std::recursive_mutex m_callbackLock;  ///< held during the call, from which the host may register another
+    HdFullCBF m_fullCallback = nullptr;
+
+    unsigned m_passes = 0;
+    CThread<CStorageMngr> m_monitor;
+};
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,124 @@
+// The storage manager's monitor: it chooses the recording partition, and recycles the oldest footage to keep one
+// usable.
+#include <algorithm>
+
+#include "GlobalObj.h"
+#include "StorageManager.h"
+
+namespace vexo_clipvault {
+namespace {
+
+constexpr unsigned kPassesPerFileSystemCheck = 10;
+constexpr unsigned kPassesPerHousekeeping = 60;
+
+bool takes_recordings(const CDisk& disk) {
+    return disk.GetRecPriority() > CLVT_PRIORITY_NEVER && !disk.IsRecFull(true);
+}
+
+}  // namespace
+
+int CStorageMngr::ThreadFunc() {
+    if (++m_passes % kPassesPerHousekeeping == 0) {
+        UpdateRecNode();
+        DelRecByMaxSaveHour();
+    }
+    {
+        CAutoMutex choice(m_choiceLock);
+        DoMonitor(m_passes % kPassesPerFileSystemCheck == 0);
+    }
+    if (!m_disks.All().empty() && !IsCurRecordingDiskOk() && NoDiskUsedForRec()) {
+        std::lock_guard lock(m_callbackLock);
+        if (m_fullCallback) {
+            m_fullCallback(0);
+        }
+    }
+    return CLVT_OK;
+}
+
+void CStorageMngr::UpdateRecNode() const {
+    for (const auto& disk : m_disks.All()) {
+        disk->UpdateRecNode();
+    }
+}
+
+void CStorageMngr::DelRecByMaxSaveHour() const {
+    for (const auto& disk : m_disks.All()) {
+        disk->DelFileExceedMaxSaveTime();
+    }
+}
+
+void CStorageMngr::DoMonitor(bool checkFileSystem) {
+    if (const auto current = m_disks.Find(m_current); current && !current->IsRecFull(checkFileSystem)) {
+        return;
+    }
+    // The full partition stays the recording one meanwhile, so that a channel that begins a file loses nothing.
+    int choice = ChooseDisk();
+    while (choice == kNoDisk && DelOldestRecFiles()) {
+        choice = ChooseDisk();
+    }
+    ChangeRecordingDisk(choice);
+}
+
+int CStorageMngr::ChooseDisk() const {
+    int choice = kNoDisk;
+    int best = CLVT_PRIORITY_NEVER;
+    for (const auto& disk : m_disks.All()) {
+        if (const int priority = disk->GetRecPriority(); priority > best && takes_recordings(*disk)) {
+            choice = disk->GetIndex();
+            best = priority;
+            if (best == CLVT_PRIORITY_TOP) {
+                break;
+            }
+        }
+    }
+    return choice;
+}
+
+void CStorageMngr::ChangeRecordingDisk(int choice) {
+    m_current = choice;
+    // While recycling may yet make room, the open files go on.
+    if (choice != kNoDisk || NoDiskUsedForRec()) {
+        library().RecDevMan().SwitchAllRecFile([choice](int disk) { return disk != choice; });
+    }
+}
+
+/// One round: a file for each recording channel, oldest first, from the partitions where that can help. False when
+/// nothing could be deleted.
+bool CStorageMngr::DelOldestRecFiles() const {
+    Disks disks = m_disks.All();
+    disks.erase(std::remove_if(disks.begin(), disks.end(), [](const auto& disk) { return !disk->CanMakeRoom(); }),
+                disks.end());
+    const int wanted = library().RecDevMan().GetCurRecChCnt();
+    int deleted = 0;
+    for (const std::string& day : GetRecDates(disks)) {
+        RecordSet records;
+        for (const auto& disk : disks) {
+            records.merge(disk->GetRecordings(day));
+        }
+        for (const LocalRecord& record : records) {
+            // A file that is being written goes only when it is the oldest of all, and room is still lacking.
+            const bool open = record.size == 0;
+            if (deleted == wanted || (open && deleted > 0)) {
+                return deleted > 0;
+            }
+            if (open) {
+                library().RecDevMan().SwitchRecFileByName(record.path);
+            }
+            deleted += DelRecFileByName(record.path) == CLVT_OK;
+        }
+    }
+    return deleted > 0;
+}
+
+bool CStorageMngr::IsCurRecordingDiskOk() const {
+    const auto current = m_disks.Find(m_current);
+    return current && current->IsDiskExist();
+}
+
+bool CStorageMngr::NoDiskUsedForRec() const {
+    const Disks disks = m_disks.All();
+    return std::none_of(disks.begin(), disks.end(),
+                        [](const auto& disk) { return takes_recordings(*disk) || disk->CanMakeRoom(); });
+}
+
+}  // namespace vexo_clipvault

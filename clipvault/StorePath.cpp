@@ -1,0 +1,119 @@
+#include "StorePath.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "FileManager.h"
+#include "GlobalObj.h"
+
+namespace vexo_clipvault {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRootName = "avi_av";
+constexpr const char* kIndexName = "rec_index.bin";
+constexpr std::string_view kChannelPrefix = "channel";
+constexpr std::string_view kFirstDay = "19700101";
+constexpr std::string_view kLastDay = "21000101";
+constexpr std::size_t kTimeOfDayDigits = 6;
+
+bool is_number(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+std::string channel_name(int channel) {
+    char name[NAME_MAX];
+    std::snprintf(name, sizeof name, "channel%02d", channel + 1);
+    return name;
+}
+
+/// The number in a name as long as a channel folder's that begins like one.
+std::optional<int> channel_in(const std::string& name) {
+    if (name.size() != channel_name(0).size() || name.rfind(kChannelPrefix, 0) != 0) {
+        return std::nullopt;
+    }
+    return std::atoi(name.c_str() + kChannelPrefix.size()) - 1;
+}
+
+}  // namespace
+
+std::optional<StorePath> StorePath::parse(const std::string& path) {
+    fs::path rest = fs::path(path).lexically_normal();
+    const auto take_last = [&] { return std::exchange(rest, rest.parent_path()).filename().string(); };
+    StorePath place;
+    place.file = take_last();
+    const auto channel = parse_channel(take_last());
+    place.device = take_last();
+    place.day = take_last();
+    place.root = rest;
+    if (!CFileManager::is_avi_file(place.file) || !channel || !parse_day(place.day) || rest.filename() != kRootName) {
+        return std::nullopt;
+    }
+    place.channel = *channel;
+    return place;
+}
+
+std::string StorePath::channel_folder() const {
+    return device_folder() + '/' + channel_name(channel);
+}
+
+std::string StorePath::index_path() const {
+    return channel_folder() + '/' + kIndexName;
+}
+
+bool StorePath::leaves_store() const {
+    return CFileManager::is_link(day_folder()) || CFileManager::is_link(device_folder()) ||
+           CFileManager::is_link(channel_folder());
+}
+
+std::string StorePath::root_of(const std::string& mount) {
+    return (fs::path(mount) / kRootName).lexically_normal();
+}
+
+std::string StorePath::day_name(Seconds time) {
+    const tag_clvt_time_info date = CGlobalObject::gmtime_utc(time);
+    char name[NAME_MAX];
+    std::snprintf(name, sizeof name, "%04d%02d%02d", date.year, date.month, date.day);
+    return name;
+}
+
+std::optional<Seconds> StorePath::parse_day(const std::string& name) {
+    tag_clvt_time_info date{};
+    if (name.size() != kFirstDay.size() || !is_number(name) || name < kFirstDay || name > kLastDay) {
+        return std::nullopt;
+    }
+    std::sscanf(name.c_str(), "%4hu%2hu%2hu", &date.year, &date.month, &date.day);
+    return CGlobalObject::mktime_utc(date);
+}
+
+std::optional<int> StorePath::parse_channel(const std::string& name) {
+    const auto channel = channel_in(name);
+    return channel && is_channel(*channel) && name == channel_name(*channel) ? channel : std::nullopt;
+}
+
+bool StorePath::is_plain_name(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
+bool StorePath::is_invalid_channel(const std::string& name) {
+    const auto channel = channel_in(name);
+    return channel && !is_channel(*channel);
+}
+
+bool StorePath::is_own_recording(std::string_view name) {
+    const std::string_view stem = name.substr(0, name.rfind('.'));
+    const std::size_t mark = stem.find('_');
+    const std::string_view time = stem.substr(0, mark);
+    return CFileManager::is_avi_file(name) && time.size() == kTimeOfDayDigits && is_number(time) &&
+           (mark == std::string_view::npos || is_number(stem.substr(mark + 1)));
+}
+
+bool StorePath::is_own_companion(std::string_view name) {
+    const std::string recording(name.substr(0, name.rfind('_')));
+    return name == kIndexName || (is_own_recording(recording) && name == side_index_path(recording));
+}
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,54 @@
+// The names in a partition's store. Nothing else builds or takes apart such a path:
+//
+//   <mount>/avi_av/<yyyymmdd>/<device>/channel<nn>/<hhmmss>[_<n>].avi
+//                                                  <hhmmss>[_<n>].avi_idx    until the recording is finished
+//                                                  rec_index.bin
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Common.h"
+
+namespace vexo_clipvault {
+
+/// The place of one recording. No folder name ends in '/'.
+struct StorePath {
+    static constexpr std::size_t kMaxDeviceName = 31;
+
+    std::string root;  ///< the partition's recording folder
+    std::string day;
+    std::string device;
+    int channel = 0;
+    std::string file;
+
+    /// Nothing unless the path, once "." and ".." are resolved, has the form above and names an ".avi" file.
+    static std::optional<StorePath> parse(const std::string& path);
+
+    std::string day_folder() const { return root + '/' + day; }
+    std::string device_folder() const { return day_folder() + '/' + device; }
+    std::string channel_folder() const;
+    std::string index_path() const;
+    std::string path() const { return channel_folder() + '/' + file; }
+
+    /// Whether a symbolic link between the root and the file leads somewhere else.
+    bool leaves_store() const;
+
+    /// The same for every spelling of the mount path.
+    static std::string root_of(const std::string& mount);
+    static std::string day_name(Seconds time);
+    /// The midnight that begins the day; nothing for any other name.
+    static std::optional<Seconds> parse_day(const std::string& name);
+    static std::optional<int> parse_channel(const std::string& name);
+
+    /// Whether the name can be one level of a path.
+    static bool is_plain_name(std::string_view name);
+    /// "channel99", but neither "channel01" nor "channel1" nor "documents".
+    static bool is_invalid_channel(const std::string& name);
+    /// Whether the library may have given a recording this name.
+    static bool is_own_recording(std::string_view name);
+    /// An index or a side index.
+    static bool is_own_companion(std::string_view name);
+};
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,86 @@
+#include <filesystem>
+
+#include "AviTest.h"
+#include "avi/Info.h"
+#include "support/FileSizeLimit.h"
+
+using namespace std::chrono_literals;
+using namespace vexo_clipvault;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RepairTest : public AviTest {
+protected:
+    /// A repair tells the frame rate from whole seconds; all else is as if the file had been closed.
+    static std::string withoutRate(std::string file) {
+        setWord(file, 32, 0);
+        setWord(file, 132, 0);
+        return file;
+    }
+
+    void expectRepairedTo(const std::string& finished) {
+        ASSERT_EQ(avi_repair_abnormal_file(m_path), CLVT_OK);
+        EXPECT_FALSE(fs::exists(m_sideIndex));
+        EXPECT_TRUE(withoutRate(test::readFile(m_path)) == withoutRate(finished));
+    }
+};
+
+TEST_F(RepairTest, AFileCutAnywhereBecomesTheFileOfItsWholeFrames) {
+    test::Frames frames = m_source.madeUp(3, 40);
+    m_source.time += 10s;
+    frames = frames + m_source.madeUp(2, 51);
+    const Unfinished whole = saveUnfinished(frames);
+
+    std::size_t end = 77824 + 104;
+    for (std::size_t count = 1; count < frames.size(); ++count) {
+        const std::string finished = save(test::slice(frames, 0, count));
+        const std::size_t nextEnd = end + 64 + (frames[count].data.size() + 1) / 2 * 2;
+        for (; end < nextEnd; ++end) {
+            SCOPED_TRACE(end);
+            put({whole.file.substr(0, end), whole.sideIndex});
+            expectRepairedTo(finished);
+        }
+    }
+}
+
+TEST_F(RepairTest, ADamagedSideIndexCostsNoFrame) {
+    const Unfinished whole = saveUnfinished(m_source.madeUp(50) + test::Frames{m_source.audio("sound")});
+    const std::string finished = test::readFile(m_path);
+    std::string wrongSize = whole.sideIndex;
+    setWord(wrongSize, 10 * 40 + 12, 2);
+    for (const std::string& sideIndex :
+         {std::string(), whole.sideIndex.substr(0, 410), test::patternBytes(2000), wrongSize}) {
+        put({whole.file, sideIndex});
+        expectRepairedTo(finished);
+    }
+    EXPECT_EQ(wordAt(test::readFile(m_path), 32), 40000);
+}
+
+TEST_F(RepairTest, AFinishThatWasCutShortIsDoneAgain) {
+    const Unfinished whole = saveUnfinished(m_source.madeUp(50));
+    const std::string finished = test::readFile(m_path);
+    put({finished.substr(0, finished.size() - 300), whole.sideIndex});
+    {
+        const test::FileSizeLimit noRoomForTheIndex(finished.size() - 1);
+        EXPECT_EQ(avi_repair_abnormal_file(m_path), CLVT_ERR_FAILED);
+        EXPECT_EQ(framesIn(m_path).size(), 50);
+    }
+    expectRepairedTo(finished);
+}
+
+TEST_F(RepairTest, WhatCannotBeRepairedIsLeftAsItWas) {
+    const Unfinished whole = saveUnfinished(m_source.madeUp(2));
+    test::writeFile(m_path, whole.file);
+    EXPECT_EQ(avi_repair_abnormal_file(m_path), CLVT_ERR_FAILED);
+    EXPECT_TRUE(test::readFile(m_path) == whole.file);
+
+    for (const std::string& file : {whole.file.substr(0, 77823), test::patternBytes(80000)}) {
+        put({file, whole.sideIndex});
+        EXPECT_EQ(avi_repair_abnormal_file(m_path), CLVT_ERR_FILE);
+        EXPECT_TRUE(test::readFile(m_path) == file);
+        EXPECT_FALSE(fs::exists(m_sideIndex));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "AviTest.h"
+#include "avi/Writer.h"
+
+using namespace vexo_clipvault;
+
+namespace {
+
+class RingTest : public AviTest {
+protected:
+    int offer(const test::Frame& frame) {
+        vexo_avi_frame_head head = vexo_avi::make_frame_head({frame.header, frame.data}, 1, 0);
+        return m_rings.SetFrameData(head, frame.data, {});
+    }
+
+    int offer(int type, std::size_t size) { return offer(m_source.video(type, std::string(size, 'x'))); }
+
+    CPacketManager m_rings;
+};
+
+TEST_F(RingTest, FramesWrapAtAnyByte) {
+    for (const std::size_t roomAtEnd : {2, 62, 64, 66, 164, 166}) {
+        m_rings.ClearAllData();
+        ASSERT_EQ(offer(CLVT_FRAME_I, 1048576 - 64 - roomAtEnd), CLVT_OK);
+        m_rings.ReleaseFrameData(9999999);
+        const test::Frame frame = m_source.video(CLVT_FRAME_P, test::patternBytes(101));
+        ASSERT_EQ(offer(frame), CLVT_OK);
+        const RingBytes bytes = m_rings.GetFrameData(false);
+        EXPECT_EQ(bytes.first.size(), roomAtEnd);
+        const std::string stored = std::string(bytes.first) + std::string(bytes.second);
+        EXPECT_EQ(stored.substr(8, 36) + stored.substr(64), frame.bytes() + '\0');
+    }
+}
+
+TEST_F(RingTest, TheConsumerGetsWholeBlocks) {
+    for (const auto& [unread, given] : {std::pair{16382, 0}, {20000, 16384}, {100000, 65536}}) {
+        m_rings.ClearAllData();
+        ASSERT_EQ(offer(CLVT_FRAME_I, unread - 64), CLVT_OK);
+        EXPECT_EQ(m_rings.GetFrameData(true).size(), given);
+    }
+}
+
+TEST_F(RingTest, AfterALossNothingIsTakenUntilAKeyFrame) {
+    EXPECT_EQ(offer(CLVT_FRAME_I, 1048576 - 63), CLVT_ERR_FAILED);
+    EXPECT_EQ(offer(CLVT_FRAME_I, 1048576 - 64), CLVT_OK);
+    EXPECT_EQ(offer(CLVT_FRAME_P, 1), CLVT_ERR_NO_ROOM);
+    m_rings.ClearAllData();
+    EXPECT_EQ(offer(CLVT_FRAME_P, 1), CLVT_ERR_FAILED);
+    EXPECT_EQ(offer(m_source.audio("sound")), CLVT_ERR_FAILED);
+    EXPECT_EQ(offer(CLVT_FRAME_I, 1), CLVT_OK);
+    ++m_source.sequence;
+    EXPECT_EQ(offer(CLVT_FRAME_P, 1), CLVT_ERR_FAILED);
+}
+
+TEST_F(RingTest, AFrameWithoutRoomForItsRecordIsRefusedWhole) {
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_EQ(offer(CLVT_FRAME_I, 2), CLVT_OK);
+    }
+    EXPECT_EQ(offer(CLVT_FRAME_I, 2), CLVT_ERR_NO_ROOM);
+    EXPECT_EQ(m_rings.GetFrameData(false).size(), 500 * 66);
+}
+
+TEST_F(RingTest, ARefusedFrameLeavesNoTraceInTheFile) {
+    const test::Frames frames = m_source.madeUp(2, 1001);
+    test::Frame wrongLength = frames[1];
+    wrongLength.data = "short";
+    vexo_avi_writer writer;
+    ASSERT_EQ(writer.open_file(m_path, 320, 240, &m_rings), CLVT_OK);
+    EXPECT_EQ(writer.write_data({frames[0].header, frames[0].data}), CLVT_OK);
+    EXPECT_EQ(writer.write_data({wrongLength.header, wrongLength.data}), CLVT_ERR_FAILED);
+    EXPECT_EQ(writer.write_data({frames[1].header, frames[1].data}), CLVT_OK);
+    ASSERT_EQ(writer.close_file(), CLVT_OK);
+
+    EXPECT_EQ(framesIn(m_path), frames);
+    const std::string file = test::readFile(m_path);
+    EXPECT_EQ(wordAt(file, 77824 + 52), 77824);
+    EXPECT_EQ(wordAt(file, 78890 + 48), 1130);
+    EXPECT_EQ(wordAt(file, 78890 + 52), 78890);
+}
+
+}  // namespace

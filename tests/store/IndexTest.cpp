@@ -1,0 +1,178 @@
+// The index, its rebuilding, and the queries that it answers.
+#include <unistd.h>
+
+#include "Playback.h"
+#include "RecIndex.h"
+#include "support/Words.h"
+
+using test::setWord;
+
+namespace {
+
+class IndexTest : public StoreTest {
+protected:
+    const std::string m_folder = inStore("20240318/CAM-A/channel01/");
+    const std::string m_index = m_folder + "rec_index.bin";
+};
+
+TEST_F(IndexTest, ANodeIsOpenThenClosedThenDeletedAndItsNameComesAgain) {
+    recordAt(2, kMonday);
+    ASSERT_EQ(VEXO_AviFile_RecStart(2, 2, m_device), CLVT_OK);
+    feed(2, FrameSource(kTenOClock).madeUp(50));
+    const std::string folder = inStore("20240318/CAM-A/channel03/");
+    std::string expected(76, '\0');
+    expected.replace(8, 10, "100000.avi");
+    const auto expectNode = [&](std::initializer_list<std::pair<int, std::uint32_t>> changes) {
+        for (const auto& [offset, word] : changes) {
+            setWord(expected, offset, word);
+        }
+        EXPECT_EQ(test::readFile(folder + "rec_index.bin").substr(76, 76), expected);
+    };
+    expectNode({{0, 2}, {4, 2}, {40, 77824}, {44, kTenOClock}, {48, kTenOClock}, {56, 1}});
+    VEXO_AviFile_RecStart(2, 4, m_device);
+    VEXO_AviFile_RecStop(2, m_device);
+    expectNode({{4, 2 | 8}, {40, 77824 + 50 * (1065 + 16) + 8}, {48, kTenOClock + 1}, {56, 0}});
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(VEXO_AviFile_DelAviFileByName((folder + "100000.avi").c_str()), CLVT_OK);
+        expectNode({{4, 0}});
+        recordAt(2, kTenOClock);
+    }
+    EXPECT_EQ(listed().size(), 2);
+}
+
+TEST_F(IndexTest, ADamagedIndexHarmsNoRecording) {
+    recordAt(0, kTenOClock);
+    recordAt(0, kTenOClock + 60);
+    const auto files = listed();
+    const std::string sound = test::readFile(m_index);
+    const auto with = [&](std::size_t offset, const std::string& bytes) {
+        return std::string(sound).replace(offset, bytes.size(), bytes);
+    };
+    const std::string damaged[] = {"",
+                                   sound.substr(0, 100),
+                                   test::patternBytes(76 * 40),
+                                   sound + sound,
+                                   with(8, std::string(32, 'x')),
+                                   with(8, std::string("../../../../100000.avi\0", 23)),
+                                   with(40, std::string(4, '\0')),
+                                   with(44, "\xFF\xFF\xFF\x7F"),
+                                   with(48, std::string(4, '\0')),
+                                   with(56, "\1")};
+    for (const std::string& index : damaged) {
+        test::writeFile(m_index, index);
+        EXPECT_THAT(listed(), testing::Each(testing::AnyOfArray(files)));
+        restart();
+        EXPECT_EQ(listed(), files);
+        EXPECT_EQ(test::readFile(m_index), sound);
+    }
+}
+
+TEST_F(IndexTest, ARebuildDeletesOnlyItsOwnInvalidFilesAndFolders) {
+    recordAt(0, kTenOClock);
+    for (const char* name : {"20240318/CAM-A/documents/a.txt", "20240318/CAM-A/channel1/100000.avi",
+                             "20240318/CAM-A/channel01/my-holiday.avi", "2024misc/CAM-A/channel01/100000.avi"}) {
+        putForeignFile(inStore(name));
+    }
+    const std::string invalid[] = {m_folder + "110000.avi", m_folder + "110000.avi_idx", m_folder + "120000_1.avi",
+                                   inStore("20240318/CAM-A/channel99/x"), inStore("20240318/CAM-A/channelXY/x"),
+                                   inStore("20240301/CAM-A/channel01/rec_index.bin")};
+    for (const std::string& path : invalid) {
+        test::writeFile(path, test::patternBytes(80000));
+    }
+    restart();
+    for (const std::string& path : invalid) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+    EXPECT_FALSE(fs::exists(inStore("20240301")));
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
+}
+
+TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
+    recordAt(0, kTenOClock);
+    fs::remove(m_index);
+    VEXO_AviFile_UnInit(0);
+    for (const std::string& folder : {m_dir.path().string(), m_mount, inStore(""), inStore("20240318"), inStore("20240318/CAM-A"), m_folder}) {
+        fs::permissions(folder, fs::perms::all);
+    }
+    fs::permissions(m_folder + "100000.avi", fs::perms::none);
+    const auto rebuildWithoutPrivilege = [&] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() != 0 || ::seteuid(kNobody) == 0) {
+            startLibrary();
+        }
+        ::_exit(usedSpace(m_mount) == 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(rebuildWithoutPrivilege(), testing::ExitedWithCode(0), "");
+    fs::permissions(m_folder + "100000.avi", fs::perms::owner_all);
+    startLibrary();
+    EXPECT_EQ(listed().size(), 1);
+}
+
+TEST_F(IndexTest, AllDaysAreListedInADaylightSavingZone) {
+    restartInZone("Europe/Berlin");
+    const long january = 1704067200, july = 1719792000;
+    recordAt(0, july + kDay - 10);
+    recordAt(1, january + 10);
+    recordAt(0, january + 20);
+    EXPECT_THAT(listed(), ElementsAre("20240101/CAM-A/channel02/000010.avi", "20240101/CAM-A/channel01/000020.avi",
+                                      "20240701/CAM-A/channel01/235950.avi"));
+    EXPECT_EQ(listed(CLVT_ALL_DAYS, 1).size(), 1);
+    EXPECT_THAT(listed(january + kDay), IsEmpty());
+}
+
+TEST_F(IndexTest, DevicesAreKeptApartByTheirWholeNames) {
+    recordAt(0, kTenOClock);
+    recordAt(0, kTenOClock + 30 * kDay);
+    EXPECT_EQ(dayMask(kTenOClock), 1u | 1u << 30);
+
+    ASSERT_EQ(VEXO_AviFile_CreateDevHandle(&m_device, "CAM-A2"), CLVT_OK);
+    const Frames frames = FrameSource(kTenOClock + kDay).madeUp(5);
+    record(0, frames);
+    EXPECT_EQ(dayMask(kMonday), 2);
+    EXPECT_THAT(listed(), ElementsAre("20240319/CAM-A2/channel01/100000.avi"));
+    EXPECT_EQ(Playback(m_device, {0, kMonday + kDay, 0}).playAll(), frames);
+}
+
+TEST_F(IndexTest, SegmentsAreClippedTypedAndIncludeTheOpenFile) {
+    FrameSource source(kTenOClock);
+    record(0, source.madeUp(100));
+    for (const int type : {3, 2}) {
+        ASSERT_EQ(VEXO_AviFile_RecStart(0, type, m_device), CLVT_OK);
+        feed(0, source.madeUp(100));
+    }
+    using Segments = std::vector<std::array<long, 3>>;
+    const auto segments = [&](int type) {
+        _PSS_REGSEG* list = nullptr;
+        int count = 0;
+        EXPECT_EQ(VEXO_AviFile_GetRecSegList(0, kTenOClock + 1, kTenOClock + 9, type, &list, &count, m_device), CLVT_OK);
+        Segments found;
+        for (const _PSS_REGSEG* node = list; node; node = node->next) {
+            found.push_back({node->begin - kTenOClock, node->end - kTenOClock, node->type});
+        }
+        EXPECT_EQ(count, found.size());
+        VEXO_AviFile_ReleaseRecSegList(list);
+        return found;
+    };
+    EXPECT_EQ(segments(8), (Segments{{1, 3, 1}, {4, 7, 3}, {8, 9, 2}}));
+    EXPECT_EQ(segments(3), (Segments{{4, 7, 3}}));
+    EXPECT_EQ(segments(7), Segments());
+}
+
+TEST_F(IndexTest, TheOldestNodeIsFoundAndTrailingNodesAreCut) {
+    for (const long minute : {0, 1, 2}) {
+        recordAt(0, kTenOClock + minute * 60);
+    }
+    ASSERT_EQ(VEXO_AviFile_DelAviFileByName((m_folder + "100000.avi").c_str()), CLVT_OK);
+    const vexo_clipvault::CRecIndex index(m_mount + "/avi_av", "20240318");
+    vexo_clipvault::LocalRecord record{m_folder + "100200.avi"};
+    ASSERT_EQ(index.get_oldest_node_info(record), CLVT_OK);
+    EXPECT_EQ(record.path, m_folder + "100100.avi");
+    EXPECT_EQ(index.get_oldest_node_info(record), CLVT_ERR_FAILED);
+
+    ASSERT_EQ(index.del_nodes_exceed_time(*vexo_clipvault::StorePath::parse(record.path), kTenOClock + 120), CLVT_OK);
+    EXPECT_EQ(fs::file_size(m_index), 2 * 76);
+    restart();
+}
+
+}  // namespace
