@@ -58,7 +58,7 @@ private:
     CMutex m_clockLock;  ///< held for a pacing pass, so that no decision outlives a seek
     Seconds m_clock = 0;
     bool m_skipping = false;  ///< the reference channel has set the clock, and others may have frames before it
-    bool m_sought = false;  ///< the readers have yet to show where the last seek took them
+    bool m_sought = false;    ///< the readers have yet to show where the last seek took them
 
     CThread<CDataPop> m_pacer;
 };

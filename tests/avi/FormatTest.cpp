@@ -70,7 +70,9 @@ TEST_F(FormatTest, FramesPrefixesIndexesAndTables) {
     expectWords(file, 77868, {1, 0, 0, code("00dc"), 1002});
     EXPECT_EQ(file.substr(77888, 1002), key.data + '\0');
     expectWords(file, 78890 + 44, {1, 1130, 0, code("01wb"), 320});
-    expectWords(file, 79348, {code("idx1"), 48, code("00dc"), 0x10, 60, 1001, code("01wb"), 0, 1126, 320, code("00dc"), 0, 1510, 10});
+    expectWords(
+        file, 79348,
+        {code("idx1"), 48, code("00dc"), 0x10, 60, 1001, code("01wb"), 0, 1126, 320, code("00dc"), 0, 1510, 10});
 
     expectWords(file, 228, {1, kTenOClock, 0, kTenOClock, 0});
     expectWords(file, 2228, {1, 77824, 1037 + 356 + 46, 1, kTenOClock, 0});

@@ -68,10 +68,10 @@ TEST_F(ReaderTest, DamageCostsOnlyTheFramesThatItHits) {
     test::Frames frames = m_source.madeUp(5, 5000);
     std::string file = save(frames);
     const std::size_t second = 77824 + 5064, fourth = second + 5066 + 5064;
-    setWord(file, 77824 + 28, 0xFFFFFFF0);  // a length beyond the chunk
-    setWord(file, second + 8, 0);           // no magic
+    setWord(file, 77824 + 28, 0xFFFFFFF0);   // a length beyond the chunk
+    setWord(file, second + 8, 0);            // no magic
     setWord(file, fourth + 60, 0x7FFFFFFF);  // a chunk beyond any frame
-    setWord(file, 2228, 0x7FFFFFFF);        // counts beyond their tables
+    setWord(file, 2228, 0x7FFFFFFF);         // counts beyond their tables
     setWord(file, 74232, 0x7FFFFFFF);
     test::writeFile(m_path, file);
     EXPECT_EQ(framesIn(m_path), (test::Frames{frames[0], frames[2], frames[4]}));

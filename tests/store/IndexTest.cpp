@@ -74,8 +74,11 @@ TEST_F(IndexTest, ARebuildDeletesOnlyItsOwnInvalidFilesAndFolders) {
                              "20240318/CAM-A/channel01/my-holiday.avi", "2024misc/CAM-A/channel01/100000.avi"}) {
         putForeignFile(inStore(name));
     }
-    const std::string invalid[] = {m_folder + "110000.avi", m_folder + "110000.avi_idx", m_folder + "120000_1.avi",
-                                   inStore("20240318/CAM-A/channel99/x"), inStore("20240318/CAM-A/channelXY/x"),
+    const std::string invalid[] = {m_folder + "110000.avi",
+                                   m_folder + "110000.avi_idx",
+                                   m_folder + "120000_1.avi",
+                                   inStore("20240318/CAM-A/channel99/x"),
+                                   inStore("20240318/CAM-A/channelXY/x"),
                                    inStore("20240301/CAM-A/channel01/rec_index.bin")};
     for (const std::string& path : invalid) {
         test::writeFile(path, test::patternBytes(80000));
@@ -92,7 +95,8 @@ TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
     recordAt(0, kTenOClock);
     fs::remove(m_index);
     VEXO_AviFile_UnInit(0);
-    for (const std::string& folder : {m_dir.path().string(), m_mount, inStore(""), inStore("20240318"), inStore("20240318/CAM-A"), m_folder}) {
+    for (const std::string& folder :
+         {m_dir.path().string(), m_mount, inStore(""), inStore("20240318"), inStore("20240318/CAM-A"), m_folder}) {
         fs::permissions(folder, fs::perms::all);
     }
     fs::permissions(m_folder + "100000.avi", fs::perms::none);
@@ -145,7 +149,8 @@ TEST_F(IndexTest, SegmentsAreClippedTypedAndIncludeTheOpenFile) {
     const auto segments = [&](int type) {
         _PSS_REGSEG* list = nullptr;
         int count = 0;
-        EXPECT_EQ(VEXO_AviFile_GetRecSegList(0, kTenOClock + 1, kTenOClock + 9, type, &list, &count, m_device), CLVT_OK);
+        EXPECT_EQ(VEXO_AviFile_GetRecSegList(0, kTenOClock + 1, kTenOClock + 9, type, &list, &count, m_device),
+                  CLVT_OK);
         Segments found;
         for (const _PSS_REGSEG* node = list; node; node = node->next) {
             found.push_back({node->begin - kTenOClock, node->end - kTenOClock, node->type});

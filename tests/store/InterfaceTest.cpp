@@ -16,7 +16,10 @@ struct Refusal {
     std::function<int()> run;
     int result;
 };
-#define ANSWERS(result, call) Refusal{#call, [&] { return VEXO_AviFile_##call; }, result}
+#define ANSWERS(result, call)                              \
+    Refusal {                                              \
+#call, [&] { return VEXO_AviFile_##call; }, result \
+    }
 
 TEST_F(InterfaceTest, BadArgumentsGetTheirCodesAndAStoppedLibraryRefusesAll) {
     const _tagVexoIPCFrameHeader header{};
@@ -113,14 +116,22 @@ TEST_F(InterfaceTest, TablesFillUpAndDoNotSurviveAStop) {
         return count;
     };
     for (int run = 0; run < 2; ++run) {
-        EXPECT_EQ(countUntilFull([&](const std::string& name) { return VEXO_AviFile_CreateDevHandle(&handle, &name[6]); }), 254);
-        EXPECT_EQ(countUntilFull([&](const std::string&) { return VEXO_AviFile_QueryRecFilesStart(&handle, 0, kMonday, 1); }), 8);
-        EXPECT_EQ(countUntilFull([&](const std::string&) { return VEXO_AviFile_DataPopCreate(&handle, 0, kMonday, 0, ignoreFrames, 0, nullptr, 1, 0); }), 32);
+        EXPECT_EQ(
+            countUntilFull([&](const std::string& name) { return VEXO_AviFile_CreateDevHandle(&handle, &name[6]); }),
+            254);
+        EXPECT_EQ(
+            countUntilFull([&](const std::string&) { return VEXO_AviFile_QueryRecFilesStart(&handle, 0, kMonday, 1); }),
+            8);
+        EXPECT_EQ(countUntilFull([&](const std::string&) {
+                      return VEXO_AviFile_DataPopCreate(&handle, 0, kMonday, 0, ignoreFrames, 0, nullptr, 1, 0);
+                  }),
+                  32);
         EXPECT_EQ(countUntilFull([&](const std::string& name) {
                       tagRecPartitionInfo info{{}, 1, 64 * kMiB, 64 * kMiB, 0};
                       name.copy(info.path, name.size());
                       return VEXO_AviFile_AddRecPartition(&info);
-                  }), 23);
+                  }),
+                  23);
         restart();
     }
 }

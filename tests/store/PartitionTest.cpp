@@ -173,9 +173,9 @@ TEST_F(PartitionTest, DeletionByNameStaysInsideTheStore) {
 }
 
 TEST(ReserveTest, GrowsWithTheRecordSpace) {
-    const std::pair<std::uint64_t, std::uint64_t> cases[] = {
-        {67108863, 67108864},   {67108864, 9716804},       {1073741824, 76825668},
-        {1073741825, 73400320}, {53687091200, 2096990680}, {53687091201, 2147483648}};
+    const std::pair<std::uint64_t, std::uint64_t> cases[] = {{67108863, 67108864},      {67108864, 9716804},
+                                                             {1073741824, 76825668},    {1073741825, 73400320},
+                                                             {53687091200, 2096990680}, {53687091201, 2147483648}};
     for (const auto& [space, reserve] : cases) {
         EXPECT_EQ(CDisk::MinResvSpace(space), reserve) << space;
     }

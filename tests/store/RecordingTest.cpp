@@ -41,7 +41,9 @@ TEST_F(RecordingTest, FramesGetTheirArrivalTimeAndBlocksOfAudioAreSplit) {
     ASSERT_EQ(input(0, early), CLVT_ERR_NOT_STARTED);
     ASSERT_EQ(VEXO_AviFile_RecStart(0, 1, m_device), CLVT_OK);
     for (const test::Frame& frame : {early, frames[0], block, camera.video(11, "neither")}) {
-        EXPECT_EQ(VEXO_AviFile_DataInput(0, &frame.header, 36, frame.data.data(), frame.data.size(), kTenOClock, 980000, m_device), CLVT_OK);
+        EXPECT_EQ(VEXO_AviFile_DataInput(0, &frame.header, 36, frame.data.data(), frame.data.size(), kTenOClock, 980000,
+                                         m_device),
+                  CLVT_OK);
     }
     EXPECT_EQ(usedSpace(m_mount), 77824 + 3 * (3 + 52));
     EXPECT_THAT(listed(), IsEmpty());
@@ -181,12 +183,14 @@ TEST_F(RecordingTest, InputRacesStopRemovalAndQueries) {
         });
     }
     threads.emplace_back([&] {
-        const auto ignore = [](void*, int, int, unsigned short, long, unsigned char*, unsigned long, unsigned long, void*) { return 0; };
+        const auto ignore = [](void*, int, int, unsigned short, long, unsigned char*, unsigned long, unsigned long,
+                               void*) { return 0; };
         while (!done) {
             unsigned mask = 0;
             unsigned long long size = 0;
             VEXO_AviFile_JudgeIFHaveDataByDays(kMonday, 1, &mask, m_device);
-            if (int playback = 0; VEXO_AviFile_DataPopCreate(&playback, 0, kMonday, 0, ignore, 0, nullptr, m_device, 1) == CLVT_OK) {
+            if (int playback = 0;
+                VEXO_AviFile_DataPopCreate(&playback, 0, kMonday, 0, ignore, 0, nullptr, m_device, 1) == CLVT_OK) {
                 VEXO_AviFile_DataPopRecTypeAdd(playback, 8);
                 VEXO_AviFile_DataPopStart(playback);
                 VEXO_AviFile_DataPopGetDataSize(playback, &size);

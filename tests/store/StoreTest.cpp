@@ -113,8 +113,8 @@ long StoreTest::restartAtNoon() {
 }
 
 int StoreTest::input(int channel, const test::Frame& frame) const {
-    return VEXO_AviFile_DataInput(channel, &frame.header, 36, frame.data.data(), frame.data.size(), frame.header.seconds,
-                                  frame.header.microseconds, m_device);
+    return VEXO_AviFile_DataInput(channel, &frame.header, 36, frame.data.data(), frame.data.size(),
+                                  frame.header.seconds, frame.header.microseconds, m_device);
 }
 
 void StoreTest::feed(int channel, const Frames& frames) const {
@@ -132,7 +132,8 @@ void StoreTest::feed(int channel, const Frames& frames) const {
 
 void StoreTest::waitForDisk() const {
     for (const auto& [mount, settings] : m_partitions) {
-        ASSERT_TRUE(test::eventually([&, &mount = mount] { return usedSpace(mount) < bytesOfRecordings(mount) + 100'000; }));
+        ASSERT_TRUE(
+            test::eventually([&, &mount = mount] { return usedSpace(mount) < bytesOfRecordings(mount) + 100'000; }));
     }
 }
 
