@@ -4,11 +4,13 @@
 #include "alarm_in.h"
 #include "alarm_out.h"
 #include "autoreboot.h"
+#include "ch_cover.h"
 #include "ch_coverAlarm.h"
 #include "ch_motion.h"
 #include "ch_recPlan.h"
 #include "ch_record.h"
 #include "ch_videoLose.h"
+#include "ch_view.h"
 #include "channelbitrateinfo.h"
 #include "configure.h"
 #include "dev_485.h"
@@ -46,11 +48,13 @@ const PageTable& pageTable() {
         {kDeviceGroup, 5, QT_TRANSLATE_NOOP("configure", "QR Code"), kSettings, nullptr},
 
         // Channel
+        {kChannelGroup, 0, QT_TRANSLATE_NOOP("configure", "Display Setting"), kSettings, make<CChView>},
         {kChannelGroup, 1, QT_TRANSLATE_NOOP("configure", "Video Parameters"), kSettings, make<CChRecord>},
         {kChannelGroup, 2, QT_TRANSLATE_NOOP("configure", "Scheduled Record"), kSettings, make<CChRecplan>},
         {kChannelGroup, 3, QT_TRANSLATE_NOOP("configure", "Motion"), kSettings, make<CChMotion>},
         {kChannelGroup, 4, QT_TRANSLATE_NOOP("configure", "Video Lost"), kSettings, make<CChVideoLose>},
         {kChannelGroup, 5, QT_TRANSLATE_NOOP("configure", "Tampering Alarm"), kSettings, make<CChCoverAlarm>},
+        {kChannelGroup, 6, QT_TRANSLATE_NOOP("configure", "Video Mask"), kSettings, make<CChCover>},
 
         // Network
         {kNetworkGroup, 0, QT_TRANSLATE_NOOP("configure", "Network Setting"), kSettings, make<CNetInfo>},

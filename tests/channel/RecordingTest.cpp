@@ -1,5 +1,5 @@
 // The record plan and the two kinds of detection that can set a recording off, and what these pages share with the
-// encoding page.
+// encoding and mask pages.
 
 #include <QApplication>
 #include <QSlider>
@@ -16,6 +16,7 @@ constexpr int kGetEncoding = 0x4004;
 constexpr int kGetPlan = 0x4005;
 constexpr int kSetPlan = 0x4105;
 constexpr int kGetMotion = 0x406E;
+constexpr int kGetMasks = 0x406F;
 constexpr int kGetTampering = 0x4070;
 constexpr int kDays = 7;
 
@@ -305,6 +306,7 @@ const Page kPages[] = {
      "checkEnable",
      "Res9",
      {{0, "comboChannelNo"}, {2, "checkEnable"}, {4, "btnZone"}, {6, "btnAlarm"}, {8, "btmCall"}}},
+    {"Video Mask", kGetMasks, "checkEnable", "Res10", {{0, "comboChannelNo"}, {2, "checkEnable"}, {4, "btnZone"}}},
 };
 
 using RecordingPages = DialogTest;

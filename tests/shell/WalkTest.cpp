@@ -21,6 +21,10 @@ const Way kDialogs[] = {
     {"Device Info", "device-time", {"btnTimeSet"}},
 
     // Channel
+    {"Display Setting", "osd-position", {"btnOSDSet"}},
+    {"Display Setting", "image-colour", {"pBtnVideoEffect"}},
+    {"Display Setting", "sensor", {"btnSensor"}},
+    {"Video Mask", "mask-area", {"btnZone"}},
     {"Scheduled Record", "record-time", {"pushButton_time"}},
     {"Scheduled Record", "record-advanced", {"btnAdvRec"}},
     {"Motion", "motion-area", {"btnZone"}},
