@@ -85,6 +85,11 @@ void Settings::edit(int type, int index, const std::function<void(Element&)>& ch
     change(const_cast<Element&>(at(type, index)));
 }
 
+bool Settings::has(int type, int index) const {
+    const std::lock_guard lock(m_mutex);
+    return find(type, index) != nullptr;
+}
+
 void Settings::erase(int type) {
     const std::lock_guard lock(m_mutex);
     m_records.erase(type);

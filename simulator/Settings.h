@@ -21,6 +21,7 @@ public:
 
     static bool isSet(int type);
 
+    bool has(int type, int index = kDeviceWide) const;
     /// A copy of the record. Throws std::out_of_range when there is none, as the edits do.
     Element get(int type, int index = kDeviceWide) const;
 

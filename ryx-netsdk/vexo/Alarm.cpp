@@ -13,9 +13,7 @@ DeviceLease kplGetUserIdByAlarmHandle(int32_t handle) {
 int32_t VEXO_NET_DVR_SetupAlarmChan(int32_t userId) {
     return deviceCall(kNoHandle, true, [&] {
         const DeviceLease device = kplGetLockByUserId(userId);
-        StartResults results(1);
-        device.start(results, [&] { return device->OnSendPacket_StartUpLoadAlarmReq(results[0]); });
-        return results[0].handle();
+        return device.startOne([&](StartResult& result) { return device->OnSendPacket_StartUpLoadAlarmReq(result); });
     });
 }
 

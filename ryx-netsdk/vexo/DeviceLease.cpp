@@ -101,6 +101,38 @@ bool DeviceLease::start(StartResults& results, const Send& send, const Complete&
     return true;
 }
 
+std::int32_t DeviceLease::startOne(const SendStart& send, const Complete& step, Link link) const {
+    StartResults results(1);
+    const Send sendOne = [&] { return send(results[0]); };
+    start(results, sendOne, step, link);
+    return results[0].handle();
+}
+
+bool DeviceLease::transfer(const SendStart& send, const Run& run, Link link) const {
+    bool moved = false;
+    const Complete runAndDrop = [&](StartResult& result) {
+        const U7_NET_DVR_ERROR outcome = run(result);
+        setLastError(outcome);
+        moved = outcome == U7_ERR_NONE;
+        return false;
+    };
+    startOne(send, runAndDrop, link);
+    return moved;
+}
+
+std::int32_t DeviceLease::open(SessionKind kind, const Send& send) const {
+    if (!m_session) {
+        return kNoHandle;
+    }
+    const Turn turn(*m_session);
+    if (!succeeded(m_session->exchange(send))) {
+        return kNoHandle;
+    }
+    const std::int32_t handle = newHandle();
+    registerHandle(m_session->userId(), kind, handle);
+    return handle;
+}
+
 bool DeviceLease::complete(StartResult& result, const Complete& step) const {
     if (result.session) {
         // The handle comes first, because the session's first callback may already use it.

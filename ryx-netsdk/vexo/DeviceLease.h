@@ -10,13 +10,17 @@
 /// silence while it runs.
 enum class Use { Local, Request };
 
-/// A lease is empty, and has set last error 17, when its device was not found. The four operations then simply fail.
+/// A lease is empty, and has set last error 17, when its device was not found. Its operations then simply fail.
 /// Each takes the device's turn, and a request that is not sent sets last error 8.
 class DeviceLease {
 public:
     using Send = CCAPControlSession::Send;
     /// Sets one session going, which has its connection and the device's handle by now. False drops it.
     using Complete = std::function<bool(StartResult&)>;
+    /// Makes one session, and sends its start request.
+    using SendStart = std::function<bool(StartResult&)>;
+    /// Runs a session to its end, and returns the outcome.
+    using Run = std::function<U7_NET_DVR_ERROR(StartResult&)>;
 
     DeviceLease(std::int32_t userId, Use use) : DeviceLease(acquireDevice(userId), use) {}
     /// On the device that holds all these handles.
@@ -40,6 +44,13 @@ public:
     /// session. True when the device accepted the request, even if no session is left.
     bool start(StartResults& results, const Send& send, const Complete& complete = nullptr,
                Link link = Link::ByServerVersion) const;
+    /// start() for one session: its handle, or kNoHandle.
+    std::int32_t startOne(const SendStart& send, const Complete& complete = nullptr,
+                          Link link = Link::ByServerVersion) const;
+    /// start() for a session that is gone again when the turn ends. The outcome of `run` becomes the last error.
+    bool transfer(const SendStart& send, const Run& run, Link link = Link::ByServerVersion) const;
+    /// request() for the start of something that has no session: a new handle of that kind, or kNoHandle.
+    std::int32_t open(SessionKind kind, const Send& send) const;
     /// Sends a stop request. Sent or not, the handles and their sessions are gone, and their callbacks have ended.
     bool stop(const Handles& handles, const Send& send) const;
 

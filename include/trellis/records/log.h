@@ -24,3 +24,10 @@ typedef struct VEXO_NET_DVR_LOGV2 {
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_LOGV2, 236);
 TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_LOGV2, dwChannel, 212);
 TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_LOGV2, dwAlarmIn, 220);
+
+/* The same entry in a larger record, whose rest is zero. */
+typedef struct VEXO_NET_DVR_LOG {
+    VEXO_NET_DVR_LOGV2 struEntry;
+    uint8_t byRes[11836];
+} VEXO_NET_DVR_LOG;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_LOG, 12072);

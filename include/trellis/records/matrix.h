@@ -239,3 +239,18 @@ typedef struct VEXO_NET_DVR_DECODER_WORK_STATUS {
     uint8_t byRes[127];
 } VEXO_NET_DVR_DECODER_WORK_STATUS;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_DECODER_WORK_STATUS, 7876);
+
+/* Describes one frame that the client pushes on the passive data stream. */
+typedef struct VEXO_NET_DVR_H264STREAM_PARAM {
+    uint8_t byEncoding;
+    uint8_t byRes[3];
+    int32_t iFrameType; /* 8 is audio, which has no width and height */
+    uint32_t dwSequence;
+    uint32_t dwSeconds;
+    uint32_t dwMicroseconds;
+    uint32_t dwStreamWord; /* the device's own; carried unchanged */
+    uint16_t wWidth;
+    uint16_t wHeight;
+} VEXO_NET_DVR_H264STREAM_PARAM;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_H264STREAM_PARAM, 28);
+TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_H264STREAM_PARAM, wWidth, 24);

@@ -209,8 +209,9 @@ public:
     static int XML2StartPlayBack_V2Res(TiXmlHandle& message, int* handle);
     /// Also returns 0 for a count of 0.
     static int XML2ControlPlayBackRes(TiXmlHandle& message, int* values, unsigned count);
-    /// `count` is the device's figure; no more than `capacity` entries are filled.
-    static int XML2GetLogContentRes(TiXmlHandle& message, VEXO_NET_DVR_LOGV2* entries, int* count, unsigned capacity);
+    /// `count` is the device's figure; no more than `capacity` entries are filled, and `filled` is raised for each.
+    static int XML2GetLogContentRes(TiXmlHandle& message, VEXO_NET_DVR_LOGV2* entries, int* count, unsigned capacity,
+                                    unsigned* filled = nullptr);
     /// Zeroes the record first.
     static int XML2GetCruiseArrayRes(TiXmlHandle& message, VEXO_NET_DVR_CRUISE_RET* cruise);
     /// Zeroes the record first.

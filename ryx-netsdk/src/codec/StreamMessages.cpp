@@ -269,12 +269,17 @@ int CCAPStructureWrapper::CreateGetLogContentReqXML(TiXmlDocument& doc, unsigned
 }
 
 int CCAPStructureWrapper::XML2GetLogContentRes(TiXmlHandle& message, VEXO_NET_DVR_LOGV2* entries, int* count,
-                                               unsigned capacity) {
+                                               unsigned capacity, unsigned* filled) {
     if (!entries || !count) {
         return 0;
     }
     return readAnswer(message, kByPosition | kReadsAnyVersion, [&](Fields& f) {
         f.number(g_lpvexoXmlCount, *count);
-        f.repeated(g_lpvexoXmlNode, entries, capacity, logEntry);
+        f.repeated(g_lpvexoXmlNode, entries, capacity, [&](Fields& node, VEXO_NET_DVR_LOGV2& entry) {
+            logEntry(node, entry);
+            if (filled) {
+                ++*filled;
+            }
+        });
     });
 }

@@ -18,12 +18,7 @@ bool CCAPControlSession::OnSendPacket_SetAlarmOutReq(std::uint32_t output, std::
 }
 
 bool CCAPControlSession::OnSendPacket_StartUpLoadAlarmReq(StartResult& result) {
-    // A start that cannot be sent must not replace the channel that is waiting to be restored.
-    if (!IsValidLogin() || !IsValidSocket()) {
-        return false;
-    }
-    result.session = insertSession<CCAPAlarmSession>();
-    return OnSendPacket_StartUpLoadAlarmV2Req();
+    return beginSession<CCAPAlarmSession>(result) && OnSendPacket_StartUpLoadAlarmV2Req();
 }
 
 bool CCAPControlSession::OnSendPacket_StopUpLoadAlarmReq() {

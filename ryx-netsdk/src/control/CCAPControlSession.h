@@ -26,6 +26,7 @@
 #include "data/SessionPoller.h"
 #include "data/SessionTable.h"
 #include "trellis/records.h"
+#include "trellis/sdk/serial.h"
 
 class TiXmlDocument;
 class TiXmlHandle;
@@ -182,7 +183,7 @@ public:
     bool OnSendPacket_StopFormatReq();
     /// The device's own number for the format that is running, or kNoHandle.
     std::int32_t GetFormatHandle() const { return m_formatHandle; }
-    bool IsExistValidFormatHandle() const { return m_formatHandle != 0 && m_formatHandle != kNoHandle; }
+    bool IsExistValidFormatHandle() const { return GetFormatHandle() != kNoHandle; }
 
     // ---- Cameras: key frames, PTZ and colour (CameraRequests.cpp) ----
 
@@ -236,13 +237,53 @@ public:
 
     // ---- Playback and download ----
 
-    // ---- Log search ----
+    // ---- Log search (LogRequests.cpp) ----
 
-    // ---- Configuration files, firmware and snapshots ----
+    struct _tagFindLogReq {
+        std::uint32_t mode, majorType, minorType;
+        const VEXO_NET_DVR_TIME *begin, *end;
+        std::uint32_t smartOnly;
+    };
+    bool OnSendPacket_StartFindLogReq(const _tagFindLogReq& search, StartResult& result);
+    bool OnSendPacket_GetLogCountReq(std::uint32_t* count);
+    /// Asks for `count` entries and stores no more than `capacity`.
+    bool OnSendPacket_GetLogContentReq(VEXO_NET_DVR_LOGV2* entries, std::uint32_t capacity, int first, int count,
+                                       int* stored);
+    bool OnSendPacket_StopFindLogReq();
+    /// Needs no Turn.
+    U7_FIND_RESULT ReadLog(VEXO_NET_DVR_LOG& entry) const;
 
-    // ---- Voice talk ----
+    // ---- Configuration files, firmware and snapshots (TransferRequests.cpp) ----
 
-    // ---- Serial ports ----
+    bool OnSendPacket_GetConfigFileReq(StartResult& result);
+    bool OnSendPacket_SetConfigFileReq(StartResult& result);
+    bool OnSendPacket_CaptureJpegReq(int channel, const VEXO_NET_DVR_JPEGPARA* jpeg);
+    bool OnSendPacket_StartUpgradeReq(StartResult& result);
+    bool OnSendPacket_StopUpgradeReq();
+    /// These two are sent only once the whole file is out. When they are not sent, they write the output themselves.
+    bool OnSendPacket_GetUpgradeStatusReq(int& status);
+    bool OnSendPacket_GetUpgradeProgressReq(int& progress);
+
+    // ---- Voice talk (VoiceRequests.cpp) ----
+
+    bool OnSendPacket_StartVoiceReq(StartResult& result);
+    bool OnSendPacket_StartVoiceMRReq(StartResult& result);
+    bool OnSendPacket_StopVoiceReq();
+    bool OnSendPacket_StopVoiceMRReq();
+
+    // ---- Serial ports (SerialRequests.cpp) ----
+
+    bool OnSendPacket_StartSerialReq(int portType);
+    bool OnSendPacket_SendSerialDataReq(int channel, const char* data, std::uint32_t length);
+    bool OnSendPacket_StopSerialReq();
+    bool OnSendPacket_Send2232PortReq(const char* data, std::uint32_t length);
+    bool OnSendPacket_Send2SerialPortReq(std::uint32_t portType, std::uint32_t portNumber, const char* data,
+                                         std::uint32_t length);
+    /// Ignores null.
+    void SetSerialDataCallBack(VEXO_SERIAL_CALLBACK callback, std::uint32_t user);
+    /// The device's own number for the channel that is open, or kNoHandle.
+    std::int32_t GetSerialHandle() const { return m_serialHandle; }
+    bool IsExistValidSerialHandle() const { return GetSerialHandle() != kNoHandle; }
 
     // ---- Recording status, logged-in users and bit rates (StatusRequests.cpp) ----
 
@@ -309,7 +350,20 @@ public:
     bool OnSendPacket_SetMatrixTranInfoReq(const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config);
     bool OnSendPacket_GetMatrixDeviceStatusReq(VEXO_NET_DVR_DECODER_WORK_STATUS* status);
 
-    // ---- Matrix decoders and passive data ----
+    // ---- Pushed streams and logos (PassiveRequests.cpp) ----
+
+    bool OnSendPacket_StartMatrixPassiveDecodeReq(std::uint32_t channel, const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode,
+                                                  StartResult& result);
+    bool OnSendPacket_StopMatrixPassiveDecodeReq(std::int32_t handle);
+    bool OnSendPacket_GetMatrixPassiveDecodeStatusReq(std::int32_t handle, int* status);
+    /// The handle of the stream to that decoder channel, or kNoHandle.
+    std::int32_t GetPassiveSeesionByChannel(std::uint32_t channel) const;
+    bool OnSendPacket_StartPassiveDataReq(const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode, StartResult& result);
+    /// Sent even when no stream is open.
+    bool OnSendPacket_StopPassiveDataReq();
+    bool OnSendPacket_UpLoadMatrixLogoReq(std::uint32_t channel, const VEXO_NET_DVR_DISP_LOGOCFG* logo,
+                                          StartResult& result);
+    bool OnSendPacket_SwitchMatrixLogoReq(std::uint32_t channel, std::uint32_t on);
 
     // ---- Camera search (CameraSearchRequests.cpp) ----
 
@@ -338,7 +392,14 @@ private:
     bool tell(unsigned type, unsigned version);
     /// ask() for any get of a matrix decoder; not sent without an index.
     bool askMatrix(unsigned type, std::optional<int> index, Reader read);
+    /// ask() for a start whose answer is the device's number for it, which goes to `handle`. Any number from 0 will do.
+    bool askForHandle(unsigned type, const Builder& build, std::atomic<std::int32_t>& handle);
+    struct UpgradeStandIns;
+    bool askUpgrade(unsigned type, int& value, const UpgradeStandIns& standIns);
+    /// What the device knows a passive decode by: the number that it gave it, or else the channel from 0.
+    std::optional<int> passiveDecodeName(std::int32_t handle) const;
 
+    bool canSend() const { return IsValidLogin() && IsValidSocket(); }
     /// For a request: gives false, and the SDK call fails with this error in place of U7_ERR_SEND.
     bool refuse(U7_NET_DVR_ERROR error);
     /// For a reader: the answer does not hold what it should, and the SDK call fails.
@@ -357,6 +418,13 @@ private:
 
     /// With the player port that the request needs. It refuses the request when that fails.
     bool InsertMediaSession(const VEXO_NET_DVR_STREAMREQ& request, StartResult& result);
+
+    /// insertSession() for a start request. One that cannot be sent must not replace a session that exists.
+    template <class Session, class... Arguments>
+    bool beginSession(StartResult& result, Arguments... arguments) {
+        result.session = canSend() ? insertSession<Session>(arguments...) : nullptr;
+        return result.session != nullptr;
+    }
 
     /// What tells the restart of one kind of session from another.
     struct RestartSteps {
@@ -431,6 +499,8 @@ private:
     std::atomic<int> m_serverVersionDate{0};
     std::atomic<int> m_playBackVersion{0};
     std::atomic<std::int32_t> m_formatHandle{kNoHandle};
+    std::atomic<std::int32_t> m_serialHandle{kNoHandle};
+    CallbackSlot<VEXO_SERIAL_CALLBACK, std::uint32_t> m_serialCallback;
 
     // Under the control lock.
     Mutex m_controlLock;

@@ -78,6 +78,7 @@ void CCAPControlSession::StopThread() {
     removeSessions([](const DataSession& session) { return !outlastsLoss(session.kind()); });
     m_playBackThread.stop();
     m_formatHandle = kNoHandle;
+    m_serialHandle = kNoHandle;
     SetFirstLoginFlag(true);
 }
 

@@ -52,14 +52,11 @@ bool CCAPControlSession::OnSendPacket_Get3GDeviceArrayReq(VEXO_NET_DVR_3GDEVICE_
 }
 
 bool CCAPControlSession::OnSendPacket_StartFormatReq(int disk) {
-    m_formatHandle = kNoHandle;
-    const auto OnReceivePacket_StartFormatRes = [this](TiXmlHandle& answer) {
-        int handle = kNoHandle;
-        Codec::XML2CommonParamRes(answer, handle);
-        m_formatHandle = handle;
-    };
-    return ask(MessageType::kStartFormat, builder(Codec::CreateStartFormatReqXML, kVersion0, disk),
-               OnReceivePacket_StartFormatRes);
+    if (IsExistValidFormatHandle()) {
+        return refuse(U7_ERR_NO_RESOURCE);
+    }
+    return askForHandle(MessageType::kStartFormat, builder(Codec::CreateStartFormatReqXML, kVersion0, disk),
+                        m_formatHandle);
 }
 
 bool CCAPControlSession::OnSendPacket_GetFormatStatusReq(int* disk, int* progress, int* state) {

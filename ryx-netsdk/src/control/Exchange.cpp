@@ -101,6 +101,18 @@ bool CCAPControlSession::tell(unsigned type, unsigned version) {
     return tell(type, builder(Codec::CreateCommonReqXML, type, version));
 }
 
+bool CCAPControlSession::askForHandle(unsigned type, const Builder& build, std::atomic<std::int32_t>& handle) {
+    return ask(type, build, [this, &handle](TiXmlHandle& answer) {
+        int number = kNoHandle;
+        Codec::XML2CommonParamRes(answer, number);
+        if (number < 0) {
+            rejectAnswer(U7_ERR_DEVICE_OPERATION);
+        } else {
+            handle = number;
+        }
+    });
+}
+
 bool CCAPControlSession::transmit(unsigned answerType, bool awaited, const Builder& build) {
     TiXmlDocument request;
     if (!build(request)) {

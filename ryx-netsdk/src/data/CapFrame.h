@@ -50,6 +50,9 @@ public:
         Overflow,  ///< the limit's worth of bytes has come without a frame
     };
 
+    /// Whether more can come after that.
+    static bool goesOn(Status status) { return status == Status::Received || status == Status::NothingYet; }
+
     /// `limit` is the size of the largest frame. Memory is taken as it is needed.
     explicit FrameReader(std::size_t limit) : m_limit(limit) {}
 

@@ -1,0 +1,64 @@
+#include "data/CCAPVoicePlaySession.h"
+
+#include <cstring>
+
+#include "data/Worker.h"
+#include "trellis/player.h"
+#include "trellis/sdk/voice.h"
+
+namespace {
+
+constexpr std::size_t kMaxFrame = 8192;
+constexpr int kPassMs = 1000;
+constexpr std::size_t kPlayerBlock = 320;  // 40 ms of G.711
+
+// For debugging. It is written only where the working directory has a folder named "c:".
+constexpr const char* kDumpFile = "c://recv_g711.g711";
+
+}  // namespace
+
+CCAPVoicePlaySession::CCAPVoicePlaySession(bool plays, Deliver deliver)
+    : m_plays(plays), m_deliver(std::move(deliver)) {
+    if (m_plays) {
+        U7_MP4Play_StopSoundEX();
+        U7_MP4Play_PlaySoundEX();
+        m_dump.Open(kDumpFile, "wb");
+    }
+}
+
+CCAPVoicePlaySession::~CCAPVoicePlaySession() {
+    U7_MP4Play_StopSoundEX();
+}
+
+int CCAPVoicePlaySession::SetVolume(std::uint16_t volume) {
+    return U7_MP4Play_SetVolumeEX(volume);
+}
+
+void CCAPVoicePlaySession::MainProc(Connection& link) {
+    FrameReader frames(kMaxFrame);
+    while (Worker::shouldRun() && link.isUp()) {
+        if (link.CanRead(kPassMs) && !FrameReader::goesOn(frames.receive(link))) {
+            return;
+        }
+        while (const auto frame = frames.next()) {
+            AudioDataProc(*frame);
+        }
+    }
+}
+
+void CCAPVoicePlaySession::AudioDataProc(const CapFrame& frame) {
+    AudioHeader header{};
+    if (frame.size < sizeof header) {
+        return;
+    }
+    std::memcpy(&header, frame.payload, sizeof header);
+    std::uint8_t* audio = frame.payload + sizeof header;
+    const std::size_t size = frame.size - sizeof header;
+    if (m_plays && (header.type == U7_AUDIO_G711_ALAW || header.type == U7_AUDIO_G711_ULAW)) {
+        for (std::size_t played = 0; size - played >= kPlayerBlock; played += kPlayerBlock) {
+            m_dump.Write(audio + played, 1, kPlayerBlock);
+            U7_MP4Play_InputAudioEX(audio + played, kPlayerBlock, header.type);
+        }
+    }
+    m_deliver(reinterpret_cast<char*>(audio), static_cast<std::uint32_t>(size));
+}

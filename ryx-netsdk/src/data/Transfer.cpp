@@ -1,0 +1,93 @@
+#include "data/Transfer.h"
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
+#include <cstring>
+
+#include "Deadline.h"
+#include "IOFile.h"
+
+namespace {
+
+constexpr std::size_t kLargestDownload = 1 << 20;
+constexpr int kClosingWaitMs = 15000;
+
+bool hasUnsentBytes(Connection& link) {
+    int count = 0;
+    return ioctl(link.Descriptor(), SIOCOUTQNSD, &count) == 0 && count > 0;
+}
+
+}  // namespace
+
+bool sendPieces(Connection& link, std::initializer_list<Piece> pieces, int tries) {
+    for (const Piece& piece : pieces) {
+        if (link.SendData(piece.bytes, static_cast<int>(piece.size), tries) != TCPSocket::kSent) {
+            link.interrupt();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool sendCapFrame(Connection& link, const void* payload, std::size_t size, std::uint8_t dataType) {
+    const CapFrameHead head = CapFrameHead::forPayload(size, dataType);
+    return sendPieces(link, {{&head, sizeof head}, {payload, size}, {vexoetxCode, sizeof vexoetxCode}});
+}
+
+U7_NET_DVR_ERROR uploadCapFrame(Connection& link, const void* payload, std::size_t size, std::uint8_t dataType) {
+    if (size > kLargestPayload) {
+        return U7_ERR_PARAMETER;
+    }
+    if (!sendCapFrame(link, payload, size, dataType)) {
+        return U7_ERR_SEND;
+    }
+    // Closing a data connection discards what is still on its way, so the recorder closes first.
+    for (const Deadline deadline(kClosingWaitMs); !deadline.Passed() && link.isUp();) {
+        if (link.CanRead(deadline.RemainingMs())) {
+            break;
+        }
+    }
+    return hasUnsentBytes(link) ? U7_ERR_SEND : U7_ERR_NONE;
+}
+
+U7_NET_DVR_ERROR receiveExactly(Connection& link, void* buffer, std::size_t size, int tries) {
+    switch (link.ReceiveData(buffer, static_cast<int>(size), tries)) {
+    case TCPSocket::kReceived:
+        return U7_ERR_NONE;
+    case TCPSocket::kReceiveTimedOut:
+        return U7_ERR_TIMEOUT;
+    default:
+        return U7_ERR_RECEIVE;
+    }
+}
+
+Download downloadCapFrame(Connection& link, int tries) {
+    CapFrameHead head{};
+    if (const auto failure = receiveExactly(link, &head, sizeof head, tries)) {
+        return {failure};
+    }
+    if (!head.isValid(kLargestDownload)) {
+        return {U7_ERR_BAD_DATA};
+    }
+    Bytes payload(head.length);
+    if (const auto failure = receiveExactly(link, payload.data(), payload.size(), tries)) {
+        return {failure};
+    }
+    link.interrupt();
+    std::uint32_t endCode = 0;
+    std::memcpy(&endCode, &payload[head.payloadSize()], sizeof endCode);
+    if (std::memcmp(&endCode, vexoetxCode, sizeof endCode) != 0) {
+        return {U7_ERR_BAD_DATA, {}, endCode};
+    }
+    payload.resize(head.payloadSize());
+    return {U7_ERR_NONE, std::move(payload)};
+}
+
+U7_NET_DVR_ERROR writeFile(const char* path, const void* bytes, std::size_t size) {
+    IOFile file;
+    if (!file.Open(path, "wb")) {
+        return U7_ERR_CREATE_FILE;
+    }
+    return (size == 0 || file.Write(bytes, 1, size) == size) && file.Close() ? U7_ERR_NONE : U7_ERR_WRITE_FILE;
+}

@@ -1,0 +1,45 @@
+// Blocking steps on a data connection, for whatever moves a known number of bytes. Each ends at once when the
+// connection is interrupted.
+#pragma once
+
+#include <climits>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "data/CapFrame.h"
+#include "data/Connection.h"
+#include "trellis/errors.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// The usual budget of waits; see TCPSocket::ReceiveData().
+constexpr int kTransferTries = 15;
+/// The most that one piece, and so one frame, can carry.
+constexpr std::size_t kLargestPayload = INT_MAX - kFrameOverhead;
+
+struct Piece {
+    const void* bytes;
+    std::size_t size;
+};
+
+/// Sends the pieces in order, each with that budget. A failure ends the connection, since the peer could not find the
+/// start of what came next.
+bool sendPieces(Connection& link, std::initializer_list<Piece> pieces, int tries = kTransferTries);
+bool sendCapFrame(Connection& link, const void* payload, std::size_t size, std::uint8_t dataType = 0);
+/// Sends the only frame of a connection and waits for the device to react to it.
+U7_NET_DVR_ERROR uploadCapFrame(Connection& link, const void* payload, std::size_t size, std::uint8_t dataType = 0);
+
+U7_NET_DVR_ERROR receiveExactly(Connection& link, void* buffer, std::size_t size, int tries = kTransferTries);
+
+struct Download {
+    U7_NET_DVR_ERROR error = U7_ERR_NONE;
+    Bytes payload{};
+    std::optional<std::uint32_t> wrongEndCode{};
+};
+
+/// Receives the only frame of a connection, of at most 1 MiB, and ends the connection.
+Download downloadCapFrame(Connection& link, int tries = kTransferTries);
+
+/// Creates or overwrites a file.
+U7_NET_DVR_ERROR writeFile(const char* path, const void* bytes, std::size_t size);
