@@ -2,14 +2,12 @@
 // The baseline is a blocking socket that builds and parses the same XML against the same recorder.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <tinyxml.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
+#include "Measure.h"
 #include "Report.h"
 #include "codec/CCAPStructureWrapper.h"
 #include "codec/Document.h"
@@ -19,6 +17,8 @@
 
 namespace {
 
+using bench::DiscardedOutput;
+using bench::median;
 using Codec = CCAPStructureWrapper;
 
 constexpr unsigned kGetVideoLoss = 0x4071;
@@ -67,22 +67,6 @@ private:
     char m_buffer[16384];
 };
 
-// The SDK still writes its log, but not between the results.
-class DiscardedOutput {
-public:
-    DiscardedOutput() { redirectTo(open("/dev/null", O_WRONLY)); }
-    ~DiscardedOutput() { redirectTo(m_original); }
-
-private:
-    static void redirectTo(int descriptor) {
-        std::fflush(stdout);
-        dup2(descriptor, STDOUT_FILENO);
-        close(descriptor);
-    }
-
-    int m_original = dup(STDOUT_FILENO);
-};
-
 template <class Call>
 double microsecondsOf(Call call) {
     const auto begin = std::chrono::steady_clock::now();
@@ -90,12 +74,6 @@ double microsecondsOf(Call call) {
         throw std::runtime_error("a get failed");
     }
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
-}
-
-double median(std::vector<double> values) {
-    const auto middle = values.begin() + values.size() / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 double g_ratio = 0;

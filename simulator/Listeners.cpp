@@ -71,6 +71,7 @@ void Listeners::release() {
 }
 
 void Listeners::listen() {
+    std::fill(m_refusing.begin(), m_refusing.end(), false);
     for (const int descriptor : m_descriptors) {
         // The connections of an earlier run may still linger on the port.
         allowReuse(descriptor);
@@ -81,18 +82,25 @@ void Listeners::listen() {
 }
 
 void Listeners::refuse() {
-    for (const int descriptor : m_descriptors) {
-        shutdown(descriptor, SHUT_RDWR);
+    for (const Port port : kPorts) {
+        refuse(port);
     }
 }
 
+void Listeners::refuse(Port port) {
+    m_refusing[static_cast<std::size_t>(port)] = true;
+    shutdown(m_descriptors[static_cast<std::size_t>(port)], SHUT_RDWR);
+}
+
 bool Listeners::wait() const {
+    // A port that refuses wakes the poll at once. For the control port that is wanted; the others are left out.
+    constexpr auto kControl = static_cast<std::size_t>(Port::Control);
     std::array<pollfd, kPorts.size()> watched{};
-    std::transform(m_descriptors.begin(), m_descriptors.end(), watched.begin(), [](int descriptor) {
-        return pollfd{descriptor, POLLIN, 0};
-    });
+    for (std::size_t i = 0; i < watched.size(); ++i) {
+        watched[i] = {m_refusing[i] && i != kControl ? -1 : m_descriptors[i], POLLIN, 0};
+    }
     poll(watched.data(), watched.size(), -1);
-    return std::none_of(watched.begin(), watched.end(), [](const pollfd& each) { return each.revents & POLLHUP; });
+    return !m_refusing[kControl];
 }
 
 int Listeners::accept(Port port) const {

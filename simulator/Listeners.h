@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 #include "simulator/Protocol.h"
@@ -22,10 +23,11 @@ public:
     std::uint16_t controlPort() const { return m_controlPort; }
 
     void listen();
-    /// Connections are refused from now on.
+    /// Connections to all ports, or to one, are refused until the next listen().
     void refuse();
+    void refuse(Port port);
 
-    /// Blocks until a connection may be waiting; false after refuse().
+    /// Blocks until a connection may be waiting; false once the control port refuses.
     bool wait() const;
     /// The descriptor of a waiting connection, or -1.
     int accept(Port port) const;
@@ -35,6 +37,7 @@ private:
     void release();
 
     std::array<int, kPorts.size()> m_descriptors{-1, -1, -1};
+    std::array<std::atomic<bool>, kPorts.size()> m_refusing{};
     std::uint16_t m_controlPort = 0;
 };
 

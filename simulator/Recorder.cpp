@@ -217,6 +217,10 @@ void Recorder::drop() {
     }
 }
 
+void Recorder::refuseConnections(Port port) {
+    m_state->switchboard.refuse(port);
+}
+
 void Recorder::stop() {
     m_state->switchboard.stop();
 }

@@ -90,6 +90,8 @@ public:
     /// Closes the connections to one port or to all, and goes on listening.
     void drop(Port port);
     void drop();
+    /// Refuses new connections to a data port until the next restart.
+    void refuseConnections(Port port);
 
     /// Closes everything and refuses connections until start(). The ports, settings, scripts and journal are kept.
     void stop();

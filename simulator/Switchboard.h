@@ -41,6 +41,7 @@ public:
 
     std::vector<std::shared_ptr<Connection>> openConnections(Port port);
     void drop(Port port);
+    void refuse(Port port) { m_listeners.refuse(port); }
 
 private:
     struct Claim {
