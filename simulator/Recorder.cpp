@@ -61,7 +61,7 @@ bool Recorder::serve(Session& session, Request request) {
     if (heeded && !script.m_refusal && !script.m_drops) {
         carryOut(exchange);
     }
-    std::string bytes = script.bytesFor(std::move(exchange.answer));
+    std::string bytes = exchange.answered ? script.bytesFor(std::move(exchange.answer)) : "";
     if (script.m_holds) {
         const std::lock_guard lock(m_state->mutex);
         m_state->heldAnswers.emplace_back([connection = session.connection, held = std::exchange(bytes, ""),

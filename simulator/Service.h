@@ -36,6 +36,7 @@ struct Exchange {
 
     /// Starts as a success of the request's type with empty PARAMETERS.
     Answer answer;
+    bool answered = true;
     bool closeAfterAnswer = false;
     std::vector<std::pair<Port, DataHandler>> claims{};
 

@@ -7,6 +7,7 @@
 #include "simulator/LiveStreams.h"
 #include "simulator/Log.h"
 #include "simulator/Peripherals.h"
+#include "simulator/Recordings.h"
 #include "simulator/Service.h"
 
 namespace sim {
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<Service>> makeServices(Recorder& recorder) {
     services.push_back(std::make_unique<Intercom>(recorder));
     services.push_back(std::make_unique<Snapshots>(recorder));
     services.push_back(std::make_unique<Decoder>(recorder));
+    services.push_back(std::make_unique<Recordings>(recorder));
     return services;
 }
 

@@ -35,6 +35,7 @@
 #include "trellis/sdk/message.h"
 #include "trellis/sdk/passive.h"
 #include "trellis/sdk/picture.h"
+#include "trellis/sdk/playback.h"
 #include "trellis/sdk/protocols.h"
 #include "trellis/sdk/ptz.h"
 #include "trellis/sdk/saving.h"

@@ -70,3 +70,13 @@ uint32_t U7_NET_DVR_SetCheckUserCallBack(VEXO_UNUSED_CALLBACK /*callback*/, void
 int32_t U7_NET_DVR_ManagerSVRSendMessage(...) {
     return 0;
 }
+
+int32_t U7_NET_DVR_PlayBackControlEx(VEXO_NET_DVR_PLAYBACKCONTROLREQ* request) {
+    if (!request) {
+        return VEXO_NET_DVR_PlayBackControlEx(nullptr);
+    }
+    VEXO_NET_DVR_PLAYBACKCONTROLREQ copy = *request;
+    const int32_t result = VEXO_NET_DVR_PlayBackControlEx(&copy);
+    *request = copy;
+    return result;
+}

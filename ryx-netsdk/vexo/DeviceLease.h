@@ -54,10 +54,12 @@ public:
     /// Sends a stop request. Sent or not, the handles and their sessions are gone, and their callbacks have ended.
     bool stop(const Handles& handles, const Send& send) const;
 
+    /// For a call that holds a Turn of its own across several requests: true for Done, else the last error is set.
+    bool succeeded(CCAPControlSession::Outcome outcome) const;
+
 private:
     DeviceLease(ControlSessionPtr session, Use use);
 
-    bool succeeded(CCAPControlSession::Outcome outcome) const;
     bool complete(StartResult& result, const Complete& step) const;
 
     ControlSessionPtr m_session;

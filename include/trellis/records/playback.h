@@ -25,6 +25,12 @@ typedef struct VEXO_NET_DVR_FINDFILEREQ {
 } VEXO_NET_DVR_FINDFILEREQ;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_FINDFILEREQ, 100);
 
+/* One recording that was found, exactly as the device describes it. */
+typedef struct VEXO_NET_DVR_FINDDATA {
+    uint8_t byData[188];
+} VEXO_NET_DVR_FINDDATA;
+TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_FINDDATA, 188);
+
 /* One channel to play back in a session of its own. */
 typedef struct VEXO_NET_DVR_PLAYBACKREQ {
     int32_t iChannel;
@@ -51,6 +57,32 @@ typedef struct VEXO_NET_DVR_FILEDOWNLOADREQ {
     const char* pszSavedFileName;
     int32_t iFileHandle; /* out: the download handle, or -1 */
 } VEXO_NET_DVR_FILEDOWNLOADREQ;
+
+/* What a download is saved as. */
+typedef enum VEXO_SAVE_TYPE {
+    VEXO_SAVE_H264 = 2, /* the data of the video frames alone */
+    VEXO_SAVE_AVI = 3,
+    VEXO_SAVE_RAW = 4 /* a ".u7" file: the stream-file header, then the frames as they came */
+} VEXO_SAVE_TYPE;
+
+/* A position is a percentage, or this. */
+enum { VEXO_POSITION_ERROR = 200 };
+
+typedef VEXO_NET_DVR_REALSTREAMINFO VEXO_NET_DVR_PLAYBACKINFO;
+
+/* These receive the data of a playback or a download: `dwDataType` is a VEXO_DATA_TYPE up to VEXO_DATA_AUDIO. One
+ * thread serves all of a device's playbacks. The user word has 32 bits and cannot hold a pointer. */
+typedef void (*VEXO_PLAYDATA_CALLBACK)(int32_t iPlayHandle, uint32_t dwDataType, uint8_t* pBuffer, uint32_t dwSize,
+                                       uint32_t dwUser);
+typedef void (*VEXO_PLAYDATA_CALLBACK_V2)(int32_t iPlayHandle, uint32_t dwDataType, uint8_t* pBuffer, uint32_t dwSize,
+                                          uint32_t dwBitRate, uint32_t dwFrameRate, uint32_t dwStreamWord,
+                                          uint32_t dwUser);
+typedef void (*VEXO_PLAYDATA_CALLBACK_V3)(int32_t iPlayHandle, uint32_t dwDataType, uint8_t* pBuffer, uint32_t dwSize,
+                                          VEXO_NET_DVR_PLAYBACKINFO* pInfo, uint32_t dwUser);
+
+/* The same for a playback of several channels, on a thread of its own. `dwTag` is the device's. */
+typedef void (*VEXO_HISTORY_STREAM_CALLBACK)(int32_t iPlayHandle, uint32_t dwChannel, uint32_t dwTag,
+                                             uint32_t dwDataType, uint8_t* pBuffer, uint32_t dwSize, uint32_t dwUser);
 
 /* The commands for a running playback. Inputs and outputs are 32-bit integers unless a comment says otherwise. */
 typedef enum VEXO_PLAY_COMMAND {
@@ -84,3 +116,21 @@ typedef struct PLAYBACKCONTROL {
     const void* pInput; /* a 32-bit integer or a VEXO_NET_DVR_TIME, by the command; may be null */
     uint32_t dwInputSize;
 } PLAYBACKCONTROL;
+
+/* Where the answer to a query goes: a 32-bit integer, and its size. Nothing is written unless both are given. */
+typedef struct VEXO_NET_DVR_PLAYBACKOUTPARAM {
+    void* pOutput;
+    uint32_t* pdwOutputSize;
+} VEXO_NET_DVR_PLAYBACKOUTPARAM;
+
+enum { VEXO_MAX_CONTROLLED_PLAYBACKS = 16 };
+
+/* A command for several playbacks of one device. It holds pointers, so its size follows the machine. */
+typedef struct VEXO_NET_DVR_PLAYBACKCONTROLREQ {
+    uint32_t dwCount;
+    int32_t iPlayHandle[VEXO_MAX_CONTROLLED_PLAYBACKS];
+    uint32_t dwCommand; /* a VEXO_PLAY_COMMAND */
+    uint32_t dwInputSize;
+    const void* pInput;
+    VEXO_NET_DVR_PLAYBACKOUTPARAM struOutput[VEXO_MAX_CONTROLLED_PLAYBACKS];
+} VEXO_NET_DVR_PLAYBACKCONTROLREQ;

@@ -233,9 +233,30 @@ public:
     bool OnSendPacket_StopStreamV2Req(const std::vector<std::int32_t>& remoteHandles);
     bool OnReconnectMediaSession(std::int32_t handle);
 
-    // ---- Record search ----
+    // ---- Record search (FindFileRequests.cpp) ----
 
-    // ---- Playback and download ----
+    /// There is one request for each of the results.
+    bool OnSendPacket_StartFindFileReq(const VEXO_NET_DVR_FINDFILEREQ* requests, StartResults& results);
+    bool OnSendPacket_StopFindFileReq(const std::vector<std::int32_t>& handles);
+
+    // ---- Playback and download (PlayBackRequests.cpp) ----
+
+    /// There is one request for each of the results. Without `convertChannel` their channels count from 0 already.
+    bool OnSendPacket_StartPlayBackReq(const VEXO_NET_DVR_PLAYBACKREQ* requests, StartResults& results,
+                                       bool convertChannel);
+    /// The session has no file yet: that is opened once the device has accepted.
+    bool OnSendPacket_StartFileDownLoadReq(const VEXO_NET_DVR_FILEDOWNLOADREQ* requests, StartResults& results,
+                                           bool convertChannel);
+    /// `values` receives one word of the answer for each handle, and may be null.
+    bool OnSendPacket_ControlPlayBackReq(const std::vector<std::int32_t>& handles, int* values,
+                                         const PLAYBACKCONTROL& control);
+    bool OnSendPacket_StopPlayBackReq(const std::vector<std::int32_t>& handles);
+    bool OnSendPacket_StopFileDownLoadReq(const std::vector<std::int32_t>& handles);
+    /// One session serves all the requests.
+    bool OnSendPacket_StartPlayBack_V2Req(const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, std::uint32_t count,
+                                          StartResult& result);
+    bool OnSendPacket_ControlPlayBack_V2Req(std::int32_t handle, const PLAYBACKCONTROL& control);
+    bool OnSendPacket_StopPlayBack_V2Req(std::int32_t handle);
 
     // ---- Log search (LogRequests.cpp) ----
 
@@ -418,6 +439,11 @@ private:
 
     /// With the player port that the request needs. It refuses the request when that fails.
     bool InsertMediaSession(const VEXO_NET_DVR_STREAMREQ& request, StartResult& result);
+    /// What the requests for playbacks and for downloads share. `create` is the codec's builder.
+    template <class Request, class Create>
+    bool startPlayBacks(Create create, const Request* requests, StartResults& results, bool convertChannel);
+    template <class Create>
+    bool stopPlayBacks(Create create, const std::vector<std::int32_t>& handles);
 
     /// insertSession() for a start request. One that cannot be sent must not replace a session that exists.
     template <class Session, class... Arguments>

@@ -55,9 +55,7 @@ bool CCAPControlSession::OnSendPacket_StartStreamV2Req(const VEXO_NET_DVR_STREAM
         // A stream that the answer does not reach has handle 0, unless the answer holds no handle at all.
         int handles[VEXO_MAX_STREAM_REQUESTS] = {kNoHandle};
         Codec::XML2StartStreamRes(answer, handles);
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            results[i].remoteHandle = handles[i];
-        }
+        takeRemoteHandles(results, handles);
     };
     if (ask(MessageType::kStartStream, build, OnReceivePacket_StartStreamRes)) {
         return true;

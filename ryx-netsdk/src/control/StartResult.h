@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "data/DataSession.h"
@@ -10,6 +11,7 @@ struct StartResult {
     DataSessionPtr session;                 ///< made by the start request; null again when the start has failed
     std::int32_t remoteHandle = kNoHandle;  ///< from the answer, where it carries one; negative: refused
     bool wantsConnection = true;
+    std::optional<int> linkWaitMs;  ///< for a connection that may take longer than the others
     ConnectionPtr connection;  ///< without descriptor when it could not be made
 
     /// What the host is given.

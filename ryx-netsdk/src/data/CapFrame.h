@@ -62,6 +62,8 @@ public:
     std::size_t append(const void* bytes, std::size_t size);
 
     std::optional<CapFrame> next();
+    /// Once next() has given nothing: whether a frame has begun whose end is still to come.
+    bool isInsideFrame() const { return m_end - m_scan >= sizeof(CapFrameHead); }
 
 private:
     std::size_t makeRoom();

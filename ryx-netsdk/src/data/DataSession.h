@@ -61,7 +61,9 @@ public:
 
     /// Whether its connection is to be watched now.
     virtual bool IsReceive() const { return false; }
-    /// The connection is readable.
+    /// Whether it holds data that it has read and not dealt with, so that it need not wait for more.
+    virtual bool hasBacklog() const { return false; }
+    /// The connection is readable, or there is a backlog.
     virtual void OnReceive() {}
     /// Another second has passed.
     virtual void OnDetectTime() {}

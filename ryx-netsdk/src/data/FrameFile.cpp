@@ -57,19 +57,21 @@ bool FrameFile::startAvi(const std::string& path) {
     return result == CLVT_OK;
 }
 
-void FrameFile::close() {
-    m_file.Close();
+bool FrameFile::close() {
+    bool whole = m_file.Close() && !m_failed;
     if (m_aviHandle != 0) {
         const int result = VEXO_AviFile_SaveStop(m_aviHandle);
         SESSION_LOG("[%s:%d:%s] AviFile StopSave[%d]\n", result);
+        whole = whole && result == CLVT_OK;
     }
     if (isOpen() && m_format == SaveFormat::Avi) {
         removeIfEmpty(m_path);
     }
     m_path.clear();
     m_aviHandle = 0;
-    m_hasKeyFrame = m_outOfRoom = false;
+    m_hasKeyFrame = m_outOfRoom = m_failed = false;
     m_bytes = m_videoBytes = 0;
+    return whole;
 }
 
 void FrameFile::write(const FrameView& frame) {
@@ -92,11 +94,14 @@ bool FrameFile::store(const FrameView& frame) {
         SESSION_LOG("[%s:%d:%s] AviFile SaveInput[%d]\n", result);
     }
     m_outOfRoom = m_outOfRoom || result == CLVT_ERR_NO_ROOM;
+    m_failed = m_failed || result == CLVT_ERR_FAILED;
     return result == CLVT_OK;
 }
 
 bool FrameFile::append(const void* bytes, std::size_t size) {
-    return m_file.Write(bytes, 1, size) == size;
+    const bool written = m_file.Write(bytes, 1, size) == size;
+    m_failed = m_failed || !written;
+    return written;
 }
 
 bool FrameFile::isFull(std::uint32_t limitMiB, Counting counting) const {

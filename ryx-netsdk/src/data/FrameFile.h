@@ -27,7 +27,8 @@ public:
 
     /// Closes the present file first. False when the new one cannot be written.
     bool open(const std::string& path, SaveFormat format, IfExists ifExists = IfExists::Replace);
-    void close();
+    /// False when the disk has not taken all that the file was given.
+    bool close();
 
     bool isOpen() const { return !m_path.empty(); }
     /// Empty while no file is open.
@@ -36,6 +37,8 @@ public:
 
     /// Takes a video frame or one audio unit. Whatever comes before the file's first key frame is passed over.
     void write(const FrameView& frame);
+    /// Whether the disk has refused something since the file was opened.
+    bool hasFailed() const { return m_failed; }
 
     /// Whether it is time for the next file. An AVI file is also full when it nears the most that the format holds.
     bool isFull(std::uint32_t limitMiB, Counting counting) const;
@@ -51,6 +54,7 @@ private:
     int m_aviHandle = 0;
     bool m_hasKeyFrame = false;
     bool m_outOfRoom = false;
+    bool m_failed = false;
     std::uint64_t m_bytes = 0;
     std::uint64_t m_videoBytes = 0;
 };

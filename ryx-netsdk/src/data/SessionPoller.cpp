@@ -4,6 +4,8 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "Deadline.h"
 
 namespace {
@@ -41,13 +43,16 @@ void SessionPoller::run(const Collect& collect, void (DataSession::*everySecond)
         const std::vector<DataSessionPtr> sessions = collect();
         std::vector<ConnectionPtr> connections;
         std::vector<pollfd> watched;
+        std::vector<bool> backlogs;
         for (const DataSessionPtr& session : sessions) {
             const ConnectionPtr& connection = connections.emplace_back(session->connection());
             const bool wanted = session->IsReceive() && connection->isUp();
             watched.push_back({wanted ? connection->Descriptor() : -1, POLLIN, 0});
+            backlogs.push_back(wanted && session->hasBacklog());
         }
         watched.push_back({doorbell.descriptor, POLLIN, 0});
-        poll(watched.data(), watched.size(), second.RemainingMs());
+        const bool busy = std::find(backlogs.begin(), backlogs.end(), true) != backlogs.end();
+        poll(watched.data(), watched.size(), busy ? 0 : second.RemainingMs());
 
         if (eventfd_t rings = 0; watched.back().revents != 0) {
             eventfd_read(doorbell.descriptor, &rings);
@@ -57,7 +62,7 @@ void SessionPoller::run(const Collect& collect, void (DataSession::*everySecond)
             second = Deadline(kPassMs);
         }
         for (std::size_t i = 0; i < sessions.size(); ++i) {
-            if (watched[i].revents != 0 && connections[i]->isUp()) {
+            if ((watched[i].revents != 0 || backlogs[i]) && connections[i]->isUp()) {
                 sessions[i]->OnReceive();
             }
             if (secondPassed && everySecond) {

@@ -1,0 +1,208 @@
+#include "data/CCAPPlayBackSession.h"
+
+#include <cstring>
+
+#include "trellis/player.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t kFirstBitRate = 102400;
+constexpr std::uint32_t kFirstFrameRate = 25;
+constexpr int kSilentSecondsToEnd = 5;
+constexpr auto kPlayerRetryPause = 4ms;
+constexpr int kMsPerSecond = 1000;
+
+}  // namespace
+
+void storeAnswer(const VEXO_NET_DVR_PLAYBACKOUTPARAM& output, std::int32_t value) {
+    if (output.pOutput && output.pdwOutputSize) {
+        std::memcpy(output.pOutput, &value, sizeof value);
+        *output.pdwOutputSize = sizeof value;
+    }
+}
+
+CCAPPlayBackSession::CCAPPlayBackSession(std::int32_t userId, bool download, const VEXO_NET_DVR_TIME& begin,
+                                         const VEXO_NET_DVR_TIME& end)
+    : DataSession(SessionKind::PlayBack, userId), m_download(download), m_span(begin, end) {
+    m_rates.restart(kFirstBitRate, kFirstFrameRate);
+}
+
+CCAPPlayBackSession::CCAPPlayBackSession(std::int32_t userId, const VEXO_NET_DVR_PLAYBACKREQ& request)
+    : CCAPPlayBackSession(userId, false, request.struBeginTime, request.struEndTime) {
+    m_player.StartPlay(request.struPlayWnd);
+}
+
+CCAPPlayBackSession::CCAPPlayBackSession(std::int32_t userId, const VEXO_NET_DVR_FILEDOWNLOADREQ& request)
+    : CCAPPlayBackSession(userId, true, request.struBeginTime, request.struEndTime) {}
+
+void CCAPPlayBackSession::OnStopped() {
+    StopRecord();
+    m_player.StopPlay();
+}
+
+// ---- Receiving ----
+
+void CCAPPlayBackSession::OnReceive() {
+    const FrameReader::Status status = m_backlog ? FrameReader::Status::Received : m_reader.receive(*connection());
+    if (status == FrameReader::Status::Received) {
+        m_silentTicks = 0;
+        ExtractData();
+    } else if (status != FrameReader::Status::NothingYet) {
+        endStream(status == FrameReader::Status::Closed && !m_reader.isInsideFrame());
+    }
+}
+
+void CCAPPlayBackSession::ExtractData() {
+    while (!(m_backlog = m_player.isPaused())) {
+        const auto frame = m_reader.next();
+        if (!frame) {
+            return;
+        }
+        InputData(*frame);
+    }
+}
+
+void CCAPPlayBackSession::OnDetectTime() {
+    m_rates.StatisticalRate();
+    // The first tick ends a second that was only partly silent.
+    if (!IsReceive() || !IsValidSocket()) {
+        m_silentTicks = 0;
+    } else if (m_silentTicks++ == kSilentSecondsToEnd) {
+        m_progress = PlaySpan::kComplete;
+    }
+}
+
+// The files are complete before the position says so.
+void CCAPPlayBackSession::endStream(bool whole) {
+    Close();
+    StopRecord();
+    if (whole) {
+        m_progress = PlaySpan::kComplete;
+    } else if (m_progress < PlaySpan::kComplete) {
+        m_failure = U7_ERR_RECEIVE;
+    }
+}
+
+void CCAPPlayBackSession::InputData(const CapFrame& frame) {
+    bool played = false;
+    forEachPiece(frame, [&](const FrameView& piece) {
+        // The player takes an audio frame whole.
+        while (!played && !m_player.input(frame.payload, frame.size) && Worker::pause(kPlayerRetryPause)) {
+        }
+        played = true;
+        save(piece);
+        deliver(piece);
+        if (piece.isVideo()) {
+            m_rates.countFrame(piece.size());
+            m_span.SetPlayBackCurTime(playedSeconds().value_or(piece.header().seconds));
+            m_progress = m_span.percentDone();
+        }
+    });
+}
+
+void CCAPPlayBackSession::deliver(const FrameView& frame) {
+    if (!m_keyFrameDelivered && frame.isKey()) {
+        m_keyFrameDelivered = true;
+        StreamFileHeader header = g_struVexoClientFileHeader;
+        VEXO_NET_DVR_PLAYBACKINFO info{};
+        info.dwFrameType = VEXO_FRAME_TYPE_FILE_HEADER;
+        callBack(VEXO_DATA_FILE_HEADER, reinterpret_cast<std::uint8_t*>(&header), sizeof header, info);
+    }
+    if (m_keyFrameDelivered) {
+        callBack(frame.isVideo() ? VEXO_DATA_VIDEO : VEXO_DATA_AUDIO, frame.bytes(), frame.size(),
+                 m_rates.withRates(frame.info()));
+    }
+}
+
+void CCAPPlayBackSession::callBack(VEXO_DATA_TYPE type, std::uint8_t* bytes, std::uint32_t size,
+                                   VEXO_NET_DVR_PLAYBACKINFO info) {
+    callHost(m_callback, handle(), type, bytes, size);
+    callHost(m_callbackV2, handle(), type, bytes, size, info.dwBitRate, info.dwFrameRate, info.dwStreamWord);
+    callHost(m_callbackV3, handle(), type, bytes, size, &info);
+}
+
+// ---- Saving ----
+
+bool CCAPPlayBackSession::StartRecord(const std::string& path, SaveFormat format, std::uint32_t limitMiB) {
+    const std::lock_guard lock(m_saveLock);
+    if (isRetired()) {
+        return failWith(U7_ERR_PARAMETER);
+    }
+    return m_files.open(path, format, limitMiB) || failWith(U7_ERR_CREATE_FILE);
+}
+
+bool CCAPPlayBackSession::StartRecord(const std::string& path) {
+    if (m_download || path.empty()) {
+        return false;
+    }
+    std::unique_lock lock(m_saveLock);
+    const SaveFormat format = formatNamedBy(path).value_or(m_files.format());
+    lock.unlock();
+    return StartRecord(path, format, NumberedFiles::kDefaultLimitMiB);
+}
+
+void CCAPPlayBackSession::StopRecord() {
+    const std::lock_guard lock(m_saveLock);
+    m_files.close();
+    noteFailedFiles();
+}
+
+void CCAPPlayBackSession::save(const FrameView& frame) {
+    const std::lock_guard lock(m_saveLock);
+    m_files.write(frame);
+    noteFailedFiles();
+}
+
+// A playback goes on being shown, whatever becomes of its copy.
+void CCAPPlayBackSession::noteFailedFiles() {
+    if (m_download && m_files.hasFailed()) {
+        m_failure = U7_ERR_WRITE_FILE;
+    }
+}
+
+// ---- Commands and queries ----
+
+void CCAPPlayBackSession::PlayBackControl(const PLAYBACKCONTROL& control, const VEXO_NET_DVR_PLAYBACKOUTPARAM& output) {
+    if (const auto value = query(control.dwCommand)) {
+        storeAnswer(output, *value);
+    } else {
+        m_player.apply(control);
+    }
+}
+
+std::optional<std::int32_t> CCAPPlayBackSession::query(std::uint32_t command) const {
+    switch (command) {
+    case VEXO_PLAY_GET_PROGRESS:
+        return m_span.nearestPercent();
+    case VEXO_PLAY_GET_PLAYED_SECONDS:
+        return m_player.ask(U7_MP4Play_GetPlayedTimeEx).value_or(0) / kMsPerSecond;
+    case VEXO_PLAY_GET_FRAME_NUMBER:
+        return m_player.ask(U7_MP4Play_GetCurrentFrameNum).value_or(0);
+    case VEXO_PLAY_GET_TOTAL_FRAMES:
+        return m_player.ask(U7_MP4Play_GetFileTotalFrames).value_or(0);
+    case VEXO_PLAY_GET_TOTAL_SECONDS:
+        return static_cast<std::int32_t>(m_span.length());
+    default:
+        return std::nullopt;
+    }
+}
+
+// Nothing without a player, and from one that does not know the time of its picture.
+std::optional<std::uint32_t> CCAPPlayBackSession::playedSeconds() const {
+    const std::uint32_t seconds = m_player.ask(U7_MP4Play_GetPlayedOSDTime).value_or(0);
+    return seconds != 0 ? std::optional(seconds) : std::nullopt;
+}
+
+VEXO_NET_DVR_TIME CCAPPlayBackSession::GetPlayBackOsdTime() const {
+    const auto played = playedSeconds();
+    return played ? m_span.timeAt(*played) : m_span.currentTime();
+}
+
+int CCAPPlayBackSession::GetDownloadPosition() const {
+    // In this order, because a failure is noted before the progress that it spoils.
+    const int progress = m_progress;
+    const U7_NET_DVR_ERROR failure = m_failure;
+    return failure == U7_ERR_NONE ? progress : failWith<int>(failure, VEXO_POSITION_ERROR);
+}

@@ -1,0 +1,92 @@
+// One recording on its way from the device: to the player and the host's callbacks, and into files. The device's
+// playback thread serves it, and nothing here keeps that thread from the device's other playbacks.
+#pragma once
+
+#include "data/DataSession.h"
+#include "data/NumberedFiles.h"
+#include "data/PlayBackPlayer.h"
+#include "data/PlaySpan.h"
+#include "data/RateMeter.h"
+#include "data/RecordedFrames.h"
+
+/// Writes the answer to a query, if the caller has given it a place.
+void storeAnswer(const VEXO_NET_DVR_PLAYBACKOUTPARAM& output, std::int32_t value);
+
+class CCAPPlayBackSession : public DataSession {
+public:
+    /// A playback.
+    CCAPPlayBackSession(std::int32_t userId, const VEXO_NET_DVR_PLAYBACKREQ& request);
+    /// A download, which has no file until StartRecord().
+    CCAPPlayBackSession(std::int32_t userId, const VEXO_NET_DVR_FILEDOWNLOADREQ& request);
+
+    /// Nothing is read before this, so that a download's file can be opened first.
+    void CanReceive() { m_canReceive = true; }
+    bool IsReceive() const override { return m_canReceive && !m_player.isPaused(); }
+    bool hasBacklog() const override { return m_backlog; }
+    void OnReceive() override;
+    void OnDetectTime() override;
+
+    void SetDataCallBack(VEXO_PLAYDATA_CALLBACK callback, std::uint32_t user) { m_callback.set(callback, user); }
+    void SetDataCallBackV2(VEXO_PLAYDATA_CALLBACK_V2 callback, std::uint32_t user) { m_callbackV2.set(callback, user); }
+    void SetDataCallBackV3(VEXO_PLAYDATA_CALLBACK_V3 callback, std::uint32_t user) { m_callbackV3.set(callback, user); }
+
+    /// Saves from the next key frame on. Last error 34 when the file cannot be created.
+    bool StartRecord(const std::string& path, SaveFormat format, std::uint32_t limitMiB);
+    /// The same in the format that the name asks for. A download has its file already, and refuses.
+    bool StartRecord(const std::string& path);
+    void StopRecord();
+
+    PlayBackPlayer& player() { return m_player; }
+    /// The part of a command that does not need the device. After one that may resume, wake the playback thread.
+    void PlayBackControl(const PLAYBACKCONTROL& control, const VEXO_NET_DVR_PLAYBACKOUTPARAM& output);
+    void CaptureFile(const char* path) const { requestCapture(m_player.port(), path); }
+
+    /// In percent; VEXO_POSITION_ERROR, with the last error set, once something has been lost.
+    int GetDownloadPosition() const;
+    VEXO_NET_DVR_TIME GetPlayBackOsdTime() const;
+    const RateMeter& rates() const { return m_rates; }
+
+    /// What the device gave as the recording's size: 0 until it is asked, -1 when that failed.
+    std::int32_t GetFileSize() const { return m_fileSize; }
+    void SetFileSize(std::int32_t size) { m_fileSize = size; }
+
+protected:
+    void OnStopped() override;
+
+private:
+    CCAPPlayBackSession(std::int32_t userId, bool download, const VEXO_NET_DVR_TIME& begin, const VEXO_NET_DVR_TIME& end);
+
+    void ExtractData();
+    void InputData(const CapFrame& frame);
+    void save(const FrameView& frame);
+    void deliver(const FrameView& frame);
+    void callBack(VEXO_DATA_TYPE type, std::uint8_t* bytes, std::uint32_t size, VEXO_NET_DVR_PLAYBACKINFO info);
+    void endStream(bool whole);
+    void noteFailedFiles();
+    std::optional<std::int32_t> query(std::uint32_t command) const;
+    std::optional<std::uint32_t> playedSeconds() const;
+
+    const bool m_download;
+
+    // Each safe by itself.
+    PlaySpan m_span;
+    PlayBackPlayer m_player;
+    RateMeter m_rates;
+    CallbackSlot<VEXO_PLAYDATA_CALLBACK, std::uint32_t> m_callback;
+    CallbackSlot<VEXO_PLAYDATA_CALLBACK_V2, std::uint32_t> m_callbackV2;
+    CallbackSlot<VEXO_PLAYDATA_CALLBACK_V3, std::uint32_t> m_callbackV3;
+    std::atomic<bool> m_canReceive{false};
+    std::atomic<int> m_progress{0};
+    std::atomic<U7_NET_DVR_ERROR> m_failure{U7_ERR_NONE};
+    std::atomic<std::int32_t> m_fileSize{0};
+
+    // Under the save lock.
+    std::mutex m_saveLock;
+    NumberedFiles m_files;
+
+    // The playback thread's alone.
+    FrameReader m_reader{kMaxRecordedFrame};
+    bool m_backlog = false;  ///< a pause has left frames in the reader
+    bool m_keyFrameDelivered = false;
+    int m_silentTicks = 0;
+};
