@@ -52,7 +52,8 @@ std::string timeOf(std::string_view mediaFrame) {
 
 std::string timeIn(const Element& element, const char* attribute) {
     std::string text = element.text(attribute);
-    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char each) { return !std::isdigit(each); }), text.end());
+    text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char each) { return !std::isdigit(each); }),
+               text.end());
     return text;
 }
 
@@ -163,7 +164,8 @@ Recordings::Recordings(Recorder& recorder) {
         exchange.parameters().set("Handle", open(exchange, exchange.request.children));
     });
     recorder.on(kControlGroup, [this](Exchange& exchange) {
-        transferOf(exchange.request.number("Handle"))->obey(exchange.request.number("Command"), timeIn(exchange.request, "Param"));
+        transferOf(exchange.request.number("Handle"))
+            ->obey(exchange.request.number("Command"), timeIn(exchange.request, "Param"));
     });
 }
 
@@ -243,7 +245,8 @@ std::shared_ptr<Recordings::Transfer> Recordings::transferOf(int handle) {
 void Recordings::control(Exchange& exchange) {
     const Request& request = exchange.request;
     for (std::size_t i = 0; request.has(handleName(i)); ++i) {
-        if (const auto value = transferOf(request.number(handleName(i)))->obey(request.number("CMD"), timeIn(request, "PARAM"))) {
+        if (const auto value =
+                transferOf(request.number(handleName(i)))->obey(request.number("CMD"), timeIn(request, "PARAM"))) {
             exchange.parameters().set(handleName(i), *value);
         }
     }

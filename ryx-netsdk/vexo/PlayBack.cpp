@@ -45,7 +45,8 @@ uint32_t VEXO_NET_DVR_GetPlayBackOsdTime(int32_t playHandle, VEXO_NET_DVR_TIME* 
     if (time) {
         *time = {};
     }
-    return withPlayBack(0, playHandle, time != nullptr, [&](PlayBack& session) { *time = session.GetPlayBackOsdTime(); });
+    return withPlayBack(0, playHandle, time != nullptr,
+                        [&](PlayBack& session) { *time = session.GetPlayBackOsdTime(); });
 }
 
 uint32_t VEXO_NET_DVR_GetPlayBackInfo(int32_t playHandle, uint32_t* bitRate, uint32_t* frameRate) {
@@ -60,15 +61,18 @@ uint32_t VEXO_NET_DVR_GetPlayBackInfo(int32_t playHandle, uint32_t* bitRate, uin
 }
 
 uint32_t VEXO_NET_DVR_SetPlayDataCallBack(int32_t playHandle, VEXO_PLAYDATA_CALLBACK callback, uint32_t user) {
-    return withPlayBack(0, playHandle, callback != nullptr, [&](PlayBack& session) { session.SetDataCallBack(callback, user); });
+    return withPlayBack(0, playHandle, callback != nullptr,
+                        [&](PlayBack& session) { session.SetDataCallBack(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_SetPlayDataCallBackV2(int32_t playHandle, VEXO_PLAYDATA_CALLBACK_V2 callback, uint32_t user) {
-    return withPlayBack(0, playHandle, callback != nullptr, [&](PlayBack& session) { session.SetDataCallBackV2(callback, user); });
+    return withPlayBack(0, playHandle, callback != nullptr,
+                        [&](PlayBack& session) { session.SetDataCallBackV2(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_SetPlayDataCallBackV3(int32_t playHandle, VEXO_PLAYDATA_CALLBACK_V3 callback, uint32_t user) {
-    return withPlayBack(0, playHandle, callback != nullptr, [&](PlayBack& session) { session.SetDataCallBackV3(callback, user); });
+    return withPlayBack(0, playHandle, callback != nullptr,
+                        [&](PlayBack& session) { session.SetDataCallBackV3(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_PlayBackSaveData(int32_t playHandle, const char* path) {
@@ -84,7 +88,9 @@ uint32_t VEXO_NET_DVR_PlayBackCaptureFile(int32_t playHandle, const char* path) 
 }
 
 uint32_t VEXO_NET_DVR_StartPlayBackZoom(int32_t playHandle, int32_t x, int32_t y, int32_t width, int32_t height) {
-    return withPlayBack(0, playHandle, true, [&](PlayBack& session) { return PlayBackZoom(session, true, {x, y, width, height}); });
+    return withPlayBack(0, playHandle, true, [&](PlayBack& session) {
+        return PlayBackZoom(session, true, {x, y, width, height});
+    });
 }
 
 uint32_t VEXO_NET_DVR_StopPlayBackZoom(int32_t playHandle) {

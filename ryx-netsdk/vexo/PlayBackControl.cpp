@@ -18,8 +18,8 @@ constexpr int kSteeringVersion = 1;
 constexpr int32_t kUnknownSize = -1;
 
 bool isCommand(uint32_t command) {
-    return (command >= VEXO_PLAY_START && command <= VEXO_PLAY_GET_TOTAL_SECONDS) || command == VEXO_PLAY_THROW_B_FRAMES ||
-           (command >= VEXO_PLAY_SET_SPEED && command <= VEXO_PLAY_GET_SIZE);
+    return (command >= VEXO_PLAY_START && command <= VEXO_PLAY_GET_TOTAL_SECONDS) ||
+           command == VEXO_PLAY_THROW_B_FRAMES || (command >= VEXO_PLAY_SET_SPEED && command <= VEXO_PLAY_GET_SIZE);
 }
 
 // One command on its way to some playbacks of one device, whose turn it holds throughout.
@@ -84,7 +84,8 @@ bool Steering::steer() {
     case VEXO_PLAY_NORMAL_SPEED:
         return changeSpeed(std::mem_fn(&PlayBackPlayer::SetNormal)) && applyLocally(command);
     case VEXO_PLAY_SET_SPEED:
-        return changeSpeed([&](PlayBackPlayer& player) { player.SetSpeed(numberIn(m_control).value_or(player.GetSpeed())); }) &&
+        return changeSpeed(
+                   [&](PlayBackPlayer& player) { player.SetSpeed(numberIn(m_control).value_or(player.GetSpeed())); }) &&
                applyLocally(command);
     case VEXO_PLAY_ONE_FRAME:
         return prepareOneFrame() && applyLocally(command);
@@ -174,7 +175,8 @@ bool control(const Request& request, int32_t missingSize) {
     return device && Steering(device, request).run(missingSize);
 }
 
-bool kplActivePlayBackControl(int32_t handle, const PLAYBACKCONTROL& command, const VEXO_NET_DVR_PLAYBACKOUTPARAM& output) {
+bool kplActivePlayBackControl(int32_t handle, const PLAYBACKCONTROL& command,
+                              const VEXO_NET_DVR_PLAYBACKOUTPARAM& output) {
     return control({1, {handle}, command.dwCommand, command.dwInputSize, command.pInput, {output}}, kUnknownSize);
 }
 
@@ -188,8 +190,11 @@ bool kplActivePlayBackControlEx(Request request) {
 
 }  // namespace
 
-int32_t VEXO_NET_DVR_PlayBackControl(int32_t playHandle, uint32_t command, const void* input, uint32_t inputSize, void* output, uint32_t* outputSize) {
-    return exported(0, [&] { return kplActivePlayBackControl(playHandle, {command, input, inputSize}, {output, outputSize}); });
+int32_t VEXO_NET_DVR_PlayBackControl(int32_t playHandle, uint32_t command, const void* input, uint32_t inputSize,
+                                     void* output, uint32_t* outputSize) {
+    return exported(0, [&] {
+        return kplActivePlayBackControl(playHandle, {command, input, inputSize}, {output, outputSize});
+    });
 }
 
 int32_t VEXO_NET_DVR_PlayBackControlEx(VEXO_NET_DVR_PLAYBACKCONTROLREQ* request) {
@@ -206,7 +211,9 @@ int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
         int32_t size = session->GetFileSize();
         if (size != kUnknownSize && size <= 0) {
             size = kUnknownSize;
-            device.request([&] { return device->OnSendPacket_ControlPlayBackReq({playHandle}, &size, {VEXO_PLAY_GET_SIZE, nullptr, 0}); });
+            device.request([&] {
+                return device->OnSendPacket_ControlPlayBackReq({playHandle}, &size, {VEXO_PLAY_GET_SIZE, nullptr, 0});
+            });
             session->SetFileSize(size);
         }
         return size;

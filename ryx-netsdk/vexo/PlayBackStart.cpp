@@ -23,14 +23,16 @@ std::optional<Recording> byName(const char* name) {
     VEXO_NET_DVR_TIME& end = recording.end;
     // The pattern alone would also take signs, blanks and short fields.
     constexpr std::string_view kShape = "Ch_0000000000000000_00000000000000.u7";
-    const auto fits = [](char shape, char given) { return shape == '0' ? given >= '0' && given <= '9' : given == shape; };
+    const auto fits = [](char shape, char given) {
+        return shape == '0' ? given >= '0' && given <= '9' : given == shape;
+    };
     const std::string_view text = name ? name : "";
     if (!std::equal(kShape.begin(), kShape.end(), text.begin(), text.end(), fits)) {
         return std::nullopt;
     }
     std::sscanf(name, "Ch_%02d%04d%02d%02d%02d%02d%02d_%04d%02d%02d%02d%02d%02d.u7", &recording.channel, &begin.dwYear,
-                &begin.dwMonth, &begin.dwDay, &begin.dwHour, &begin.dwMinute, &begin.dwSecond, &end.dwYear, &end.dwMonth,
-                &end.dwDay, &end.dwHour, &end.dwMinute, &end.dwSecond);
+                &begin.dwMonth, &begin.dwDay, &begin.dwHour, &begin.dwMinute, &begin.dwSecond, &end.dwYear,
+                &end.dwMonth, &end.dwDay, &end.dwHour, &end.dwMinute, &end.dwSecond);
     return recording;
 }
 
@@ -101,11 +103,13 @@ bool SetFileDownLoadParam(CCAPControlSession& device, StartResult& result, const
 int32_t download(int32_t userId, const std::optional<Recording>& recording, const Target& target,
                  const CallSite& site = CallSite()) {
     const auto body = [&] {
-        const VEXO_NET_DVR_FILEDOWNLOADREQ request{recording->channel, recording->begin, recording->end, target.path, kNoHandle};
+        const VEXO_NET_DVR_FILEDOWNLOADREQ request{recording->channel, recording->begin, recording->end, target.path,
+                                                   kNoHandle};
         const DeviceLease device = kplGetLockByUserId(userId);
         StartResults results(1);
         device.start(
-            results, [&] { return device->OnSendPacket_StartFileDownLoadReq(&request, results, recording->convertChannel); },
+            results,
+            [&] { return device->OnSendPacket_StartFileDownLoadReq(&request, results, recording->convertChannel); },
             [&](StartResult& result) { return SetFileDownLoadParam(*device, result, target); });
         return results[0].handle();
     };
@@ -139,7 +143,8 @@ int32_t VEXO_NET_DVR_PlayBackByName(int32_t userId, const char* recordingName, V
     return playBack(userId, byName(recordingName), window);
 }
 
-int32_t VEXO_NET_DVR_PlayBackByTime(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, VEXOPLAYRECT window) {
+int32_t VEXO_NET_DVR_PlayBackByTime(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin,
+                                    const VEXO_NET_DVR_TIME* end, VEXOPLAYRECT window) {
     return playBack(userId, byTime(channel, begin, end), window);
 }
 
@@ -165,19 +170,24 @@ int32_t VEXO_NET_DVR_GetFileByNameV2(int32_t userId, const char* recordingName, 
     return download(userId, byName(recordingName), rawOrNowhere(path));
 }
 
-int32_t VEXO_NET_DVR_GetFileByNameV3(int32_t userId, const char* recordingName, const char* path, uint32_t saveType, uint32_t limitMiB) {
+int32_t VEXO_NET_DVR_GetFileByNameV3(int32_t userId, const char* recordingName, const char* path, uint32_t saveType,
+                                     uint32_t limitMiB) {
     return download(userId, byName(recordingName), {path, formatOf(saveType), limitMiB});
 }
 
-int32_t VEXO_NET_DVR_GetFileByTime(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, const char* path) {
+int32_t VEXO_NET_DVR_GetFileByTime(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin,
+                                   const VEXO_NET_DVR_TIME* end, const char* path) {
     return download(userId, byTime(channel, begin, end), {path});
 }
 
-int32_t VEXO_NET_DVR_GetFileByTimeV2(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, const char* path) {
+int32_t VEXO_NET_DVR_GetFileByTimeV2(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin,
+                                     const VEXO_NET_DVR_TIME* end, const char* path) {
     return download(userId, byTime(channel, begin, end), rawOrNowhere(path));
 }
 
-int32_t VEXO_NET_DVR_GetFileByTimeV3(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, const char* path, uint32_t saveType, uint32_t limitMiB) {
+int32_t VEXO_NET_DVR_GetFileByTimeV3(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin,
+                                     const VEXO_NET_DVR_TIME* end, const char* path, uint32_t saveType,
+                                     uint32_t limitMiB) {
     return download(userId, byTime(channel, begin, end), {path, formatOf(saveType), limitMiB});
 }
 
@@ -185,7 +195,8 @@ uint32_t VEXO_NET_DVR_StopGetFile(int32_t downloadHandle) {
     return deviceCall(0, true, [&] { return stop({downloadHandle}, &Session::OnSendPacket_StopFileDownLoadReq); });
 }
 
-int32_t VEXO_NET_DVR_PlayBackByTime_V3(int32_t userId, const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, uint32_t count, VEXO_HISTORY_STREAM_CALLBACK callback, uint32_t user) {
+int32_t VEXO_NET_DVR_PlayBackByTime_V3(int32_t userId, const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, uint32_t count,
+                                       VEXO_HISTORY_STREAM_CALLBACK callback, uint32_t user) {
     return deviceCall(kNoHandle, requests && count != 0, [&] {
         const DeviceLease device = kplGetLockByUserId(userId);
         StartResults results(1);
@@ -201,7 +212,9 @@ int32_t VEXO_NET_DVR_PlayBackByTime_V3(int32_t userId, const VEXO_NET_DVR_PLAYBA
 uint32_t VEXO_NET_DVR_PlayBackControl_V3(int32_t playHandle, uint32_t command, const void* input, uint32_t inputSize) {
     return deviceCall(0, true, [&] {
         const DeviceLease device = kplGetUserIdByPlayBackHandle_V2(playHandle);
-        return device.sendOnly([&] { return device->OnSendPacket_ControlPlayBack_V2Req(playHandle, {command, input, inputSize}); });
+        return device.sendOnly([&] {
+            return device->OnSendPacket_ControlPlayBack_V2Req(playHandle, {command, input, inputSize});
+        });
     });
 }
 

@@ -113,7 +113,8 @@ TEST_P(DownloadByServerVersion, FoundRecordingRollsOverAtKeyFramesWhileAnotherPl
     ASSERT_EQ(namesFound(U7_NET_DVR_FindFile(user, &condition)), Names{"Ch_0220240229235950_20240229235956.u7"});
     const TempDir out;
     for (const auto& [name, type] : {std::pair{"clip.H264", 2}, {"clip.u7", 5}, {"clip.avi", 3}}) {
-        const std::int32_t download = U7_NET_DVR_GetFileByTimeV3(user, condition.iChannel, &kBegin, &kEnd, (out / name).c_str(), type, 1);
+        const std::int32_t download =
+            U7_NET_DVR_GetFileByTimeV3(user, condition.iChannel, &kBegin, &kEnd, (out / name).c_str(), type, 1);
         ASSERT_TRUE(reaches(download, 100)) << name;
     }
     EXPECT_EQ(calls().size(), 2u);
@@ -129,7 +130,8 @@ TEST_P(DownloadByServerVersion, FoundRecordingRollsOverAtKeyFramesWhileAnotherPl
         const Frames expected(frames.begin() + part.first, frames.begin() + part.end);
         EXPECT_TRUE(readFile(out / part.h264) == joinedData(expected));
         EXPECT_TRUE(readFile(out / (part.stem + ".u7")) == kRawFileHeader + joinedBytes(expected));
-        EXPECT_EQ(decodedPictures(out / (part.stem + ".avi")), Names(pictures.begin() + part.first, pictures.begin() + part.end));
+        EXPECT_EQ(decodedPictures(out / (part.stem + ".avi")),
+                  Names(pictures.begin() + part.first, pictures.begin() + part.end));
     }
 }
 
@@ -145,8 +147,8 @@ protected:
 };
 
 TEST_F(Download, ByNameAsksForTheNamesChannelAndKeepsItsHandleUntilStopped) {
-    const Frames frames{source.video(9, "too early"), source.audio("too early"), source.video(1, "key"), source.audio("sound"),
-                        source.video(9, "next")};
+    const Frames frames{source.video(9, "too early"), source.audio("too early"), source.video(1, "key"),
+                        source.audio("sound"), source.video(9, "next")};
     record(2, frames);
     const char* name = "Ch_0220240229235950_20240301000010.u7";
     // The folder's name has no say in the type, nor in the names of later files.
@@ -178,8 +180,9 @@ TEST_F(Download, ByNameAsksForTheNamesChannelAndKeepsItsHandleUntilStopped) {
 }
 
 TEST_F(Download, NamesOffThePatternAreRefusedUnsent) {
-    for (const char* name : {"", "Ch_02", "Ch_-120240229235950_20240301000010.u7", "Ch_0220240229235950_2024030100001.u7",
-                             "Ch_0220240229235950_20240301000010.avi", static_cast<const char*>(nullptr)}) {
+    for (const char* name :
+         {"", "Ch_02", "Ch_-120240229235950_20240301000010.u7", "Ch_0220240229235950_2024030100001.u7",
+          "Ch_0220240229235950_20240301000010.avi", static_cast<const char*>(nullptr)}) {
         EXPECT_EQ(U7_NET_DVR_GetFileByName(user, name, (folder / "a.u7").c_str()), -1);
         EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u);
         EXPECT_EQ(U7_NET_DVR_PlayBackByName(user, name, {}), -1);

@@ -23,7 +23,8 @@ protected:
         roundTrip(user);
         std::string text;
         for (const sim::Request& request : recorder.journal().ofType(0x1006, m_seen)) {
-            text += (text.empty() ? "" : " ") + request.text("CMD") + (request.has("PARAM") ? ":" + request.text("PARAM") : "");
+            text += (text.empty() ? "" : " ") + request.text("CMD") +
+                    (request.has("PARAM") ? ":" + request.text("PARAM") : "");
         }
         m_seen = recorder.journal().mark();
         return text;
@@ -75,7 +76,8 @@ protected:
         handle = playBack(0, kWindow);
         for (const auto& [command, version0, version1] : steps) {
             SCOPED_TRACE(command.dwCommand);
-            EXPECT_TRUE(U7_NET_DVR_PlayBackControl(handle, command.dwCommand, command.pInput, command.dwInputSize, nullptr, nullptr));
+            EXPECT_TRUE(U7_NET_DVR_PlayBackControl(handle, command.dwCommand, command.pInput, command.dwInputSize,
+                                                   nullptr, nullptr));
             EXPECT_EQ(told(), playbackVersion == 0 ? version0 : version1);
         }
     }
@@ -128,7 +130,11 @@ TEST_F(PlayBackVersion1, QueriesForSeveralPlaybacksFillEachCompleteOutput) {
     record(1, FrameSource(kBeginSeconds).madeUp(7));
     std::int32_t values[] = {kUnwritten, kUnwritten, kUnwritten};
     std::uint32_t size = 0;
-    VEXO_NET_DVR_PLAYBACKCONTROLREQ request{3, {playBack(1), playBack(0), handle}, VEXO_PLAY_GET_TOTAL_FRAMES, 0, nullptr,
+    VEXO_NET_DVR_PLAYBACKCONTROLREQ request{3,
+                                            {playBack(1), playBack(0), handle},
+                                            VEXO_PLAY_GET_TOTAL_FRAMES,
+                                            0,
+                                            nullptr,
                                             {{&values[0], &size}, {&values[1], nullptr}, {&values[2], &size}}};
     ASSERT_TRUE(U7_NET_DVR_PlayBackControlEx(&request));
     EXPECT_EQ(recorder.journal().last(0x1006).print(), R"(<PARAMETERS A0="101" A1="102" A2="100" CMD="16"/>)");

@@ -53,13 +53,17 @@ TEST_F(PlayBack, LaterCallbacksAreToldRatesAndFrameDetails) {
     const std::int32_t handle = playBack();
     U7_NET_DVR_SetPlayDataCallBackV2(
         handle,
-        [](std::int32_t, std::uint32_t type, std::uint8_t*, std::uint32_t size, std::uint32_t bitRate, std::uint32_t frameRate,
-           std::uint32_t word, std::uint32_t user) { told.push_back({type, size, bitRate, frameRate, word, user}); },
+        [](std::int32_t, std::uint32_t type, std::uint8_t*, std::uint32_t size, std::uint32_t bitRate,
+           std::uint32_t frameRate, std::uint32_t word, std::uint32_t user) {
+            told.push_back({type, size, bitRate, frameRate, word, user});
+        },
         2);
     U7_NET_DVR_SetPlayDataCallBackV3(
         handle,
-        [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, VEXO_NET_DVR_PLAYBACKINFO* info, std::uint32_t user) {
-            told.push_back({info->dwBitRate, info->dwFrameType, info->dwTimeMs, info->dwStreamWord, info->wWidth, user});
+        [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, VEXO_NET_DVR_PLAYBACKINFO* info,
+           std::uint32_t user) {
+            told.push_back(
+                {info->dwBitRate, info->dwFrameType, info->dwTimeMs, info->dwStreamWord, info->wWidth, user});
         },
         3);
     control(handle, VEXO_PLAY_START);
@@ -68,9 +72,12 @@ TEST_F(PlayBack, LaterCallbacksAreToldRatesAndFrameDetails) {
 
     constexpr auto kMs = static_cast<std::uint32_t>(kBeginSeconds * 1000);
     told.resize(6);
-    EXPECT_EQ(told, (std::vector<Words>{{1, 28, 0, 0, 0, 2}, {0, 14, 0, 0, 0, 3},
-                                        {2, 39, 102400, 25, 77, 2}, {102400, 1, kMs, 77, 320, 3},
-                                        {3, 41, 102400, 25, 78, 2}, {102400, 8, kMs + 40, 78, 0, 3}}));
+    EXPECT_EQ(told, (std::vector<Words>{{1, 28, 0, 0, 0, 2},
+                                        {0, 14, 0, 0, 0, 3},
+                                        {2, 39, 102400, 25, 77, 2},
+                                        {102400, 1, kMs, 77, 320, 3},
+                                        {3, 41, 102400, 25, 78, 2},
+                                        {102400, 8, kMs + 40, 78, 0, 3}}));
 }
 
 TEST_F(PlayBack, WithAWindowTimeFollowsTheFramesAndResumeGoesOnFromThere) {
@@ -96,12 +103,12 @@ TEST_F(PlayBack, WithAWindowTimeFollowsTheFramesAndResumeGoesOnFromThere) {
 }
 
 TEST_F(PlayBack, ASpanWithoutLengthIsCompleteAtItsFirstFrame) {
-    record(0, source.madeUp(1));
+    record(0, source.madeUp(2));
     const std::int32_t handle = U7_NET_DVR_PlayBackByName(user, "Ch_0020240229235950_20240229235950.u7", {});
     U7_NET_DVR_SetPlayDataCallBack(handle, collect, kUserWord);
     control(handle, VEXO_PLAY_START);
-    ASSERT_TRUE(awaitCalls(2));
-    EXPECT_TRUE(eventually([&] { return U7_NET_DVR_GetPlayBackPos(handle) == 100; }, std::chrono::seconds(4)));
+    ASSERT_TRUE(awaitCalls(3));
+    EXPECT_EQ(U7_NET_DVR_GetPlayBackPos(handle), 100);
 }
 
 TEST_F(PlayBack, APauseHoldsBackFramesThatHaveArrivedAndLosesNone) {
@@ -160,9 +167,11 @@ TEST_F(PlayBack, SilenceEndsOnlyTheSilentPlaybackAndRatesCoverFiveSeconds) {
 TEST_F(PlayBack, ARefusedOneOfThreeGetsNoHandleAndKeepsNoPlayerPort) {
     record(0, source.madeUp(1));
     record(2, source.madeUp(1));
-    VEXO_NET_DVR_PLAYBACKREQ requests[] = {{33, kBegin, kEnd, {}, 0}, {34, kBegin, kEnd, kWindow, 0}, {35, kBegin, kEnd, kWindow, 0}};
+    VEXO_NET_DVR_PLAYBACKREQ requests[] = {
+        {33, kBegin, kEnd, {}, 0}, {34, kBegin, kEnd, kWindow, 0}, {35, kBegin, kEnd, kWindow, 0}};
     ASSERT_TRUE(U7_NET_DVR_PlayBackByTimeEx(user, requests, 3));
-    EXPECT_EQ(recorder.journal().last(0x1005).child("ND", 2).print(), R"(<ND CH="2" BTM="20240229235950" ETM="20240301000010"/>)");
+    EXPECT_EQ(recorder.journal().last(0x1005).child("ND", 2).print(),
+              R"(<ND CH="2" BTM="20240229235950" ETM="20240301000010"/>)");
     EXPECT_EQ(requests[1].iPlayHandle, -1);
     EXPECT_EQ(U7_NET_DVR_GetPlayBackPlayerIndex(requests[0].iPlayHandle), -1);
     EXPECT_EQ(U7_NET_DVR_GetPlayBackPlayerIndex(requests[2].iPlayHandle), 1);
@@ -217,16 +226,19 @@ protected:
 
     /// The channel takes the place of the handle.
     std::int32_t start() {
-        const VEXO_NET_DVR_PLAYBACKREQ_V3 requests[] = {{kFirstChannel + 1, kBegin, kEnd}, {kFirstChannel + 4, kBegin, kEnd}};
-        const auto callback = [](std::int32_t, std::uint32_t channel, std::uint32_t, std::uint32_t type, std::uint8_t* bytes,
-                                 std::uint32_t size, std::uint32_t word) { collect(channel, type, bytes, size, word); };
+        const VEXO_NET_DVR_PLAYBACKREQ_V3 requests[] = {{kFirstChannel + 1, kBegin, kEnd},
+                                                        {kFirstChannel + 4, kBegin, kEnd}};
+        const auto callback = [](std::int32_t, std::uint32_t channel, std::uint32_t, std::uint32_t type,
+                                 std::uint8_t* bytes, std::uint32_t size,
+                                 std::uint32_t word) { collect(channel, type, bytes, size, word); };
         return U7_NET_DVR_PlayBackByTime_V3(user, requests, 2, callback, kUserWord);
     }
 };
 
 TEST_P(PlayBackOfSeveralChannels, FramesComeWithTheirChannels) {
     FrameSource source(kBeginSeconds);
-    const Frames frames{source.video(9, "early"), source.audio("sound"), source.video(1, "one"), source.video(1, "four")};
+    const Frames frames{source.video(9, "early"), source.audio("sound"), source.video(1, "one"),
+                        source.video(1, "four")};
     record(1, {frames[0], frames[1], frames[2]});
     record(4, {frames[3]});
     const std::int32_t handle = start();
@@ -237,10 +249,14 @@ TEST_P(PlayBackOfSeveralChannels, FramesComeWithTheirChannels) {
     for (const Call& call : calls()) {
         seen.emplace_back(call.handle, call.type, call.bytes);
     }
-    EXPECT_EQ(seen, (decltype(seen){{34, 3, frames[1].bytes()}, {34, 1, kRawFileHeader}, {34, 2, frames[2].bytes()}, {37, 2, frames[3].bytes()}}));
+    EXPECT_EQ(seen, (decltype(seen){{34, 3, frames[1].bytes()},
+                                    {34, 1, kRawFileHeader},
+                                    {34, 2, frames[2].bytes()},
+                                    {37, 2, frames[3].bytes()}}));
 
     EXPECT_TRUE(U7_NET_DVR_PlayBackControl_V3(handle, VEXO_PLAY_SEEK, &kBegin, sizeof kBegin));
-    EXPECT_EQ(recorder.journal().await(0x3044).print(), R"(<PARAMETERS Handle="100" Command="26" Param="2024-02-29 23:59:50"/>)");
+    EXPECT_EQ(recorder.journal().await(0x3044).print(),
+              R"(<PARAMETERS Handle="100" Command="26" Param="2024-02-29 23:59:50"/>)");
     EXPECT_TRUE(awaitCalls(8));
     EXPECT_FALSE(U7_NET_DVR_StopPlayBack(handle));
     EXPECT_TRUE(U7_NET_DVR_StopPlayBack_V3(handle));

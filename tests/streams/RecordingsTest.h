@@ -48,7 +48,8 @@ protected:
     static int control(std::int32_t handle, std::uint32_t command);
     [[nodiscard]] static bool reaches(std::int32_t handle, int position);
 
-    static void collect(std::int32_t handle, std::uint32_t type, std::uint8_t* bytes, std::uint32_t size, std::uint32_t user);
+    static void collect(std::int32_t handle, std::uint32_t type, std::uint8_t* bytes, std::uint32_t size,
+                        std::uint32_t user);
     std::vector<Call> calls() const;
     [[nodiscard]] bool awaitCalls(std::size_t count) const;
 

@@ -32,7 +32,8 @@ TRELLIS_TWIN(FindCloseEx, 2);
 
 TRELLIS_API int32_t U7_NET_DVR_PlayBackByName(int32_t userId, const char* recordingName, VEXOPLAYRECT window);
 TRELLIS_TWIN(PlayBackByName, 3);
-TRELLIS_API int32_t U7_NET_DVR_PlayBackByTime(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, VEXOPLAYRECT window);
+TRELLIS_API int32_t U7_NET_DVR_PlayBackByTime(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin,
+                                              const VEXO_NET_DVR_TIME* end, VEXOPLAYRECT window);
 TRELLIS_TWIN(PlayBackByTime, 5);
 
 /* Succeeds even when the device refuses some of the requests, whose handles are then -1. */
@@ -47,7 +48,8 @@ TRELLIS_TWIN(StopPlayBackEx, 2);
 
 /* `command` is a VEXO_PLAY_COMMAND; any other gives 0 and leaves the last error alone. Whether the call waits for the
  * device depends on the device's playback version, and one that the SDK does not know gives U7_ERR_VERSION. */
-TRELLIS_API int32_t U7_NET_DVR_PlayBackControl(int32_t playHandle, uint32_t command, const void* input, uint32_t inputSize, void* output, uint32_t* outputSize);
+TRELLIS_API int32_t U7_NET_DVR_PlayBackControl(int32_t playHandle, uint32_t command, const void* input,
+                                               uint32_t inputSize, void* output, uint32_t* outputSize);
 TRELLIS_TWIN(PlayBackControl, 6);
 /* The device is told the speed and the time of the first handle. */
 TRELLIS_API int32_t U7_NET_DVR_PlayBackControlEx(VEXO_NET_DVR_PLAYBACKCONTROLREQ* request);
@@ -55,10 +57,12 @@ TRELLIS_DECLARE_TWIN(PlayBackControlEx);
 
 /* ---- Playing several channels back over one connection. Only these three functions take such a handle. ---- */
 
-TRELLIS_API int32_t U7_NET_DVR_PlayBackByTime_V3(int32_t userId, const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, uint32_t count, VEXO_HISTORY_STREAM_CALLBACK callback, uint32_t user);
+TRELLIS_API int32_t U7_NET_DVR_PlayBackByTime_V3(int32_t userId, const VEXO_NET_DVR_PLAYBACKREQ_V3* requests,
+                                                 uint32_t count, VEXO_HISTORY_STREAM_CALLBACK callback, uint32_t user);
 TRELLIS_TWIN(PlayBackByTime_V3, 5);
 /* Any command is passed on; send only. */
-TRELLIS_API uint32_t U7_NET_DVR_PlayBackControl_V3(int32_t playHandle, uint32_t command, const void* input, uint32_t inputSize);
+TRELLIS_API uint32_t U7_NET_DVR_PlayBackControl_V3(int32_t playHandle, uint32_t command, const void* input,
+                                                   uint32_t inputSize);
 TRELLIS_TWIN(PlayBackControl_V3, 4);
 TRELLIS_API uint32_t U7_NET_DVR_StopPlayBack_V3(int32_t playHandle);
 TRELLIS_TWIN(StopPlayBack_V3, 1);
@@ -72,19 +76,24 @@ TRELLIS_TWIN(StopPlayBack_V3, 1);
 /* The type is AVI for a file name that contains ".avi", H.264 for ".h264" and otherwise raw; the limit is 1024 MiB. */
 TRELLIS_API int32_t U7_NET_DVR_GetFileByName(int32_t userId, const char* recordingName, const char* path);
 TRELLIS_TWIN(GetFileByName, 3);
-TRELLIS_API int32_t U7_NET_DVR_GetFileByTime(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, const char* path);
+TRELLIS_API int32_t U7_NET_DVR_GetFileByTime(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin,
+                                             const VEXO_NET_DVR_TIME* end, const char* path);
 TRELLIS_TWIN(GetFileByTime, 5);
 
 /* Always raw. Without a path the data goes to the callbacks only. */
 TRELLIS_API int32_t U7_NET_DVR_GetFileByNameV2(int32_t userId, const char* recordingName, const char* path);
 TRELLIS_TWIN(GetFileByNameV2, 3);
-TRELLIS_API int32_t U7_NET_DVR_GetFileByTimeV2(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, const char* path);
+TRELLIS_API int32_t U7_NET_DVR_GetFileByTimeV2(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin,
+                                               const VEXO_NET_DVR_TIME* end, const char* path);
 TRELLIS_TWIN(GetFileByTimeV2, 5);
 
 /* `saveType` is a VEXO_SAVE_TYPE; any other value means raw. */
-TRELLIS_API int32_t U7_NET_DVR_GetFileByNameV3(int32_t userId, const char* recordingName, const char* path, uint32_t saveType, uint32_t limitMiB);
+TRELLIS_API int32_t U7_NET_DVR_GetFileByNameV3(int32_t userId, const char* recordingName, const char* path,
+                                               uint32_t saveType, uint32_t limitMiB);
 TRELLIS_TWIN(GetFileByNameV3, 5);
-TRELLIS_API int32_t U7_NET_DVR_GetFileByTimeV3(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin, const VEXO_NET_DVR_TIME* end, const char* path, uint32_t saveType, uint32_t limitMiB);
+TRELLIS_API int32_t U7_NET_DVR_GetFileByTimeV3(int32_t userId, int32_t channel, const VEXO_NET_DVR_TIME* begin,
+                                               const VEXO_NET_DVR_TIME* end, const char* path, uint32_t saveType,
+                                               uint32_t limitMiB);
 TRELLIS_TWIN(GetFileByTimeV3, 7);
 
 TRELLIS_API uint32_t U7_NET_DVR_StopGetFile(int32_t downloadHandle);
@@ -113,9 +122,11 @@ TRELLIS_TWIN(GetPlayBackInfo, 3);
 /* Each of the three is called, from the first key frame on. */
 TRELLIS_API uint32_t U7_NET_DVR_SetPlayDataCallBack(int32_t playHandle, VEXO_PLAYDATA_CALLBACK callback, uint32_t user);
 TRELLIS_TWIN(SetPlayDataCallBack, 3);
-TRELLIS_API uint32_t U7_NET_DVR_SetPlayDataCallBackV2(int32_t playHandle, VEXO_PLAYDATA_CALLBACK_V2 callback, uint32_t user);
+TRELLIS_API uint32_t U7_NET_DVR_SetPlayDataCallBackV2(int32_t playHandle, VEXO_PLAYDATA_CALLBACK_V2 callback,
+                                                      uint32_t user);
 TRELLIS_TWIN(SetPlayDataCallBackV2, 3);
-TRELLIS_API uint32_t U7_NET_DVR_SetPlayDataCallBackV3(int32_t playHandle, VEXO_PLAYDATA_CALLBACK_V3 callback, uint32_t user);
+TRELLIS_API uint32_t U7_NET_DVR_SetPlayDataCallBackV3(int32_t playHandle, VEXO_PLAYDATA_CALLBACK_V3 callback,
+                                                      uint32_t user);
 TRELLIS_TWIN(SetPlayDataCallBackV3, 3);
 
 /* Saves a playback from its next key frame on, in files like a download's. A file name that contains none of ".avi",
@@ -128,7 +139,8 @@ TRELLIS_TWIN(StopPlayBackSave, 1);
 /* These go to the player. */
 TRELLIS_API uint32_t U7_NET_DVR_PlayBackCaptureFile(int32_t playHandle, const char* path);
 TRELLIS_TWIN(PlayBackCaptureFile, 2);
-TRELLIS_API uint32_t U7_NET_DVR_StartPlayBackZoom(int32_t playHandle, int32_t x, int32_t y, int32_t width, int32_t height);
+TRELLIS_API uint32_t U7_NET_DVR_StartPlayBackZoom(int32_t playHandle, int32_t x, int32_t y, int32_t width,
+                                                  int32_t height);
 TRELLIS_TWIN(StartPlayBackZoom, 5);
 TRELLIS_API uint32_t U7_NET_DVR_StopPlayBackZoom(int32_t playHandle);
 TRELLIS_TWIN(StopPlayBackZoom, 1);

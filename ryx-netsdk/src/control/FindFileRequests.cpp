@@ -3,7 +3,8 @@
 #include "control/Requests.h"
 #include "data/CCAPFindFileSession.h"
 
-bool CCAPControlSession::OnSendPacket_StartFindFileReq(const VEXO_NET_DVR_FINDFILEREQ* requests, StartResults& results) {
+bool CCAPControlSession::OnSendPacket_StartFindFileReq(const VEXO_NET_DVR_FINDFILEREQ* requests,
+                                                       StartResults& results) {
     std::vector<VEXO_NET_DVR_FINDFILEREQ> sent(requests, requests + results.size());
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const auto index = channelIndex(sent[i].struCond.iChannel);
@@ -17,15 +18,17 @@ bool CCAPControlSession::OnSendPacket_StartFindFileReq(const VEXO_NET_DVR_FINDFI
         Codec::XML2StartFindFileRes(answer, handles);
         takeRemoteHandles(results, handles);
     };
-    return ask(MessageType::kStartFindFile, builder(Codec::CreateStartFindFileReqXML, kVersion1, sent.data(), sent.size()),
+    return ask(MessageType::kStartFindFile,
+               builder(Codec::CreateStartFindFileReqXML, kVersion1, sent.data(), sent.size()),
                OnReceivePacket_StartFindFileRes);
 }
 
 bool CCAPControlSession::OnSendPacket_StopFindFileReq(const std::vector<std::int32_t>& handles) {
-    const std::vector<int> remote = remoteHandles<CCAPFindFileSession>(m_sessions, handles, VEXO_MAX_FIND_REQUESTS, [&](const auto& search) {
-        stopSession(search);
-        return search->GetRemoteFindFileHandle();
-    });
+    const std::vector<int> remote =
+        remoteHandles<CCAPFindFileSession>(m_sessions, handles, VEXO_MAX_FIND_REQUESTS, [&](const auto& search) {
+            stopSession(search);
+            return search->GetRemoteFindFileHandle();
+        });
     return !remote.empty() && tell(MessageType::kStopFindFile,
-                builder(Codec::CreateStopFindFileReqXML, kVersion1, remote.data(), remote.size()));
+                                   builder(Codec::CreateStopFindFileReqXML, kVersion1, remote.data(), remote.size()));
 }

@@ -32,7 +32,8 @@ void OnReceivePacket_StartPlayBackRes(TiXmlHandle& answer, StartResults& results
 }  // namespace
 
 template <class Request, class Create>
-bool CCAPControlSession::startPlayBacks(Create create, const Request* requests, StartResults& results, bool convertChannel) {
+bool CCAPControlSession::startPlayBacks(Create create, const Request* requests, StartResults& results,
+                                        bool convertChannel) {
     const std::vector<Request> sent = withChannelsFrom(convertChannel ? firstChannel() : 0, requests, results.size());
     for (std::size_t i = 0; i < sent.size(); ++i) {
         if (!(results[i].session = insertSession<CCAPPlayBackSession>(sent[i]))) {
@@ -41,7 +42,7 @@ bool CCAPControlSession::startPlayBacks(Create create, const Request* requests, 
     }
     // The start of a download is answered as that of a playback.
     return !sent.empty() && ask(MessageType::kStartPlayBack, builder(create, kVersion1, sent.data(), sent.size()),
-               reader(OnReceivePacket_StartPlayBackRes, std::ref(results)));
+                                reader(OnReceivePacket_StartPlayBackRes, std::ref(results)));
 }
 
 bool CCAPControlSession::OnSendPacket_StartPlayBackReq(const VEXO_NET_DVR_PLAYBACKREQ* requests, StartResults& results,
@@ -59,7 +60,8 @@ bool CCAPControlSession::OnSendPacket_ControlPlayBackReq(const std::vector<std::
     const std::vector<int> remote = remoteHandles<CCAPPlayBackSession>(
         m_sessions, handles, kMaxHandlesPerRequest, [](const auto& session) { return session->remoteHandle(); });
     const auto OnReceivePacket_ControlPlayBackRes = reader(Codec::XML2ControlPlayBackRes, values, remote.size());
-    if (remote.empty() || !ask(MessageType::kControlPlayBack,
+    if (remote.empty() ||
+        !ask(MessageType::kControlPlayBack,
              builder(Codec::CreateControlPlayBackReqXML, kVersion0, remote.data(), remote.size(), &control),
              OnReceivePacket_ControlPlayBackRes)) {
         return false;
@@ -75,7 +77,8 @@ bool CCAPControlSession::stopPlayBacks(Create create, const std::vector<std::int
             stopSession(session);
             return session->remoteHandle();
         });
-    return !remote.empty() && tell(MessageType::kStopPlayBack, builder(create, kVersion1, remote.data(), remote.size()));
+    return !remote.empty() &&
+           tell(MessageType::kStopPlayBack, builder(create, kVersion1, remote.data(), remote.size()));
 }
 
 bool CCAPControlSession::OnSendPacket_StopPlayBackReq(const std::vector<std::int32_t>& handles) {
@@ -86,8 +89,8 @@ bool CCAPControlSession::OnSendPacket_StopFileDownLoadReq(const std::vector<std:
     return stopPlayBacks(Codec::CreateStopFileDownLoadReqXML, handles);
 }
 
-bool CCAPControlSession::OnSendPacket_StartPlayBack_V2Req(const VEXO_NET_DVR_PLAYBACKREQ_V3* requests, std::uint32_t count,
-                                                          StartResult& result) {
+bool CCAPControlSession::OnSendPacket_StartPlayBack_V2Req(const VEXO_NET_DVR_PLAYBACKREQ_V3* requests,
+                                                          std::uint32_t count, StartResult& result) {
     const auto sent = withChannelsFrom(firstChannel(), requests, count);
     if (sent.empty() || !(result.session = insertSession<CCAPPlayBackSession_V2>(firstChannel()))) {
         return false;
@@ -97,14 +100,15 @@ bool CCAPControlSession::OnSendPacket_StartPlayBack_V2Req(const VEXO_NET_DVR_PLA
         Codec::XML2StartPlayBack_V2Res(answer, &result.remoteHandle);
         result.wantsConnection = result.remoteHandle >= 0;
     };
-    return ask(MessageType::kStartPlayBackV2, builder(Codec::CreateStartPlayBack_V2ReqXML, kVersion1, sent.data(), count),
+    return ask(MessageType::kStartPlayBackV2,
+               builder(Codec::CreateStartPlayBack_V2ReqXML, kVersion1, sent.data(), count),
                OnReceivePacket_StartPlayBack_V2Res);
 }
 
 bool CCAPControlSession::OnSendPacket_ControlPlayBack_V2Req(std::int32_t handle, const PLAYBACKCONTROL& control) {
     const auto session = m_sessions.find<CCAPPlayBackSession_V2>(handle);
-    return session && tell(MessageType::kControlPlayBackV2,
-                           builder(Codec::CreateControlPlayBack_V2ReqXML, kVersion1, session->remoteHandle(), &control));
+    return session && tell(MessageType::kControlPlayBackV2, builder(Codec::CreateControlPlayBack_V2ReqXML, kVersion1,
+                                                                    session->remoteHandle(), &control));
 }
 
 bool CCAPControlSession::OnSendPacket_StopPlayBack_V2Req(std::int32_t handle) {
@@ -113,5 +117,6 @@ bool CCAPControlSession::OnSendPacket_StopPlayBack_V2Req(std::int32_t handle) {
         return false;
     }
     stopSession(session);
-    return tell(MessageType::kStopPlayBackV2, builder(Codec::CreateStopPlayBack_V2ReqXML, kVersion1, session->remoteHandle()));
+    return tell(MessageType::kStopPlayBackV2,
+                builder(Codec::CreateStopPlayBack_V2ReqXML, kVersion1, session->remoteHandle()));
 }

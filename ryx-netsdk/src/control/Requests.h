@@ -48,8 +48,8 @@ inline void takeRemoteHandles(StartResults& results, const int* handles) {
 /// The device's numbers for the first `limit` of `handles`: what `numberOf` gives for the session, or kNoHandle where
 /// there is none. Empty when there is none at all.
 template <class Session, class NumberOf>
-std::vector<int> remoteHandles(const SessionTable& sessions, const std::vector<std::int32_t>& handles, std::size_t limit,
-                               NumberOf numberOf) {
+std::vector<int> remoteHandles(const SessionTable& sessions, const std::vector<std::int32_t>& handles,
+                               std::size_t limit, NumberOf numberOf) {
     std::vector<int> numbers;
     bool found = false;
     for (std::size_t i = 0; i < handles.size() && i < limit; ++i) {

@@ -58,7 +58,8 @@ CCAPControlSession::Outcome CCAPControlSession::exchangeStart(StartResults& resu
     const auto linkAll = [&] {
         for (StartResult& result : results) {
             const bool live = result.session && result.session->kind() == SessionKind::Media;
-            result.connection = result.wantsConnection ? linkByTCP(live, result.linkWaitMs.value_or(kLinkWaitMs)) : std::make_shared<Connection>();
+            result.connection = result.wantsConnection ? linkByTCP(live, result.linkWaitMs.value_or(kLinkWaitMs))
+                                                       : std::make_shared<Connection>();
         }
         return true;
     };

@@ -12,7 +12,7 @@ struct StartResult {
     std::int32_t remoteHandle = kNoHandle;  ///< from the answer, where it carries one; negative: refused
     bool wantsConnection = true;
     std::optional<int> linkWaitMs;  ///< for a connection that may take longer than the others
-    ConnectionPtr connection;  ///< without descriptor when it could not be made
+    ConnectionPtr connection;       ///< without descriptor when it could not be made
 
     /// What the host is given.
     std::int32_t handle() const { return session ? session->handle() : kNoHandle; }

@@ -54,7 +54,8 @@ protected:
     void OnStopped() override;
 
 private:
-    CCAPPlayBackSession(std::int32_t userId, bool download, const VEXO_NET_DVR_TIME& begin, const VEXO_NET_DVR_TIME& end);
+    CCAPPlayBackSession(std::int32_t userId, bool download, const VEXO_NET_DVR_TIME& begin,
+                        const VEXO_NET_DVR_TIME& end);
 
     void ExtractData();
     void InputData(const CapFrame& frame);

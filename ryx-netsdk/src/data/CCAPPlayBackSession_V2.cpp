@@ -13,7 +13,8 @@ void CCAPPlayBackSession_V2::MainProc() {
     const ConnectionPtr source = connection();
     FrameReader reader(kMaxRecordedFrame);
     while (Worker::shouldRun() && source->isUp()) {
-        const FrameReader::Status status = source->CanRead(kPassMs) ? reader.receive(*source) : FrameReader::Status::NothingYet;
+        const FrameReader::Status status =
+            source->CanRead(kPassMs) ? reader.receive(*source) : FrameReader::Status::NothingYet;
         if (status != FrameReader::Status::Received && status != FrameReader::Status::NothingYet) {
             break;
         }

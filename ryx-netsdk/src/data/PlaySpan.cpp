@@ -35,7 +35,8 @@ VEXO_NET_DVR_TIME PlaySpan::timeAt(std::int64_t seconds) const {
     const std::time_t moment = clamped(seconds);
     std::tm fields{};
     gmtime_r(&moment, &fields);
-    return {fields.tm_year + kFirstTmYear, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
+    return {
+        fields.tm_year + kFirstTmYear, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
 }
 
 int PlaySpan::percent(std::int64_t rounding) const {
