@@ -24,6 +24,10 @@ public:
     /// Forgets what was read, so that the next `getInfo()` reads it again.
     virtual void clearLoaded();
 
+    /// Ends whatever would go on without the dialog, such as a thread or a window of the page's own. The host may log
+    /// out right afterwards.
+    virtual void dialogClosed() {}
+
     /// Bit i is set once item i (a channel, an input, or the page's one record) has been read. It starts with 64 bits.
     QMBitArray m_baLoaded;
 

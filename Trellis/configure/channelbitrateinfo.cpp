@@ -1,5 +1,6 @@
 #include "channelbitrateinfo.h"
 
+#include "textTable.h"
 #include "trellis.h"
 #include "trellis/sdk/status.h"
 #include "ui_channelbitrateinfo.h"
@@ -55,13 +56,10 @@ void ChannelBitrateInfo::getCurrentBitRateInfo() {
         return;
     }
     for (int row = 0; row < channels; ++row) {
-        int column = 0;
-        for (const QString& text : {QString::number(row + 1), perSecond(mainRates[row]), perSecond(subRates[row]),
-                                    perHour(mainRates[row]), perHour(subRates[row])}) {
-            auto* cell = new QTableWidgetItem(text);
-            cell->setTextAlignment(Qt::AlignCenter);
-            m_ui->tableWidget->setItem(row, column++, cell);
-        }
+        setRowTexts(*m_ui->tableWidget, row,
+                    {QString::number(row + 1), perSecond(mainRates[row]), perSecond(subRates[row]),
+                     perHour(mainRates[row]), perHour(subRates[row])},
+                    Qt::AlignCenter);
     }
 }
 

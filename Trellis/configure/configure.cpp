@@ -382,6 +382,12 @@ int configure::CanbeClosed() const {
     return m_titleArea->isEnabled() ? 1 : 0;
 }
 
+void configure::finishPages() {
+    for (cfgPage* page : pages()) {
+        page->dialogClosed();
+    }
+}
+
 void configure::clickBtnClose() {
     done(Rejected);
 }

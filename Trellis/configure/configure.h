@@ -58,6 +58,9 @@ public:
     void setNavigationEnabled(bool enabled);
     int CanbeClosed() const;
 
+    /// Lets every page end its work. Call it when the dialog has closed.
+    void finishPages();
+
     /// The parent of every page.
     QWidget* pageArea() const { return m_pageArea; }
 

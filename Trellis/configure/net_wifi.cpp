@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <algorithm>
 
+#include "textTable.h"
 #include "trellis.h"
 #include "trellis/sdk/config.h"
 #include "uiLog.h"
@@ -148,9 +149,7 @@ void CNetWifi::Refreash_clicked() {
         const QStringList cells = {utf8Text(point.szSSID), m_ui->combPWDType->itemText(knownSecurity(point.dwSecurity)),
                                    QString::number(point.dwChannel), QString::number(point.dwSignalStrength),
                                    QString::number(point.dwRate)};
-        for (int column = 0; column < cells.size(); ++column) {
-            m_ui->tableWidget->setItem(row, column, new QTableWidgetItem(cells[column]));
-        }
+        setRowTexts(*m_ui->tableWidget, row, cells);
     }
 }
 

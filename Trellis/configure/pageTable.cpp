@@ -17,10 +17,14 @@
 #include "dev_dst.h"
 #include "dev_system.h"
 #include "device.h"
+#include "disk_info.h"
+#include "dvrlog.h"
 #include "email_svrdlg.h"
 #include "net_ddns.h"
 #include "net_info.h"
 #include "net_ntp.h"
+#include "sys_manage.h"
+#include "sys_update.h"
 
 namespace {
 
@@ -31,6 +35,10 @@ cfgPage* make(configure& dialog) {
 
 cfgPage* makeSystemInfo(configure& dialog) {
     return new CDevSystem(dialog.pageArea(), dialog.findChild<CDevice*>());
+}
+
+cfgPage* makeUpdate(configure& dialog) {
+    return new SysUpdate(dialog.pageArea(), dialog);
 }
 
 constexpr VEXO_REMOTE_RIGHT kSettings = VEXO_REMOTE_RIGHT_SETTINGS;
@@ -70,8 +78,12 @@ const PageTable& pageTable() {
         // Account
 
         // System
+        {kSystemGroup, 0, QT_TRANSLATE_NOOP("configure", "Device Log"), VEXO_REMOTE_RIGHT_LOG, make<DVRLog>},
         {kSystemGroup, 1, QT_TRANSLATE_NOOP("configure", "Stream Info"), kSettings, make<ChannelBitrateInfo>},
+        {kSystemGroup, 2, QT_TRANSLATE_NOOP("configure", "HDD Setting"), kSettings, make<CDiskInfo>},
+        {kSystemGroup, 3, QT_TRANSLATE_NOOP("configure", "Update"), VEXO_REMOTE_RIGHT_UPGRADE_FORMAT, makeUpdate},
         {kSystemGroup, 4, QT_TRANSLATE_NOOP("configure", "Auto Reboot"), kSettings, make<AutoReboot>},
+        {kSystemGroup, 5, QT_TRANSLATE_NOOP("configure", "Configuration Recover"), kSettings, make<SysManage>},
     };
     return table;
 }

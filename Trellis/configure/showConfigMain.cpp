@@ -6,8 +6,9 @@
 
 void showConfigMain(long userId) {
     try {
-        // The dialog stays when it closes, because a page's work, such as a log export, may still be running.
-        configure::createFor(static_cast<int>(userId))->exec();
+        configure* dialog = configure::createFor(static_cast<int>(userId));  // It stays until the process ends.
+        dialog->exec();
+        dialog->finishPages();
     } catch (const std::exception& error) {
         UI_LOG_ERROR("%s\n", error.what());
     }
