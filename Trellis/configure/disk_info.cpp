@@ -97,11 +97,11 @@ void CDiskInfo::showDisk(int row, const VEXO_NET_DVR_HDINFO& disk) {
     }
     QTableWidget& table = *m_ui->tableWidget;
     const QString number = decimal(disk.dwHDNo + 1);
-    setRowTexts(table, row,
-                {number, decimal(disk.dwCapacity), decimal(disk.dwFreeSpace), failing ? tr("Exception") : tr("Normal"),
-                 typeText(disk.byHDType),
-                 QString::asprintf("%d.%d.%d", disk.byPhyPos[0], disk.byPhyPos[1], disk.byPhyPos[2])},
-                Qt::AlignCenter);
+    setRowTexts(
+        table, row,
+        {number, decimal(disk.dwCapacity), decimal(disk.dwFreeSpace), failing ? tr("Exception") : tr("Normal"),
+         typeText(disk.byHDType), QString::asprintf("%d.%d.%d", disk.byPhyPos[0], disk.byPhyPos[1], disk.byPhyPos[2])},
+        Qt::AlignCenter);
     table.item(row, kStatusColumn)->setForeground(failing ? kFailingColour : kHealthyColour);
 
     QTableWidgetItem* first = table.item(row, kNumberColumn);
@@ -112,15 +112,15 @@ void CDiskInfo::showDisk(int row, const VEXO_NET_DVR_HDINFO& disk) {
 
 QString CDiskInfo::typeText(int type) const {
     switch (type) {
-        case VEXO_HD_TYPE_LOCAL:
-            return tr("Local HDD");
-        case VEXO_HD_TYPE_ESATA:
-            return tr("ESATA Hard Drive");
-        case VEXO_HD_TYPE_NFS:
-            return tr("NFS Hard Drive");
-        default:
-            UI_LOG_ERROR("m_oChRec_D.tDisk.struHDInfo[i].byHDType erro %d\n", type);
-            return {};
+    case VEXO_HD_TYPE_LOCAL:
+        return tr("Local HDD");
+    case VEXO_HD_TYPE_ESATA:
+        return tr("ESATA Hard Drive");
+    case VEXO_HD_TYPE_NFS:
+        return tr("NFS Hard Drive");
+    default:
+        UI_LOG_ERROR("m_oChRec_D.tDisk.struHDInfo[i].byHDType erro %d\n", type);
+        return {};
     }
 }
 

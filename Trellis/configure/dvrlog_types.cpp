@@ -43,23 +43,31 @@ constexpr MinorType kMinorTypes[] = {
     {0x2B, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "IPC的IP Address Conflict")},
     {0x41, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Power On")},
     {0x42, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Power Off")},
-    {0x43, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "ExceptionPower Off"), QT_TRANSLATE_NOOP("DVRLog", "Exception Power Off")},
-    {0x44, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalRebootEquipment"), QT_TRANSLATE_NOOP("DVRLog", "Local Reboot Equipment")},
+    {0x43, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "ExceptionPower Off"),
+     QT_TRANSLATE_NOOP("DVRLog", "Exception Power Off")},
+    {0x44, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalRebootEquipment"),
+     QT_TRANSLATE_NOOP("DVRLog", "Local Reboot Equipment")},
     {0x45, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Power outage")},
     {0x49, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Enter setting")},
     {0x50, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Local Login")},
-    {0x51, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalLogout登陆"), QT_TRANSLATE_NOOP("DVRLog", "Local Logout")},
+    {0x51, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalLogout登陆"),
+     QT_TRANSLATE_NOOP("DVRLog", "Local Logout")},
     {0x52, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Local Setting")},
     {0x53, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Local按文件PlayBack或Bottom载")},
-    {0x54, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Local按TimePlayBack和Bottom载"), QT_TRANSLATE_NOOP("DVRLog", "Local Playback")},
+    {0x54, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Local按TimePlayBack和Bottom载"),
+     QT_TRANSLATE_NOOP("DVRLog", "Local Playback")},
     {0x55, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "Local Start Record")},
-    {0x56, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "LocalStop录像"), QT_TRANSLATE_NOOP("DVRLog", "Local Stop Record")},
+    {0x56, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "LocalStop录像"),
+     QT_TRANSLATE_NOOP("DVRLog", "Local Stop Record")},
     {0x57, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "LocalPTZ"), QT_TRANSLATE_NOOP("DVRLog", "Local PTZ")},
     {0x58, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Local预览")},
     {0x59, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalModifyTime")},
-    {0x5A, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalUpgrade"), QT_TRANSLATE_NOOP("DVRLog", "Local Upgrade")},
-    {0x5B, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "LocalBackup文件"), QT_TRANSLATE_NOOP("DVRLog", "Local Backup File")},
-    {0x5C, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Local初始化硬盘"), QT_TRANSLATE_NOOP("DVRLog", "Local Format HDD")},
+    {0x5A, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalUpgrade"),
+     QT_TRANSLATE_NOOP("DVRLog", "Local Upgrade")},
+    {0x5B, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "LocalBackup文件"),
+     QT_TRANSLATE_NOOP("DVRLog", "Local Backup File")},
+    {0x5C, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Local初始化硬盘"),
+     QT_TRANSLATE_NOOP("DVRLog", "Local Format HDD")},
     {0x5D, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "ExportLocal配置文件")},
     {0x5E, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "导入Local配置文件")},
     {0x5F, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalBackup文件")},
@@ -78,7 +86,8 @@ constexpr MinorType kMinorTypes[] = {
     {0x6C, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "LocalSettingNAS盘")},
     {0x70, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Remote Login")},
     {0x71, kOperation, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Remote Logoff")},
-    {0x72, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "RemoteStart Record"), QT_TRANSLATE_NOOP("DVRLog", "Remote Start Record")},
+    {0x72, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "RemoteStart Record"),
+     QT_TRANSLATE_NOOP("DVRLog", "Remote Start Record")},
     {0x73, kOperation, kChannel, QT_TRANSLATE_NOOP("DVRLog", "Remote Stop Record")},
     {0x74, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Start透明传输")},
     {0x75, kNoList, kDevice, QT_TRANSLATE_NOOP("DVRLog", "Stop透明传输")},
@@ -129,16 +138,16 @@ const MinorType* findMinorType(int code) {
 
 QString DVRLog::translateMajorTypeCode(int code) {
     switch (code) {
-        case kAlarm:
-            return tr("Alarm");
-        case kException:
-            return tr("Exception");
-        case kOperation:
-            return tr("Operation");
-        case kInformation:
-            return tr("Additional Information");
-        default:
-            return {};
+    case kAlarm:
+        return tr("Alarm");
+    case kException:
+        return tr("Exception");
+    case kOperation:
+        return tr("Operation");
+    case kInformation:
+        return tr("Additional Information");
+    default:
+        return {};
     }
 }
 

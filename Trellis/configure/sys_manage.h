@@ -1,4 +1,5 @@
-// The "Configuration Recover" page: the recorder's whole configuration to a file, from a file, or back to the factory's.
+// The "Configuration Recover" page: the recorder's whole configuration to a file, from a file, or back to the
+// factory's.
 #pragma once
 
 #include <memory>
