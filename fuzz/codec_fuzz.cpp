@@ -142,7 +142,9 @@ void readAsEveryConfiguration(TiXmlHandle& answer) {
     for (const codec::ConfigRow& row : codec::configRows()) {
         header->SetAttribute("TYPE", static_cast<int>(row.getType));
         const unsigned size = row.size * (row.single ? 1 : kCapacity);
-        Codec::XML2GetConfigRes(answer, static_cast<char*>(Out(size)), size, Out());
+        unsigned filled = 0;
+        Codec::XML2GetConfigRes(answer, static_cast<char*>(Out(size)), size, &filled);
+        require(filled <= size);
     }
 }
 

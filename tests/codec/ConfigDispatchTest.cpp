@@ -78,7 +78,7 @@ std::unique_ptr<TiXmlElement> hostileAnswer(const codec::ConfigRow& row, int ver
 TEST(ConfigDispatch, NoRowLeavesItsBuffer) {
     constexpr std::size_t kGuard = 64;
     for (const codec::ConfigRow& row : codec::configRows()) {
-        for (const int version : {0, 1}) {
+        for (const int version : {0, 1, 2}) {
             for (const std::string& value : {std::string(300, 'x'), std::string("-1"), std::string("100000")}) {
                 SCOPED_TRACE(testing::Message() << std::hex << row.getType << " version " << version << " " << value);
                 const auto answer = hostileAnswer(row, version, value);

@@ -100,7 +100,7 @@ void cameraProtocols(Fields& f, VEXO_NET_DVR_IPC_PROTO_LIST& r) {
 void hostProtocol(Fields& f, VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL& r) {
     f.numbers(kAttributes, r.dwValue);
     f.text(g_lpvexoXmlName, r.szName);
-    f.repeated(g_lpvexoXmlItem, r.szLabel, [](Fields& item, auto& label) { item.text(g_lpvexoXmlLable, label); });
+    f.textChildren(kAnyName, g_lpvexoXmlLable, r.szLabel);
 }
 
 void ddnsProvider(Fields& f, VEXO_NET_DVR_DDNS_PROVIDER& r) {

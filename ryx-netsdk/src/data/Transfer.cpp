@@ -13,9 +13,15 @@ namespace {
 constexpr std::size_t kLargestDownload = 1 << 20;
 constexpr int kClosingWaitMs = 15000;
 
-bool hasUnsentBytes(Connection& link) {
-    int count = 0;
-    return ioctl(link.Descriptor(), SIOCOUTQNSD, &count) == 0 && count > 0;
+// Closing a data connection discards what is still on its way, so the recorder closes first. A reset may stand in for
+// its last acknowledgement, so then the bytes need only have left; a silent recorder must have acknowledged them all.
+bool awaitDelivery(Connection& link) {
+    bool closed = false;
+    for (const Deadline deadline(kClosingWaitMs); !closed && !deadline.Passed() && link.isUp();) {
+        closed = link.CanRead(deadline.RemainingMs());
+    }
+    int pending = 0;
+    return ioctl(link.Descriptor(), closed ? SIOCOUTQNSD : SIOCOUTQ, &pending) != 0 || pending == 0;
 }
 
 }  // namespace
@@ -42,13 +48,7 @@ U7_NET_DVR_ERROR uploadCapFrame(Connection& link, const void* payload, std::size
     if (!sendCapFrame(link, payload, size, dataType)) {
         return U7_ERR_SEND;
     }
-    // Closing a data connection discards what is still on its way, so the recorder closes first.
-    for (const Deadline deadline(kClosingWaitMs); !deadline.Passed() && link.isUp();) {
-        if (link.CanRead(deadline.RemainingMs())) {
-            break;
-        }
-    }
-    return hasUnsentBytes(link) ? U7_ERR_SEND : U7_ERR_NONE;
+    return awaitDelivery(link) ? U7_ERR_NONE : U7_ERR_SEND;
 }
 
 U7_NET_DVR_ERROR receiveExactly(Connection& link, void* buffer, std::size_t size, int tries) {

@@ -1,5 +1,6 @@
 // The configuration-file transfer, against a peer that sends and expects hand-written frames.
 #include <gtest/gtest.h>
+#include <linux/filter.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -172,6 +173,23 @@ TEST_F(Configuration, AnUploadThatThePeerCutsFails) {
         peer.reset();
         EXPECT_EQ(outcome(), 8) << size;
     }
+}
+
+TEST_F(Configuration, AnUploadThatIsNeverAcknowledgedFails) {
+    std::string payload = "small enough to leave at once";
+    useBuffer(payload);
+    const auto link = std::make_shared<Connection>();
+    ASSERT_TRUE(link->ConnectRemoteServer("127.0.0.1", recorder.port(sim::Port::Data), 0));
+    link->sendWithoutDelay();
+    // Nothing comes in any more, as after a pulled cable.
+    sock_filter dropAll = BPF_STMT(BPF_RET, 0);
+    const sock_fprog filter{1, &dropAll};
+    ASSERT_EQ(setsockopt(link->Descriptor(), SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter), 0);
+
+    transfer->SetConfigMode(CCAPConfiguration::kUpload);
+    transfer->SetSocket(link);
+    ASSERT_TRUE(transfer->StartThread());
+    EXPECT_EQ(outcome(), 8);
 }
 
 TEST_F(Configuration, ShutDownEndsAStalledTransferAndNoConnectionFailsOne) {
