@@ -36,8 +36,11 @@ void check(const LiveFrame& frame, const std::string& joined) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FrameAssembler steady;
-    FrameAssembler changing;
+    // Kept, because taking their buffers anew would be most of the work.
+    static FrameAssembler steady;
+    static FrameAssembler changing;
+    steady.drop();
+    changing.drop();
     std::string joined;
     MediaPacketHeader header;
     while (size >= sizeof header) {

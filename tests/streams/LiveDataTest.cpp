@@ -44,6 +44,16 @@ TEST_P(LiveDelivery, FramesReachTheCallbackAndTheFileByteForByteFromTheFirstKeyF
 
 INSTANTIATE_TEST_SUITE_P(ServerVersion, LiveDelivery, testing::Values(0, 1));
 
+TEST_F(LiveData, PacketsMayArriveInAnyPieces) {
+    const Frame key = camera.video(1, patternBytes(200));
+    play();
+    feed({key});
+    for (const std::size_t pieceSize : {1, 7, 61, 75}) {
+        recorder.connections(sim::Port::Live).back()->send(livePackets(1, key.bytes(), 50), pieceSize);
+        EXPECT_EQ(viewer.take(1), (Deliveries{{2, key.bytes()}})) << pieceSize;
+    }
+}
+
 TEST_F(LiveData, TheOtherCallbacksGetTheDescriptionAndTheBareData) {
     Viewer described;
     Viewer standard;

@@ -11,8 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kHeaderWaits = 10;
-constexpr int kContentWaits = 30;
 constexpr int kPassesWithoutPacket = 2;
 // A device that goes away closes all its connections. This lets the control connection's loss come first, which
 // covers the stream, and paces the restarts of a stream that the device keeps closing.
@@ -101,13 +99,14 @@ void CCAPMediaSession::OnStopped() {
 
 void CCAPMediaSession::MainProc() {
     const ConnectionPtr source = connection();
+    PacketReceiver packets(*source);
     FrameAssembler frames;
     m_keyFrameDelivered = false;
     m_rates.restart(0, 0);
     int keepAlive = 0;
     while (Worker::shouldRun() && source->isUp() && keepAlive < kPassesWithoutPacket) {
         m_rates.StatisticalRate();
-        keepAlive = OnReceivePacketByTCP(*source, frames) ? 0 : keepAlive + 1;
+        keepAlive = OnReceivePacketByTCP(packets, frames) ? 0 : keepAlive + 1;
     }
     m_rates.restart(0, 0);
     source->interrupt();
@@ -126,8 +125,8 @@ void CCAPMediaSession::SendReconnectMsg() {
     kpl_vexo_addsession2pool(Event::RestartMedia, userId(), handle());
 }
 
-bool CCAPMediaSession::receiveHeader(Connection& source, MediaPacketHeader& header) {
-    const TCPSocket::TransferResult result = source.ReceiveData(&header, sizeof header, kHeaderWaits);
+bool CCAPMediaSession::receiveHeader(PacketReceiver& source, MediaPacketHeader& header) {
+    const TCPSocket::TransferResult result = source.receiveHeader(header);
     if (result == TCPSocket::kReceiveTimedOut) {
         SESSION_LOG("[U7-Client] [%s:%08d:%s] CtrlSession[0x%x] MediaSession[0x%x] Recv PacketHeader TimeOut\n",
                     userId(), handle());
@@ -149,7 +148,7 @@ bool CCAPMediaSession::receiveHeader(Connection& source, MediaPacketHeader& head
     return false;
 }
 
-bool CCAPMediaSession::OnReceivePacketByTCP(Connection& source, FrameAssembler& frames) {
+bool CCAPMediaSession::OnReceivePacketByTCP(PacketReceiver& source, FrameAssembler& frames) {
     MediaPacketHeader header;
     if (!receiveHeader(source, header)) {
         frames.drop();
@@ -162,8 +161,7 @@ bool CCAPMediaSession::OnReceivePacketByTCP(Connection& source, FrameAssembler& 
         source.interrupt();
         return false;
     }
-    if (const auto result = source.ReceiveData(content, header.PacketLen, kContentWaits);
-        result != TCPSocket::kReceived) {
+    if (const auto result = source.receiveContent(content, header.PacketLen); result != TCPSocket::kReceived) {
         if (forHost) {
             SESSION_LOG("[U7-Client] [%s:%08d:%s] MediaSession[0x%x] Recv Packet Content Error(%d)\n", handle(),
                         result);

@@ -9,6 +9,7 @@
 #include "data/FrameAssembler.h"
 #include "data/LinkMode.h"
 #include "data/LiveSaver.h"
+#include "data/PacketReceiver.h"
 #include "data/PlayerPorts.h"
 #include "data/RateMeter.h"
 
@@ -45,8 +46,8 @@ private:
     void OnStopped() override;
 
     /// Whether a whole packet came. Any failure but silence ends the connection.
-    bool OnReceivePacketByTCP(Connection& source, FrameAssembler& frames);
-    bool receiveHeader(Connection& source, MediaPacketHeader& header);
+    bool OnReceivePacketByTCP(PacketReceiver& source, FrameAssembler& frames);
+    bool receiveHeader(PacketReceiver& source, MediaPacketHeader& header);
     void SendReconnectMsg();
 
     void InputData(LiveFrame frame);
