@@ -29,13 +29,13 @@ void CAviWriter::SetChannel(const std::string& device, int channel) {
 
 int CAviWriter::StartRec(TypeMask mask) {
     CAutoMutex control(m_controlLock);
-    if (!m_pipeline) {
-        auto pipeline = std::make_unique<Pipeline>();
+    if (!m_writer) {
+        auto writer = std::make_unique<vexo_avi_writer>(library().RecDevMan().GetWriterThread());
         if (const int result = m_finisher.Start(this, kUntilWoken)) {
             return logged(result);
         }
         CAutoMutex lock(m_fileLock);
-        m_pipeline = std::move(pipeline);
+        m_writer = std::move(writer);
     }
     SetRecordType(mask);
     return CLVT_OK;
@@ -45,30 +45,30 @@ void CAviWriter::SetRecordType(TypeMask mask) {
     CAutoMutex lock(m_fileLock);
     m_mask = mask;
     m_record.mask |= mask;
-    m_pipeline->writer.set_rec_type(mask);
+    m_writer->set_rec_type(mask);
 }
 
 int CAviWriter::StopRec() {
     CAutoMutex control(m_controlLock);
-    if (!m_pipeline) {
+    if (!m_writer) {
         return CLVT_ERR_FAILED;
     }
     close_avi_fast();
     m_finisher.Stop();
     FinishClosedFiles();
     CAutoMutex lock(m_fileLock);
-    m_pipeline.reset();
+    m_writer.reset();
     return CLVT_OK;
 }
 
 bool CAviWriter::IsRecording() const {
     CAutoMutex lock(m_fileLock);
-    return m_pipeline != nullptr;
+    return m_writer != nullptr;
 }
 
 int CAviWriter::SetRecFrame(const Frame& frame, std::uint32_t seconds, std::uint32_t microseconds) {
     CAutoMutex control(m_controlLock);
-    if (!m_pipeline) {
+    if (!m_writer) {
         return CLVT_ERR_NOT_STARTED;
     }
     if (is_video_frame(frame.header.type)) {
@@ -96,7 +96,7 @@ void CAviWriter::write_avi_file(const Frame& frame) {
         }
     }
     CAutoMutex lock(m_fileLock);
-    if (!is_file_open() || m_pipeline->writer.write_data(frame) != CLVT_OK) {
+    if (!is_file_open() || m_writer->write_data(frame) != CLVT_OK) {
         return;
     }
     m_record.size += booked_size(frame);
@@ -110,7 +110,7 @@ void CAviWriter::write_avi_file(const Frame& frame) {
 bool CAviWriter::is_switch_due(const FrameHeader& keyFrame) const {
     return m_switchPending || !is_same_picture(keyFrame.video, m_picture) ||
            day_start(keyFrame.seconds) != day_start(m_record.start) ||
-           is_file_over(m_record, keyFrame.seconds, m_maxFileSize) || m_pipeline->writer.need_to_close_avi();
+           is_file_over(m_record, keyFrame.seconds, m_maxFileSize) || m_writer->need_to_close_avi();
 }
 
 int CAviWriter::open_next_file(const FrameHeader& keyFrame) {
@@ -120,14 +120,12 @@ int CAviWriter::open_next_file(const FrameHeader& keyFrame) {
         return result;
     }
     std::unique_lock lock(m_fileLock);
-    vexo_avi_writer& writer = m_pipeline->writer;
-    if (const int result =
-            writer.open_file(file.path, keyFrame.video.width, keyFrame.video.height, &m_pipeline->rings)) {
+    if (const int result = m_writer->open_file(file.path, keyFrame.video.width, keyFrame.video.height)) {
         lock.unlock();
         storage.DelRecFile(file.path);
         return result;
     }
-    writer.set_rec_type(m_mask);
+    m_writer->set_rec_type(m_mask);
     m_record = {file.path, kHeadSize, m_mask, keyFrame.seconds, keyFrame.seconds, m_channel};
     m_disk = file.disk;
     lock.unlock();
@@ -143,12 +141,11 @@ void CAviWriter::close_avi_fast() {
     if (!is_file_open()) {
         return;
     }
-    vexo_avi_writer& writer = m_pipeline->writer;
     LocalRecord record = m_record;
     vexo_avi_sync closed;
     std::unique_lock lock(m_fileLock);
-    const bool complete = writer.close_fast() == CLVT_OK;
-    closed.Init(writer);
+    const bool complete = m_writer->close_fast() == CLVT_OK;
+    closed.Init(*m_writer);
     lock.unlock();
 
     if (!complete) {
@@ -159,9 +156,9 @@ void CAviWriter::close_avi_fast() {
         update_rec_index(record, false);
         return;
     }
-    record.size = writer.finished_size();
+    record.size = m_writer->finished_size();
     if (LocalRecord span = record;
-        vexo_avi::get_recinfo_by_name(vexo_avi::get_recseg_info(writer.tables()), span) == CLVT_OK) {
+        vexo_avi::get_recinfo_by_name(vexo_avi::get_recseg_info(m_writer->tables()), span) == CLVT_OK) {
         record.end = span.end;
     }
     // Whoever finds the file closed and waits for it to be finished has to find it in the queue.
@@ -232,7 +229,7 @@ bool CAviWriter::IsWriting(const std::string& path) const {
 
 int CAviWriter::GetRecSegInfo(const std::string& path, RecSegments& segments) const {
     if (CAutoMutex lock(m_fileLock); is_live(path)) {
-        segments = vexo_avi::get_recseg_info(m_pipeline->writer.tables());
+        segments = vexo_avi::get_recseg_info(m_writer->tables());
         return CLVT_OK;
     }
     return avi_get_recseg_by_name(path, segments);
@@ -240,7 +237,7 @@ int CAviWriter::GetRecSegInfo(const std::string& path, RecSegments& segments) co
 
 int CAviWriter::GetRecDataSize(const std::string& path, const RecSegment& range, std::int64_t& bytes) const {
     if (CAutoMutex lock(m_fileLock); is_live(path)) {
-        bytes = vexo_avi::get_data_size(m_pipeline->writer.tables(), range);
+        bytes = vexo_avi::get_data_size(m_writer->tables(), range);
         return CLVT_OK;
     }
     return avi_get_datasize_by_name(path, range, bytes);

@@ -45,15 +45,9 @@ public:
     int ThreadFunc();
 
 private:
-    /// What exists only while the channel records.
-    struct Pipeline {
-        CPacketManager rings;
-        vexo_avi_writer writer;
-    };
-
     // With either lock held:
-    bool is_file_open() const { return m_pipeline && m_pipeline->writer.is_opened(); }
-    bool is_live(const std::string& path) const { return m_pipeline && m_pipeline->writer.open_is_cur_file(path); }
+    bool is_file_open() const { return m_writer && m_writer->is_opened(); }
+    bool is_live(const std::string& path) const { return m_writer && m_writer->open_is_cur_file(path); }
     bool IsNeedToClose(Seconds now) const;
 
     // With m_controlLock held:
@@ -76,8 +70,8 @@ private:
 
     /// For those who only look, perhaps under a partition's lock. Changing these takes both locks.
     mutable CMutex m_fileLock;
-    std::unique_ptr<Pipeline> m_pipeline;
-    LocalRecord m_record;  ///< of the open file
+    std::unique_ptr<vexo_avi_writer> m_writer;  ///< null unless the channel records
+    LocalRecord m_record;                       ///< of the open file
     int m_disk = kNoDisk;
 
     CMutex m_finishLock;  ///< held while files are being finished

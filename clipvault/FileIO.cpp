@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
 
 #include "Log.h"
 #include "clipvault/clipvault.h"
@@ -65,20 +64,19 @@ int CFileIO::close_file() {
     return is_opened() && ::close(std::exchange(m_descriptor, -1)) == 0 ? CLVT_OK : CLVT_ERR_FAILED;
 }
 
-std::size_t CFileIO::write_file(std::initializer_list<std::string_view> parts) {
+std::size_t CFileIO::write_file(const Parts& parts) {
     std::size_t count = 0;
     for (const std::string_view part : parts) {
         count += part.size();
     }
     return write_all(count, [&](std::size_t done) {
-        std::vector<iovec> rest;
-        rest.reserve(parts.size());
-        for (const std::string_view part : parts) {
-            const std::size_t skipped = std::min(done, part.size());
+        std::array<iovec, kMaxParts> rest{};
+        for (std::size_t i = 0; i < kMaxParts; ++i) {
+            const std::size_t skipped = std::min(done, parts[i].size());
             done -= skipped;
-            rest.push_back({const_cast<char*>(part.data()) + skipped, part.size() - skipped});
+            rest[i] = {const_cast<char*>(parts[i].data()) + skipped, parts[i].size() - skipped};
         }
-        return ::writev(m_descriptor, rest.data(), static_cast<int>(rest.size()));
+        return ::writev(m_descriptor, rest.data(), kMaxParts);
     });
 }
 

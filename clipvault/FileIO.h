@@ -3,8 +3,8 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +32,8 @@ class CFileIO {
 public:
     static constexpr mode_t kAsUmaskAllows = 0666;
     static constexpr mode_t kOwnerOnly = 0600;
+    static constexpr std::size_t kMaxParts = 3;
+    using Parts = std::array<std::string_view, kMaxParts>;
 
     CFileIO() = default;
     CFileIO(CFileIO&& other) noexcept : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
@@ -44,7 +46,7 @@ public:
     bool is_opened() const { return m_descriptor >= 0; }
 
     /// Writes the parts one after another at the current position. Returns the bytes written; too few are logged.
-    std::size_t write_file(std::initializer_list<std::string_view> parts);
+    std::size_t write_file(const Parts& parts);
     int write_at(std::int64_t position, std::string_view bytes);
 
     /// The bytes read, fewer than `count` only at the file's end; CLVT_ERR_FAILED when the file cannot be read.

@@ -107,9 +107,6 @@ std::string CFileManager::unused_avi_path(const std::string& stem) {
 }
 
 int CFileManager::delete_file(const std::string& path, const std::string& root) {
-    if (!is_file_exist(path)) {
-        return CLVT_OK;
-    }
     if (const int result = delete_file_self(path)) {
         return result;
     }

@@ -24,6 +24,7 @@ public:
     static std::string unused_avi_path(const std::string& stem);
 
     /// Deletes a file, then each folder above it, up to and including `root`, that is left without files.
+    /// A file that is gone already is no error.
     static int delete_file(const std::string& path, const std::string& root);
     /// Refuses a file that this process holds open.
     static int delete_file_self(const std::string& path);

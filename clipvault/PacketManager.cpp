@@ -1,6 +1,7 @@
 #include "PacketManager.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "FileIO.h"
 #include "Log.h"
@@ -46,6 +47,13 @@ void CPacketManager::Ring::clear() {
     m_fill = 0;
 }
 
+void CPacketManager::Ring::rewind() {
+    if (m_tail > m_fill) {
+        std::memmove(m_bytes.get(), m_bytes.get() + m_tail - m_fill, m_fill);
+        m_tail = m_fill;
+    }
+}
+
 void CPacketManager::ClearAllData() {
     CAutoMutex lock(m_lock);
     m_data.clear();
@@ -78,6 +86,15 @@ bool CPacketManager::IsInSync(const FrameHeader& header) {
     return m_inSync;
 }
 
+/// A ring that the disk keeps up with then uses the same few pages, which stay in the cache. With less than a write's
+/// worth unread, the consumer holds none of it.
+void CPacketManager::RewindIfIdle() {
+    CAutoMutex lock(m_lock);
+    if (m_data.fill() < kSmallestWrite) {
+        m_data.rewind();
+    }
+}
+
 bool CPacketManager::HasRoom(std::size_t frameSize) const {
     std::unique_lock lock(m_lock);
     const std::size_t dataRoom = m_data.room();
@@ -103,6 +120,7 @@ int CPacketManager::SetOneFrame(vexo_avi_frame_head& head, std::string_view data
     }
     head.node.position = static_cast<std::uint32_t>(m_nextPosition);
     m_nextPosition += size;
+    RewindIfIdle();
     m_data.stage({bytes_of(head), data, pad_of(data)});
     m_index.stage({bytes_of(record)});
 

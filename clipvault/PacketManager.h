@@ -54,6 +54,8 @@ private:
         RingBytes peek(std::size_t bytes) const;
         void release(std::size_t bytes);
         void clear();
+        /// Moves the unread bytes to the start, unless they wrap. Nobody may be looking at them.
+        void rewind();
         std::size_t fill() const { return m_fill; }
         std::size_t room() const { return m_size - m_fill; }
 
@@ -65,6 +67,7 @@ private:
     };
 
     bool IsInSync(const FrameHeader& header);
+    void RewindIfIdle();
     bool HasRoom(std::size_t frameSize) const;
     int SetOneFrame(vexo_avi_frame_head& head, std::string_view data, const my_aviidx_ex& record);
 

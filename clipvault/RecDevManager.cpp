@@ -12,6 +12,7 @@ constexpr Interval kCheckInterval = std::chrono::minutes(10);
 }  // namespace
 
 void CRecDevMngr::Initialize() {
+    m_writerThread.Start();
     m_checker.Start(this, kCheckInterval);
 }
 
@@ -20,6 +21,7 @@ void CRecDevMngr::Destroy() {
     for (int handle = 1; handle <= kMaxDevices; ++handle) {
         DestroyDev(handle);
     }
+    m_writerThread.Stop();
 }
 
 int CRecDevMngr::CreateDev(int& handle, const std::string& idName) {

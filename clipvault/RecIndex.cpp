@@ -151,10 +151,12 @@ void CRecIndex::query_channels(const std::string& device, const RecQuery& query,
                                RecordSet& records) const {
     StorePath folder = m_day;
     folder.device = device;
-    for (folder.channel = 0; folder.channel < CLVT_CHANNEL_COUNT; ++folder.channel) {
-        if (query.channel != CLVT_ALL_CHANNELS && query.channel != folder.channel) {
+    for (const auto& entry : CFileFinder::list(folder.device_folder(), CFileFinder::Kind::kFolders)) {
+        const auto channel = StorePath::parse_channel(entry.name);
+        if (!channel || (query.channel != CLVT_ALL_CHANNELS && query.channel != *channel)) {
             continue;
         }
+        folder.channel = *channel;
         if (const IndexFile index(folder, file_io_mode::kRead); index.count() > 0) {
             query_node(folder, index, nodes == Nodes::kNewest ? index.count() - 1 : 0, query, records);
         }

@@ -36,7 +36,7 @@ Number take(std::string_view& input) {
     return number;
 }
 
-void put(const std::string& path, std::initializer_list<std::string_view> parts) {
+void put(const std::string& path, const CFileIO::Parts& parts) {
     CFileIO file;
     require(file.open_file(path, file_io_mode::kReplace) == CLVT_OK);
     file.write_file(parts);

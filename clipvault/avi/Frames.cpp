@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Log.h"
+
 namespace vexo_clipvault::vexo_avi {
 namespace {
 
@@ -59,6 +61,7 @@ int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end
         if (frame.head.junk.id == kIdx1) {
             break;
         }
+        CLVT_WARN(" =============== invalid frame head =======================\n");
         if (const int result = fast_find_node(file, ++position, end)) {
             return result;
         }

@@ -1,6 +1,6 @@
 #include "avi/Writer.h"
 
-#include <unistd.h>
+#include <filesystem>
 
 namespace vexo_clipvault {
 namespace {
@@ -18,31 +18,30 @@ vexo_avi_writer::~vexo_avi_writer() {
     }
 }
 
-int vexo_avi_writer::open_file(const std::string& path, std::uint16_t width, std::uint16_t height,
-                               CPacketManager* rings) {
+int vexo_avi_writer::open_file(const std::string& path, std::uint16_t width, std::uint16_t height) {
     if (is_opened()) {
         close_file();
     }
     m_path = path;
-    m_rings = rings;
     m_frames = TableBuilder();
     m_mask = kDefaultTypeMask;
     m_backLink = 0;
     m_atSizeLimit = false;
 
-    int result = creat_avi_file(width, height);
-    if (result == CLVT_OK && rings) {
-        rings->ClearAllData();
-        rings->SetFirstPos(m_writePosition);
-        result = m_thread.Start(this, kUntilWoken);
-    }
-    if (result != CLVT_OK) {
-        if (m_sideIndex.is_opened()) {
-            ::unlink(side_index_path(path).c_str());
+    if (const int result = creat_avi_file(width, height)) {
+        // Without its header it is no recording. A device or a link that the caller named is not ours to remove.
+        std::error_code ignored;
+        if (is_opened() && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored))) {
+            std::filesystem::remove(path, ignored);
         }
         clr_para();
+        return logged(result);
     }
-    return logged(result);
+    if (m_rings) {
+        m_rings->ClearAllData();
+        m_rings->SetFirstPos(m_writePosition);
+    }
+    return CLVT_OK;
 }
 
 int vexo_avi_writer::creat_avi_file(std::uint16_t width, std::uint16_t height) {
@@ -97,7 +96,7 @@ int vexo_avi_writer::add_file_data(const Frame& frame) {
 int vexo_avi_writer::queue_frame(StoredFrame& stored, std::string_view data, const my_aviidx_ex& record) {
     const int result = m_rings->SetFrameData(stored.head, data, record);
     if (m_rings->HasWholeBlocks()) {
-        m_thread.Wake();
+        m_thread->Schedule(*this);
     }
     return result;
 }
@@ -139,11 +138,9 @@ std::int64_t vexo_avi_writer::finished_size() const {
     return m_writePosition + idx1_size(m_frames.video_frames() + m_frames.audio_frames());
 }
 
-int vexo_avi_writer::ThreadFunc() {
+bool vexo_avi_writer::write_blocks() noexcept {
     // What a failed write leaves in the rings is tried again at the next frame: recycling may have made room by then.
-    while (m_rings->HasWholeBlocks() && drain_rings(true) == CLVT_OK) {
-    }
-    return CLVT_OK;
+    return drain_rings(true) == CLVT_OK && m_rings->HasWholeBlocks();
 }
 
 /// The index goes first, so that after a crash it covers every frame on disk.
@@ -160,9 +157,11 @@ int vexo_avi_writer::close_fast() {
     if (!is_opened()) {
         return logged(CLVT_ERR_FAILED);
     }
-    m_thread.Stop();
-    if (m_rings && drain_rings(false) != CLVT_OK) {
-        return logged(CLVT_ERR_FAILED);
+    if (m_rings) {
+        m_thread->Withdraw(*this);
+        if (const int result = drain_rings(false)) {
+            return logged(result);
+        }
     }
     return logged(update_avi_head(m_frames, m_frames.elapsed(), m_writePosition, m_writePosition));
 }

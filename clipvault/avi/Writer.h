@@ -1,20 +1,24 @@
-// Writes one recording at a time, either directly or through a channel's write-behind rings and a thread of its own.
+// Writes one recording at a time, either directly or through a channel's write-behind rings.
 #pragma once
 
 #include "PacketManager.h"
-#include "Thread.h"
 #include "avi/Frames.h"
 #include "avi/Sync.h"
+#include "avi/WriterThread.h"
 
 namespace vexo_clipvault {
 
 /// The caller serialises all calls.
 class vexo_avi_writer : private vexo_avi_sync {
 public:
+    /// Writes every frame at once, on the caller's thread.
+    vexo_avi_writer() = default;
+    /// Puts the frames into rings, which `thread` empties.
+    explicit vexo_avi_writer(WriterThread& thread) : m_rings(std::make_unique<CPacketManager>()), m_thread(&thread) {}
     ~vexo_avi_writer();
 
-    /// Creates the file anew, with its side index. `rings` may be null, and otherwise outlives the open file.
-    int open_file(const std::string& path, std::uint16_t width, std::uint16_t height, CPacketManager* rings);
+    /// Creates the file anew, with its side index.
+    int open_file(const std::string& path, std::uint16_t width, std::uint16_t height);
     bool is_opened() const { return m_file.is_opened(); }
     bool open_is_cur_file(const std::string& path) const { return is_opened() && path == m_path; }
 
@@ -34,7 +38,8 @@ public:
     /// Closes and finishes the file.
     int close_file();
 
-    int ThreadFunc();
+    /// For the writer thread: writes what has gathered in the rings, up to a limit. True if there is more.
+    bool write_blocks() noexcept;
 
 private:
     friend class vexo_avi_sync;
@@ -47,14 +52,14 @@ private:
     void sync_av();
     int drain_rings(bool wholeBlocks);
 
-    CPacketManager* m_rings = nullptr;
+    const std::unique_ptr<CPacketManager> m_rings;
+    WriterThread* const m_thread = nullptr;
     TableBuilder m_frames;
     std::int64_t m_writePosition = 0;
     TypeMask m_mask = kDefaultTypeMask;
     std::uint32_t m_backLink = 0;
     int m_audioCodec = 0;
     bool m_atSizeLimit = false;
-    CThread<vexo_avi_writer> m_thread;
 };
 
 }  // namespace vexo_clipvault

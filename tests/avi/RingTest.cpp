@@ -21,9 +21,10 @@ TEST_F(RingTest, FramesWrapAtAnyByte) {
     for (const std::size_t roomAtEnd : {2, 62, 64, 66, 164, 166}) {
         m_rings.ClearAllData();
         ASSERT_EQ(offer(CLVT_FRAME_I, 1048576 - 64 - roomAtEnd), CLVT_OK);
-        m_rings.ReleaseFrameData(9999999);
+        m_rings.ReleaseFrameData(1048576 - roomAtEnd - 20000);
         const test::Frame frame = m_source.video(CLVT_FRAME_P, test::patternBytes(101));
         ASSERT_EQ(offer(frame), CLVT_OK);
+        m_rings.ReleaseFrameData(20000);
         const RingBytes bytes = m_rings.GetFrameData(false);
         EXPECT_EQ(bytes.first.size(), roomAtEnd);
         const std::string stored = std::string(bytes.first) + std::string(bytes.second);
@@ -63,8 +64,9 @@ TEST_F(RingTest, ARefusedFrameLeavesNoTraceInTheFile) {
     const test::Frames frames = m_source.madeUp(2, 1001);
     test::Frame wrongLength = frames[1];
     wrongLength.data = "short";
-    vexo_avi_writer writer;
-    ASSERT_EQ(writer.open_file(m_path, 320, 240, &m_rings), CLVT_OK);
+    WriterThread idleThread;
+    vexo_avi_writer writer(idleThread);
+    ASSERT_EQ(writer.open_file(m_path, 320, 240), CLVT_OK);
     EXPECT_EQ(writer.write_data({frames[0].header, frames[0].data}), CLVT_OK);
     EXPECT_EQ(writer.write_data({wrongLength.header, wrongLength.data}), CLVT_ERR_FAILED);
     EXPECT_EQ(writer.write_data({frames[1].header, frames[1].data}), CLVT_OK);

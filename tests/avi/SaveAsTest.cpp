@@ -95,6 +95,7 @@ TEST_F(SaveAsTest, AFullDiskIsReportedAndLeavesWholeFrames) {
     {
         const test::FileSizeLimit noRoomForTheHeader(50000);
         EXPECT_EQ(input(frames[0]), CLVT_ERR_FAILED);
+        EXPECT_TRUE(fs::is_empty(m_dir.path()));
     }
     const test::FileSizeLimit roomForTenFrames(77824 + 10 * 1065 + 500);
     input(test::slice(frames, 0, 10));

@@ -1,0 +1,35 @@
+// What the process has used of the processor and of memory.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <fstream>
+#include <string>
+
+namespace bench {
+
+/// User and system time so far: of all threads, or with RUSAGE_CHILDREN of the programs that have been waited for.
+inline double cpuSeconds(int who = RUSAGE_SELF) {
+    rusage usage{};
+    ::getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+template <class Work>
+double cpuSecondsOf(Work work, int who = RUSAGE_SELF) {
+    const double before = cpuSeconds(who);
+    work();
+    return cpuSeconds(who) - before;
+}
+
+/// The most resident memory that the process has had, in MiB.
+inline double peakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    double kib = 0;
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    status >> kib;
+    return kib / 1024;
+}
+
+}  // namespace bench

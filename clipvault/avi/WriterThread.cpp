@@ -1,0 +1,47 @@
+#include "avi/WriterThread.h"
+
+#include <algorithm>
+
+#include "avi/Writer.h"
+
+namespace vexo_clipvault {
+
+void WriterThread::Schedule(vexo_avi_writer& writer) {
+    {
+        CAutoMutex lock(m_lock);
+        Enqueue(writer);
+    }
+    m_thread.Wake();
+}
+
+void WriterThread::Enqueue(vexo_avi_writer& writer) {
+    if (std::find(m_waiting.begin(), m_waiting.end(), &writer) == m_waiting.end()) {
+        m_waiting.push_back(&writer);
+    }
+}
+
+void WriterThread::Withdraw(const vexo_avi_writer& writer) {
+    std::unique_lock lock(m_lock);
+    m_turnOver.wait(lock, [&] { return m_active != &writer; });
+    m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), &writer), m_waiting.end());
+}
+
+int WriterThread::ThreadFunc() {
+    std::unique_lock lock(m_lock);
+    while (!m_waiting.empty()) {
+        vexo_avi_writer& writer = *m_waiting.front();
+        m_waiting.pop_front();
+        m_active = &writer;
+        lock.unlock();
+        const bool more = writer.write_blocks();
+        lock.lock();
+        m_active = nullptr;
+        m_turnOver.notify_all();
+        if (more) {
+            Enqueue(writer);
+        }
+    }
+    return CLVT_OK;
+}
+
+}  // namespace vexo_clipvault

@@ -1,0 +1,39 @@
+// The thread that moves frames from the rings of all open recordings to the disk.
+//
+// They share it because they share the disk, and because waking a thread for each frame of each channel costs several
+// times as much as writing the frame.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+
+#include "Thread.h"
+
+namespace vexo_clipvault {
+
+class vexo_avi_writer;
+
+class WriterThread {
+public:
+    int Start() { return m_thread.Start(this, kUntilWoken); }
+    void Stop() { m_thread.Stop(); }
+
+    /// The writer's rings have blocks to write. Writers take turns, a block at a time.
+    void Schedule(vexo_avi_writer& writer);
+    /// Once this has returned, the thread leaves the writer alone.
+    void Withdraw(const vexo_avi_writer& writer);
+
+    int ThreadFunc();
+
+private:
+    void Enqueue(vexo_avi_writer& writer);
+
+    CMutex m_lock;
+    std::condition_variable m_turnOver;
+    std::deque<vexo_avi_writer*> m_waiting;
+    vexo_avi_writer* m_active = nullptr;
+
+    CThread<WriterThread> m_thread;
+};
+
+}  // namespace vexo_clipvault
