@@ -43,7 +43,7 @@ AutoReboot::AutoReboot(QWidget* parent)
       m_ui(std::make_unique<Ui_AutoReboot_UI>()),
       m_plan(*this, U7_NET_DVR_GET_AUTOREBOOTCFG, U7_NET_DVR_SET_AUTOREBOOTCFG, Addressing::deviceWide()) {
     m_ui->setupUi(this);
-    m_controls.listIndex(m_ui->comboBox, m_plan->byMode);
+    m_controls.listIndex(m_ui->comboBox, m_plan->byMode).storedBy(this, &AutoReboot::setMode);
     connect(m_ui->comboBox, qOverload<int>(&QComboBox::currentIndexChanged), this, &AutoReboot::changeEnableState);
 
     QCheckBox* const weekdays[VEXO_REBOOT_WEEKDAYS] = {m_ui->checkBox_7, m_ui->checkBox_1, m_ui->checkBox_2,
@@ -124,6 +124,14 @@ void AutoReboot::showEvent(QShowEvent* event) {
 
 bool AutoReboot::sendChanges() {
     return m_plan.send() || reportSendFailure();
+}
+
+void AutoReboot::setMode(uint8_t mode) {
+    m_plan->byMode = mode;
+    // The edit cannot show a time that does not exist, so the plan takes the one that stays on screen.
+    if (!timeOfDay().isValid()) {
+        setTimeOfDay(m_ui->timeEdit->time());
+    }
 }
 
 void AutoReboot::setWeekday(int day, bool on) {

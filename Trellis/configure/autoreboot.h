@@ -34,6 +34,7 @@ private:
     bool sendChanges() override;
 
     void bindOnceTime();
+    void setMode(uint8_t mode);
     void setWeekday(int day, bool on);
     /// The time of day of the current mode. A weekly plan has one for each day, and shows that of its first.
     QTime timeOfDay();

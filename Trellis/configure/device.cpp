@@ -1,6 +1,5 @@
 #include "device.h"
 
-#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -55,9 +54,7 @@ void CDevice::bindSettings() {
 }
 
 void CDevice::bindReadouts() {
-    m_controls.readout(m_ui->editDeviceSerialNO, [&serial = m_device->szSerialNumber] {
-        return QString::fromLatin1(serial, static_cast<int>(strnlen(serial, sizeof serial)));
-    });
+    m_controls.readout(m_ui->editDeviceSerialNO, [this] { return latin1(m_device->szSerialNumber).get(); });
     const std::pair<QLineEdit*, uint8_t Device::*> numbers[] = {
         {m_ui->editDeviceType, &Device::byDeviceType},     {m_ui->editChannelNum, &Device::byChannelCount},
         {m_ui->editHDNum, &Device::byDiskCount},           {m_ui->editAlarmInNum, &Device::byAlarmInCount},
@@ -70,6 +67,7 @@ void CDevice::bindReadouts() {
 
 bool CDevice::readItem(int) {
     m_awaitsHours = false;
+    m_format.forget();  // It may have been read in an attempt that got no device record.
     return m_format.load() && m_device.load();
 }
 

@@ -17,8 +17,10 @@
 namespace {
 
 constexpr QSize kDialogSize(500, 350);
-constexpr int kDialogMargin = 16;
+constexpr QMargins kDialogMargins(20, 20, 20, 12);
+constexpr int kButtonSpacing = 8;
 constexpr int kSpacing = 12;
+constexpr int kLabelWidth = 142;
 
 /// In the order of the "Time Format" list.
 constexpr const char* kDisplayFormats[] = {"yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd AP hh:mm:ss"};
@@ -31,9 +33,10 @@ constexpr int kImageSide = 140;
 /// Gives a dialog its size and puts `body` above a row for buttons, which it returns. What is added goes to the right.
 QHBoxLayout* layOut(VexoWidget& dialog, QWidget* body) {
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(kButtonSpacing);
     buttons->addStretch();
     auto* column = new QVBoxLayout;
-    column->setContentsMargins(kDialogMargin, kDialogMargin, kDialogMargin, kDialogMargin);
+    column->setContentsMargins(kDialogMargins);
     dialog.setLayout(column);
     column->addWidget(body, 1);
     column->addLayout(buttons);
@@ -73,6 +76,7 @@ CDeviceTime::CDeviceTime(QWidget* parent)
     rows->setContentsMargins({});
     rows->setSpacing(kSpacing);
     rows->setAlignment(Qt::AlignTop);
+    rows->setColumnMinimumWidth(0, kLabelWidth);
     rows->addWidget(new QLabel(tr("Device Time")), 0, 0);
     rows->addWidget(m_editor, 0, 1);
     rows->addWidget(makeButton(tr("Modify"), this, &CDeviceTime::DTAlter), 0, 2);
@@ -84,7 +88,9 @@ CDeviceTime::CDeviceTime(QWidget* parent)
     withdrawWidgets({timeFormatLabel, m_timeFormat, dateFormatLabel, dateFormat});
 
     QHBoxLayout* buttons = layOut(*this, body);
-    buttons->addWidget(makeButton(tr("OK"), this, &CDeviceTime::OK_clicked));
+    QPushButton* ok = makeButton(tr("OK"), this, &CDeviceTime::OK_clicked);
+    buttons->addWidget(ok);
+    ok->setDefault(true);
     buttons->addWidget(makeButton(tr("Cancel"), this, &CDeviceTime::Cancel_clicked));
 }
 
@@ -135,6 +141,7 @@ CDeviceProtocol::CDeviceProtocol(QWidget* parent)
     : VexoWidget(parent), m_plugAndPlay(new QCheckBox(tr("U7S Plug and Play"))) {
     auto* list = new QWidget;
     auto* grid = new QGridLayout(list);
+    grid->setContentsMargins({});
     grid->setAlignment(Qt::AlignTop);
     for (int i = 0; i < VEXO_MAX_IPC_PROTOCOLS; ++i) {
         auto* box = new QCheckBox;

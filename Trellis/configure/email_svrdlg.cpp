@@ -69,8 +69,8 @@ Email_svrDlg::Email_svrDlg(QWidget* parent)
 }
 
 Email_svrDlg::~Email_svrDlg() {
-    m_ui->tableWidget->disconnect(
-        this);  // An open cell editor commits as it loses the focus, after the record is gone.
+    // An open cell editor commits as it loses the focus, after the record is gone.
+    m_ui->tableWidget->disconnect(this);
 }
 
 void Email_svrDlg::bindReceivers() {

@@ -432,6 +432,14 @@ TEST_F(Reboot, EachModeEditsItsOwnTimes) {
     EXPECT_EQ(clickSave(), Messages{kSendError});
 }
 
+TEST_F(Reboot, AModeWithoutAValidTimeTakesTheOneOnScreen) {
+    seed(kGetRebootPlan, "EDT='9999'");
+    openPage("Auto Reboot");
+    choose(get("comboBox"), "Every Day");
+    EXPECT_EQ(shown(get("timeEdit")), "03:00");
+    EXPECT_THAT(save(), ElementsAre(Sent(kSetRebootPlan, "MODE='1' EDT='768'")));
+}
+
 TEST_F(Reboot, TheOnceDateIsWallClockTimeWithinTheFieldsSpan) {
     const InBerlin zone;
     seed(kGetRebootPlan, "T='86400'");
