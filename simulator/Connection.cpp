@@ -105,6 +105,12 @@ void Connection::finish() {
     }
 }
 
+void Connection::abort() {
+    const linger none{1, 0};
+    setsockopt(m_descriptor, SOL_SOCKET, SO_LINGER, &none, sizeof none);
+    close();
+}
+
 void Connection::close() {
     shutdown(m_descriptor, SHUT_RDWR);
 }

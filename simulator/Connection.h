@@ -45,6 +45,8 @@ public:
     void finish();
     /// Ends the connection now.
     void close();
+    /// The same with a reset, which also fails a client that is waiting for room to send.
+    void abort();
 
 private:
     const int m_descriptor;

@@ -35,6 +35,17 @@ _tagVexoIPCFrameHeader frameHeaderOf(const VEXO_NET_DVR_H264STREAM_PARAM& frame,
     return header;
 }
 
+Bytes encodeStreamFrame(std::uint32_t channel, std::uint32_t stream, Piece prefix, Piece data) {
+    StreamHead head{{}, channel, stream, {}, static_cast<std::uint32_t>(prefix.size + data.size + kFrameCodeSize)};
+    std::copy_n(vexostxCode, kFrameCodeSize, head.startCode);
+    Bytes frame(sizeof head + head.length);
+    std::uint8_t* end = frame.data();
+    for (const Piece& piece : {Piece{&head, sizeof head}, prefix, data, Piece{vexoetxCode, kFrameCodeSize}}) {
+        end = std::copy_n(static_cast<const std::uint8_t*>(piece.bytes), piece.size, end);
+    }
+    return frame;
+}
+
 }  // namespace
 
 bool CCAPPassiveSession::SendPassiveData(Piece data) {
@@ -51,15 +62,14 @@ U7_PASSIVE_RESULT CCAPPassiveSession::SendH264Stream(std::uint32_t channel, std:
 
 U7_PASSIVE_RESULT CCAPPassiveSession::sendStreamFrame(std::uint32_t channel, std::uint32_t stream, Piece prefix,
                                                       Piece data, std::uint32_t tries) {
+    // In one piece, because a socket that has room takes a small frame whole, but may stall between its pieces.
+    const Bytes frame = encodeStreamFrame(channel, stream, prefix, data);
+    const int budget = static_cast<int>(std::clamp(tries, 1U, kMostTries));
     const std::lock_guard lock(m_sendLock);
     const ConnectionPtr link = connection();
-    const int budget = static_cast<int>(std::clamp(tries, 1U, kMostTries));
     // Only a frame of which no byte has left can be given up with the stream intact, so that wait comes first.
     if (m_paused || !link->CanWrite((2 * budget - 1) * kMsPerSecond)) {
         return link->isUp() ? U7_PASSIVE_BUSY : U7_PASSIVE_CLOSED;
     }
-    StreamHead head{{}, channel, stream, {}, static_cast<std::uint32_t>(prefix.size + data.size + kFrameCodeSize)};
-    std::copy_n(vexostxCode, kFrameCodeSize, head.startCode);
-    const bool sent = sendPieces(*link, {{&head, sizeof head}, prefix, data, {vexoetxCode, kFrameCodeSize}}, budget);
-    return sent ? U7_PASSIVE_SENT : U7_PASSIVE_CLOSED;
+    return sendPieces(*link, {{frame.data(), frame.size()}}, budget) ? U7_PASSIVE_SENT : U7_PASSIVE_CLOSED;
 }

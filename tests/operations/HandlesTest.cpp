@@ -1,0 +1,117 @@
+// Format and serial handles, which have no data connection, and what a lost recorder does to handles of every kind.
+
+#include "OperationTest.h"
+#include "simulator/Formatter.h"
+#include "simulator/Peripherals.h"
+
+namespace {
+
+using sim::Formatter;
+using test::withError;
+using testing::Pair;
+
+constexpr int kSerialStart = 0x100E;
+constexpr int kSerialStop = 0x1010;
+
+class HandlesTest : public test::SdkTest {
+protected:
+    HandlesTest() { recorder.answer(kSerialStart, R"(<PARAMETERS H="0"/>)"); }
+};
+
+TEST_F(HandlesTest, EqualFormatNumbersOfTwoRecordersAreKeptApart) {
+    sim::Recorder other;
+    const int otherUser = test::logIn(other);
+    const int mine = U7_NET_DVR_FormatDisk(user, 2);
+    const int theirs = U7_NET_DVR_FormatDisk(otherUser, 5);
+    EXPECT_EQ(recorder.journal().await(Formatter::kStart).print(), R"(<PARAMETERS NO="2"/>)");
+
+    int disk = 0, position = 0, state = -1;
+    EXPECT_EQ(U7_NET_DVR_GetFormatProgress(theirs, &disk, &position, &state), 1);
+    EXPECT_EQ(std::tie(disk, position, state), std::tuple(5, 50, 0));
+
+    EXPECT_EQ(U7_NET_DVR_CloseFormatHandle(theirs), 1);
+    other.journal().await(Formatter::kStop);
+    EXPECT_EQ(U7_NET_DVR_GetFormatProgress(mine, &disk, &position, &state), 1);
+    EXPECT_EQ(disk, 2);
+    EXPECT_EQ(recorder.journal().count(Formatter::kStop), 0U);
+    EXPECT_THAT(withError(U7_NET_DVR_GetFormatProgress(theirs, &disk, &position, &state)), Pair(-1, 17));
+    EXPECT_THAT(withError(U7_NET_DVR_CloseFormatHandle(theirs)), Pair(-1, 17));
+}
+
+TEST_F(HandlesTest, OneFormatAtATimeEvenWhenTheRecorderNumbersItZero) {
+    recorder.script(Formatter::kStart, sim::Script().refuse(12321).once());
+    recorder.script(Formatter::kStart, sim::Script().answer(R"(<PARAMETERS H="-1"/>)").once());
+    recorder.answer(Formatter::kStart, R"(<PARAMETERS H="0"/>)");
+    EXPECT_THAT(withError(U7_NET_DVR_FormatDisk(user, 0)), Pair(-1, 19));
+    EXPECT_THAT(withError(U7_NET_DVR_FormatDisk(user, 0)), Pair(-1, 29));
+
+    const int handle = U7_NET_DVR_FormatDisk(user, 0);
+    EXPECT_THAT(withError(U7_NET_DVR_FormatDisk(user, 1)), Pair(-1, 28));
+    EXPECT_EQ(U7_NET_DVR_CloseFormatHandle(handle), 1);
+    EXPECT_GT(U7_NET_DVR_FormatDisk(user, 1), 0);
+}
+
+TEST_F(HandlesTest, SerialDataTravelsAsBase64) {
+    const int handle = U7_NET_DVR_SerialStart(user, 2, nullptr, 0);
+    EXPECT_THAT(withError(U7_NET_DVR_SerialStart(user, 1, nullptr, 0)), Pair(-1, 28));
+    EXPECT_EQ(U7_NET_DVR_SerialSend(handle, 66, "a\0c", 3), 1U);
+    EXPECT_THAT(withError(U7_NET_DVR_SerialSend(handle, 1, "abc", 0)), Pair(0, 17));
+    EXPECT_EQ(U7_NET_DVR_SerialStop(handle), 1U);
+    EXPECT_THAT(withError(U7_NET_DVR_SerialSend(handle, 1, "abc", 3)), Pair(0, 17));
+    EXPECT_EQ(U7_NET_DVR_SendTo232Port(user, "abc", 3), 1U);
+    EXPECT_EQ(U7_NET_DVR_SendToSerialPort(user, 1, 4, "abc", 3), 1U);
+    EXPECT_GT(U7_NET_DVR_SerialStart(user, 1, nullptr, 0), 0);
+
+    const sim::Journal& journal = recorder.journal();
+    EXPECT_EQ(journal.await(kSerialStart).print(), R"(<PARAMETERS TYPE="2"/>)");
+    EXPECT_EQ(journal.await(0x100F).print(), R"(<PARAMETERS CH="65" C="YQBj" S="3"/>)");
+    EXPECT_EQ(journal.count(kSerialStop), 1U);
+    EXPECT_EQ(journal.await(0x1011).print(), R"(<PARAMETERS C="YWJj" S="3"/>)");
+    EXPECT_EQ(journal.await(0x1012).print(), R"(<PARAMETERS TYPE="1" SN="4" C="YWJj" S="3"/>)");
+}
+
+TEST_F(HandlesTest, OnlyTheAlarmChannelOutlastsARestartOfTheRecorder) {
+    static std::atomic<int> alarmedUser;
+    alarmedUser = 0;
+    U7_NET_DVR_SetDVRMessageCallBack(
+        [](int32_t, VEXO_NET_DVR_ALARMER* alarmer, char*, uint32_t, void*) { alarmedUser = alarmer->iUserID; },
+        nullptr);
+    const VEXO_NET_DVR_TIME time{};
+    const VEXO_NET_DVR_MATRIX_PASSIVEMODE mode{};
+    const int alarm = U7_NET_DVR_SetupAlarmChan(user);
+    const int format = U7_NET_DVR_FormatDisk(user, 0);
+    const int serial = U7_NET_DVR_SerialStart(user, 1, nullptr, 0);
+    const int voice = U7_NET_DVR_StartVoiceCom(user, 1, 0, nullptr, nullptr);
+    const int search = U7_NET_DVR_FindDVRLog(user, 3, 0, 0, &time, &time, 0);
+    const int upgrade = U7_NET_DVR_Upgrade(user, "/nonexistent");
+    const int decode = U7_NET_DVR_MatrixStartPassiveDecode(user, 1, &mode);
+    ASSERT_GT(std::min({alarm, format, serial, voice, search, upgrade, decode}), 0);
+
+    recorder.restart();
+    ASSERT_TRUE(sdk.awaitReport(VEXO_EXCEPTION_ALARM_RESTORED));
+    EXPECT_THAT(sdk.reportsOf(voice), testing::ElementsAre(VEXO_EXCEPTION_VOICE_LOST));
+    EXPECT_THAT(withError(U7_NET_DVR_CloseFormatHandle(format)), Pair(-1, 17));
+    EXPECT_THAT(withError(U7_NET_DVR_SerialStop(serial)), Pair(0, 17));
+    EXPECT_THAT(withError(U7_NET_DVR_StopVoiceCom(voice)), Pair(0, 17));
+    EXPECT_THAT(withError(U7_NET_DVR_FindLogClose(search)), Pair(0, 17));
+    EXPECT_THAT(withError(U7_NET_DVR_GetUpgradeState(upgrade)), Pair(-1, 17));
+    EXPECT_THAT(withError(U7_NET_DVR_MatrixStopPassiveDecode(decode)), Pair(0, 17));
+    EXPECT_GT(U7_NET_DVR_FormatDisk(user, 0), 0);
+    EXPECT_GT(U7_NET_DVR_SerialStart(user, 1, nullptr, 0), 0);
+
+    ASSERT_TRUE(test::eventually([&] { return recorder.service<sim::Alarms>().raise(0x4000, "motion"); }));
+    EXPECT_TRUE(test::eventually([&] { return alarmedUser == user; }));
+}
+
+TEST_F(HandlesTest, AHandleIsClosedEvenWhenTheRecorderCannotBeTold) {
+    U7_NET_DVR_SetReconnect(30, 0);
+    const int voice = U7_NET_DVR_StartVoiceCom(user, 1, 0, nullptr, nullptr);
+    recorder.stop();
+    ASSERT_TRUE(sdk.awaitReport(VEXO_EXCEPTION_CONTROL_LOST));
+    // The SDK may have forgotten the handle by now.
+    EXPECT_THAT(withError(U7_NET_DVR_StopVoiceCom(voice)), Pair(0, testing::AnyOf(8, 17)));
+    EXPECT_THAT(withError(U7_NET_DVR_StopVoiceCom(voice)), Pair(0, 17));
+    EXPECT_THAT(withError(U7_NET_DVR_Upgrade(user, "/nonexistent")), Pair(-1, 8));
+}
+
+}  // namespace
