@@ -137,6 +137,17 @@ TEST_F(DeviceInfo, SystemInfoReadsThroughTheDevicePage) {
     EXPECT_TRUE(get("editWeb").isVisible());
 }
 
+TEST_F(DeviceInfo, AReadThatFailedHalfWayStartsOver) {
+    recorder().refuse(kGetDevice, sim::kNoRight);
+    EXPECT_THAT(messagesFrom([&] { openPage("Device Info"); }), testing::Contains(kReadError));
+    EXPECT_FALSE(get("comboVideoFormat").isEnabled());
+
+    recorder().clearScripts();
+    seed(kGetVideoFormat, "VF='1'");
+    openPage("Device Info");
+    EXPECT_EQ(shown(get("comboVideoFormat")), "NTSC");
+}
+
 TEST_F(DeviceInfo, ANewIdAsksForARestartWhichNeedsTheRight) {
     seed(kGetDevice, "RR='0'");
     openPage("Device Info");
