@@ -150,6 +150,8 @@ TEST_P(PassiveTest, ALogoSucceedsOnlyWhenItHasArrived) {
     EXPECT_THAT(withError(uploadLogo("")), Pair(0, 17));
     hangUpOn(Decoder::kLogo);
     EXPECT_THAT(withError(uploadLogo(std::string(test::kMoreThanBuffered, 'l'))), Pair(0, 8));
+    recorder.refuseConnections(sim::Port::Data);
+    EXPECT_THAT(withError(uploadLogo(image)), Pair(0, 7));
 }
 
 }  // namespace
