@@ -28,7 +28,7 @@ int32_t withPlayBack(int32_t failure, int32_t handle, bool argumentsValid, Opera
 }
 
 int PlayBackZoom(PlayBack& session, bool on, const VEXOPLAYRECT& area) {
-    return U7_MP4Play_LocalZoom(session.player().port(), on, area.iX, area.iY, area.iWidth, area.iHeight);
+    return U7_MP4Play_LocalZoom(session.player().GetPlayBackPort(), on, area.iX, area.iY, area.iWidth, area.iHeight);
 }
 
 }  // namespace
@@ -98,5 +98,6 @@ uint32_t VEXO_NET_DVR_StopPlayBackZoom(int32_t playHandle) {
 }
 
 int32_t VEXO_NET_DVR_GetPlayBackPlayerIndex(int32_t playHandle) {
-    return withPlayBack(kNoPlayerPort, playHandle, true, [](PlayBack& session) { return session.player().port(); });
+    return withPlayBack(kNoPlayerPort, playHandle, true,
+                        [](PlayBack& session) { return session.player().GetPlayBackPort(); });
 }

@@ -50,7 +50,7 @@ TEST_P(LiveStart, ARefusedStreamLeavesItsNeighboursTheirOwnConnections) {
 
 TEST_P(LiveStart, ALostConnectionComesBackUnderTheSameHandleWithTheFileHeaderAgain) {
     const Frame key = camera.video(1, "key");
-    const Deliveries fromTheTop = {{1, kLiveFileHeader}, {2, key.bytes()}};
+    const Deliveries fromTheTop = {{1, kRawFileHeader}, {2, key.bytes()}};
     std::string address = "224.0.0.9";
     const VEXO_NET_DVR_REALPLAYREQ request{4, 0x50000000, {}, address.c_str()};
     const int32_t stream = U7_NET_DVR_RealPlay(user, &request, Viewer::onData, &viewer, 1);

@@ -33,11 +33,11 @@ TEST_P(LiveDelivery, FramesReachTheCallbackAndTheFileByteForByteFromTheFirstKeyF
     EXPECT_EQ(
         feed({next}),
         (Deliveries{
-            {1, kLiveFileHeader}, {2, key.bytes()}, {3, units[0].bytes()}, {3, units[1].bytes()}, {2, next.bytes()}}));
+            {1, kRawFileHeader}, {2, key.bytes()}, {3, units[0].bytes()}, {3, units[1].bytes()}, {2, next.bytes()}}));
 
     EXPECT_EQ(U7_NET_DVR_StopRealPlay(stream), 1U);
     EXPECT_TRUE(readFile(folder / "live.u7") ==
-                kLiveFileHeader + key.bytes() + units[0].bytes() + units[1].bytes() + next.bytes());
+                kRawFileHeader + key.bytes() + units[0].bytes() + units[1].bytes() + next.bytes());
     EXPECT_EQ(recorder.journal().await(kStop).print(), R"(<PARAMETERS A0="100"/>)");
     EXPECT_TRUE(awaitLiveConnections(0));
 }
@@ -113,7 +113,7 @@ protected:
         const int32_t stream = play();
         U7_NET_DVR_SetRealDataCallBack(stream, hostOwns() ? onOwnedData : Viewer::onData, &viewer);
         send(packetsOf(camera.video(9, "too early")) + packetsOf(camera.audio("too early")) + packetsOf(key));
-        Deliveries expected = {{1, kLiveFileHeader}, {2, key.bytes()}};
+        Deliveries expected = {{1, kRawFileHeader}, {2, key.bytes()}};
         expected.erase(expected.begin(), expected.begin() + hostOwns());
         ASSERT_EQ(viewer.take(expected.size()), expected);
     }

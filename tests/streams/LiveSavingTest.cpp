@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kKiB = 1024;
 
 std::string rawFileOf(const Frames& frames) {
-    std::string bytes = kLiveFileHeader;
+    std::string bytes = kRawFileHeader;
     for (const Frame& frame : frames) {
         bytes += frame.bytes();
     }

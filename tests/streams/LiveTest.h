@@ -9,13 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "RawFileHeader.h"
 #include "sdk/SdkTest.h"
 #include "simulator/LiveStreams.h"
 #include "support/Frames.h"
 
 namespace test {
-
-inline const std::string kLiveFileHeader = std::string("\0\0\1\xAA\3\0\0\0\x19\0\0\0", 12) + std::string(16, '\0');
 
 /// One call of a data callback.
 struct Delivery {

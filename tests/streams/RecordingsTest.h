@@ -1,15 +1,13 @@
 // The fixture for searching, playing back and downloading a simulated recorder's recordings.
 #pragma once
 
+#include "RawFileHeader.h"
 #include "sdk/SdkTest.h"
 #include "simulator/Recordings.h"
 #include "support/Files.h"
 #include "support/Frames.h"
 
 namespace test {
-
-/// What a ".u7" file begins with.
-inline const std::string kRawFileHeader = std::string("\0\0\x01\xAA\x03\0\0\0\x19", 9) + std::string(19, '\0');
 
 /// The frames with their headers, end to end.
 std::string joinedBytes(const Frames& frames);

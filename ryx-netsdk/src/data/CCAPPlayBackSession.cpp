@@ -96,7 +96,7 @@ void CCAPPlayBackSession::InputData(const CapFrame& frame) {
         deliver(piece);
         if (piece.isVideo()) {
             m_rates.countFrame(piece.size());
-            m_span.SetPlayBackCurTime(playedSeconds().value_or(piece.header().seconds));
+            m_span.SetPlayBackCurTime(shownSeconds(piece.header().seconds));
             m_progress = m_span.percentDone();
         }
     });
@@ -165,6 +165,9 @@ void CCAPPlayBackSession::noteFailedFiles() {
 // ---- Commands and queries ----
 
 void CCAPPlayBackSession::PlayBackControl(const PLAYBACKCONTROL& control, const VEXO_NET_DVR_PLAYBACKOUTPARAM& output) {
+    if (control.dwCommand == VEXO_PLAY_SLOWER) {
+        m_beginSeconds = shownSeconds(m_span.current());
+    }
     if (const auto value = query(control.dwCommand)) {
         storeAnswer(output, *value);
     } else {
@@ -189,15 +192,10 @@ std::optional<std::int32_t> CCAPPlayBackSession::query(std::uint32_t command) co
     }
 }
 
-// Nothing without a player, and from one that does not know the time of its picture.
-std::optional<std::uint32_t> CCAPPlayBackSession::playedSeconds() const {
+// The time of the player's picture, if there is a player and it knows that.
+std::int64_t CCAPPlayBackSession::shownSeconds(std::int64_t otherwise) const {
     const std::uint32_t seconds = m_player.ask(U7_MP4Play_GetPlayedOSDTime).value_or(0);
-    return seconds != 0 ? std::optional(seconds) : std::nullopt;
-}
-
-VEXO_NET_DVR_TIME CCAPPlayBackSession::GetPlayBackOsdTime() const {
-    const auto played = playedSeconds();
-    return played ? m_span.timeAt(*played) : m_span.currentTime();
+    return seconds != 0 ? seconds : otherwise;
 }
 
 int CCAPPlayBackSession::GetDownloadPosition() const {

@@ -39,11 +39,13 @@ public:
     PlayBackPlayer& player() { return m_player; }
     /// The part of a command that does not need the device. After one that may resume, wake the playback thread.
     void PlayBackControl(const PLAYBACKCONTROL& control, const VEXO_NET_DVR_PLAYBACKOUTPARAM& output);
-    void CaptureFile(const char* path) const { requestCapture(m_player.port(), path); }
+    void CaptureFile(const char* path) const { requestCapture(m_player.GetPlayBackPort(), path); }
 
     /// In percent; VEXO_POSITION_ERROR, with the last error set, once something has been lost.
     int GetDownloadPosition() const;
-    VEXO_NET_DVR_TIME GetPlayBackOsdTime() const;
+    VEXO_NET_DVR_TIME GetPlayBackOsdTime() const { return m_span.timeAt(shownSeconds(m_span.current())); }
+    /// The begin that was asked for, or the time at which the playback was last slowed down.
+    VEXO_NET_DVR_TIME GetPlayBackBeginTime() const { return m_span.timeAt(m_beginSeconds); }
     const RateMeter& rates() const { return m_rates; }
 
     /// What the device gave as the recording's size: 0 until it is asked, -1 when that failed.
@@ -65,7 +67,7 @@ private:
     void endStream(bool whole);
     void noteFailedFiles();
     std::optional<std::int32_t> query(std::uint32_t command) const;
-    std::optional<std::uint32_t> playedSeconds() const;
+    std::int64_t shownSeconds(std::int64_t otherwise) const;
 
     const bool m_download;
 
@@ -77,6 +79,7 @@ private:
     CallbackSlot<VEXO_PLAYDATA_CALLBACK_V2, std::uint32_t> m_callbackV2;
     CallbackSlot<VEXO_PLAYDATA_CALLBACK_V3, std::uint32_t> m_callbackV3;
     std::atomic<bool> m_canReceive{false};
+    std::atomic<std::int64_t> m_beginSeconds{m_span.current()};
     std::atomic<int> m_progress{0};
     std::atomic<U7_NET_DVR_ERROR> m_failure{U7_ERR_NONE};
     std::atomic<std::int32_t> m_fileSize{0};

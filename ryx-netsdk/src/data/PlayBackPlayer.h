@@ -21,7 +21,7 @@ public:
     void StartPlay(const VEXOPLAYRECT& window);
     /// Closes the player and gives the port back.
     void StopPlay();
-    int port() const { return m_port; }
+    int GetPlayBackPort() const { return m_port; }
 
     /// False while the player has no room for it.
     bool input(std::uint8_t* frame, std::size_t size) const;

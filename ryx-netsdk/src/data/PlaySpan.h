@@ -16,7 +16,7 @@ public:
     /// `seconds` since 1970 are kept within the span.
     void SetPlayBackCurTime(std::int64_t seconds) { m_current = clamped(seconds); }
 
-    VEXO_NET_DVR_TIME currentTime() const { return timeAt(m_current); }
+    std::int64_t current() const { return m_current; }
     /// The calendar fields of the moment within the span that is nearest to `seconds`.
     VEXO_NET_DVR_TIME timeAt(std::int64_t seconds) const;
     std::int64_t length() const { return m_end - m_begin; }
