@@ -1,5 +1,6 @@
 #include "vexowidget.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -37,6 +38,25 @@ QRegion cutCorner(int cornerX, int circleX) {
     const QRegion circle(circleX, 0, 2 * kCornerRadius, 2 * kCornerRadius, QRegion::Ellipse);
     return QRegion(cornerX, 0, kCornerRadius, kCornerRadius) - circle;
 }
+
+/// Drops a mouse press that is still being delivered, and is gone before the next one comes.
+///
+/// A press moves the focus before it reaches its widget, and the field that is left may answer with a message. The
+/// release then goes to the message box, so the press alone would leave a button stuck down.
+class PressCanceller : public QObject {
+public:
+    PressCanceller() : QObject(qApp) {
+        qApp->installEventFilter(this);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::MouseButtonPress; }
+
+    void customEvent(QEvent*) override {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+};
 
 QLineEdit* createLineEdit(const DlgSimpleEdit::EditItem& item) {
     auto* edit = new QLineEdit;
@@ -187,7 +207,12 @@ QVexoMessageBox::QVexoMessageBox(QWidget* parent, const QString& title, const QS
 
 int QVexoMessageBox::information(QWidget* parent, const QString& title, const QString& text,
                                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
-    return QVexoMessageBox(parent, title, text, buttons, defaultButton).exec();
+    const bool interruptsClick = QApplication::mouseButtons() != Qt::NoButton;
+    const int result = QVexoMessageBox(parent, title, text, buttons, defaultButton).exec();
+    if (interruptsClick) {
+        new PressCanceller;
+    }
+    return result;
 }
 
 bool QVexoMessageBox::confirm(QWidget* parent, const QString& title, const QString& text) {

@@ -64,7 +64,7 @@ public:
     QVexoMessageBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
                     QMessageBox::StandardButton defaultButton);
 
-    /// Runs a box and returns its result.
+    /// Runs a box and returns its result. A click that the box interrupts between press and release has no effect.
     static int information(QWidget* parent, const QString& title, const QString& text,
                            QMessageBox::StandardButtons buttons = QMessageBox::Yes,
                            QMessageBox::StandardButton defaultButton = QMessageBox::Yes);

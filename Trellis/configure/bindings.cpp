@@ -12,7 +12,6 @@
 #include <QValidator>
 #include <memory>
 
-#include "dvr_common.h"
 #include "vexowidget.h"
 
 namespace {
@@ -100,31 +99,32 @@ Binding& Bindings::check(QAbstractButton* box, NumberField field, qint64 on, qin
     return binding;
 }
 
-Binding& Bindings::listIndex(QComboBox* list, NumberField field, int first) {
-    const auto show = [list, get = field.get, first] {
-        const qint64 index = get() - first;
-        list->setCurrentIndex(index >= 0 && index < list->count() ? static_cast<int>(index) : -1);
+Binding& Bindings::choice(QComboBox* list, const NumberField& field, std::function<qint64(int)> valueAt) {
+    const auto storedIndex = [list, valueAt, get = field.get] {
+        for (int index = 0; index < list->count(); ++index) {
+            // Compared as 32 bits, so that it does not matter whether item and field agree on having a sign.
+            if (static_cast<quint32>(valueAt(index)) == static_cast<quint32>(get())) {
+                return index;
+            }
+        }
+        return -1;
     };
-    Binding& binding = add(list, show, field.set);
-    connect(list, qOverload<int>(&QComboBox::activated), this,
-            [this, &binding, first](int index) { edited(binding, index + first); });
+    Binding& binding = add(
+        list, [list, storedIndex] { list->setCurrentIndex(storedIndex()); }, field.set);
+    connect(list, qOverload<int>(&QComboBox::activated), this, [this, &binding, valueAt, storedIndex](int index) {
+        if (index != storedIndex()) {  // picking the item on show again is no change
+            edited(binding, valueAt(index));
+        }
+    });
     return binding;
 }
 
+Binding& Bindings::listIndex(QComboBox* list, NumberField field, int first) {
+    return choice(list, field, [first](int index) { return first + index; });
+}
+
 Binding& Bindings::listData(QComboBox* list, NumberField field) {
-    const auto show = [list, get = field.get] {
-        // Compared as 32 bits, so that it does not matter whether item and field agree on having a sign.
-        int index = 0;
-        while (index < list->count() &&
-               static_cast<quint32>(list->itemData(index).toLongLong()) != static_cast<quint32>(get())) {
-            ++index;
-        }
-        list->setCurrentIndex(index < list->count() ? index : -1);
-    };
-    Binding& binding = add(list, show, field.set);
-    connect(list, qOverload<int>(&QComboBox::activated), this,
-            [this, &binding, list](int index) { edited(binding, list->itemData(index).toLongLong()); });
-    return binding;
+    return choice(list, field, [list](int index) { return list->itemData(index).toLongLong(); });
 }
 
 Binding& Bindings::slider(QAbstractSlider* slider, NumberField field) {
@@ -137,15 +137,20 @@ Binding& Bindings::slider(QAbstractSlider* slider, NumberField field) {
 }
 
 Binding& Bindings::spin(QSpinBox* box, NumberField field) {
-    const auto show = [box, get = field.get] {
-        const auto value = static_cast<int>(qBound<qint64>(box->minimum(), get(), box->maximum()));
-        if (value != box->value()) {  // setting it again would disturb the typing
-            box->setValue(value);
+    const auto stored = [box, get = field.get] {
+        return static_cast<int>(qBound<qint64>(box->minimum(), get(), box->maximum()));
+    };
+    const auto show = [box, stored] {
+        if (stored() != box->value()) {  // setting it again would disturb the typing
+            box->setValue(stored());
         }
     };
     Binding& binding = add(box, show, field.set);
-    connect(box, qOverload<int>(&QSpinBox::valueChanged), this,
-            [this, &binding](int value) { edited(binding, value); });
+    connect(box, qOverload<int>(&QSpinBox::valueChanged), this, [this, &binding, stored](int value) {
+        if (value != stored()) {  // Return announces a change even when there is none
+            edited(binding, value);
+        }
+    });
     return binding;
 }
 
@@ -165,8 +170,9 @@ Binding& Bindings::time(QTimeEdit* edit, std::function<QTime()> get, std::functi
     return custom(edit, &QTimeEdit::timeChanged, show, store);
 }
 
-Binding& Bindings::typed(QLineEdit* edit, std::function<QString()> text, std::function<void(Binding&)> finish) {
-    Binding& binding = add(edit, {}, {});
+Binding& Bindings::typed(QLineEdit* edit, std::function<QString()> text, std::function<void(qint64)> store,
+                         std::function<void(Binding&)> finish) {
+    Binding& binding = add(edit, {}, std::move(store));
     binding.m_show = [&binding, edit, text = std::move(text)] {
         if (edit->text() != text()) {
             edit->setText(text());
@@ -186,9 +192,15 @@ Binding& Bindings::typed(QLineEdit* edit, std::function<QString()> text, std::fu
     return binding;
 }
 
+Binding& Bindings::typedNumber(QLineEdit* edit, const NumberField& field, qint64 mostTyped,
+                               std::function<void(Binding&)> finish) {
+    edit->setValidator(new UpToValidator(mostTyped, edit));
+    return typed(
+        edit, [get = field.get] { return QString::number(get()); }, field.set, std::move(finish));
+}
+
 Binding& Bindings::number(QLineEdit* edit, NumberField field, qint64 min, qint64 max) {
-    edit->setValidator(new UpToValidator(max, edit));
-    const auto finish = [this, edit, min, max](Binding& binding) {
+    return typedNumber(edit, field, max, [this, edit, min, max](Binding& binding) {
         bool isNumber = false;
         const qint64 value = edit->text().toLongLong(&isNumber);
         if (isNumber && value >= min && value <= max) {
@@ -196,39 +208,21 @@ Binding& Bindings::number(QLineEdit* edit, NumberField field, qint64 min, qint64
         } else if (!binding.m_refusal.isEmpty()) {
             refuse(binding.m_refusal);
         }
-    };
-    Binding& binding = typed(
-        edit, [get = field.get] { return QString::number(get()); }, finish);
-    binding.m_store = field.set;
-    return binding;
+    });
 }
 
 Binding& Bindings::clampedNumber(QLineEdit* edit, NumberField field, qint64 min, qint64 max) {
-    edit->setValidator(new UpToValidator(QString(QString::number(max).size(), '9').toLongLong(), edit));
-    Binding& binding = typed(
-        edit, [get = field.get] { return QString::number(get()); },
-        [edit, min, max](Binding& typed) { typed.m_store(qBound(min, edit->text().toLongLong(), max)); });
-    binding.m_store = field.set;
-    return binding;
+    const qint64 allNines = QString(QString::number(max).size(), '9').toLongLong();
+    return typedNumber(edit, field, allNines, [edit, min, max](Binding& binding) {
+        binding.m_store(qBound(min, edit->text().toLongLong(), max));
+    });
 }
 
 Binding& Bindings::text(QLineEdit* edit, TextField field) {
     limitToField(edit, field);
-    Binding& binding = typed(
-        edit, [field] { return field.get(); }, [](Binding& typed) { typed.m_store(0); });
-    binding.m_store = [edit, field](qint64) { field.set(edit->text()); };
-    return binding;
-}
-
-Binding& Bindings::address(QLineEdit* edit, TextField field) {
-    Q_ASSERT(field.size >= kIpTextSize);
-    Binding& binding = text(edit, field);
-    binding.m_store = [this, edit, field](qint64) {
-        if (editToIP(edit, field.data()) != 0) {
-            refuse();
-        }
-    };
-    return binding;
+    const auto shown = [field] { return field.get(); };
+    const auto store = [edit, field](qint64) { field.set(edit->text()); };
+    return typed(edit, shown, store, [](Binding& binding) { binding.m_store(0); });
 }
 
 Binding& Bindings::action(QAbstractButton* button) {

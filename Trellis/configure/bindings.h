@@ -91,8 +91,6 @@ public:
     Binding& clampedNumber(QLineEdit* edit, NumberField field, qint64 min, qint64 max);
     /// Text in the field's encoding. No more can be typed than the field holds beside its zero.
     Binding& text(QLineEdit* edit, TextField field);
-    /// A dotted IPv4 address, checked by `editToIP`.
-    Binding& address(QLineEdit* edit, TextField field);
 
     /// A button whose slot works on the record, such as one that opens an editor.
     template <class Owner>
@@ -133,7 +131,13 @@ protected:
 private:
     Binding& add(QWidget* widget, std::function<void()> show, std::function<void(qint64)> store);
     Binding& action(QAbstractButton* button);
-    Binding& typed(QLineEdit* edit, std::function<QString()> text, std::function<void(Binding&)> finish);
+    /// `valueAt` gives the value that an item of the list stands for.
+    Binding& choice(QComboBox* list, const NumberField& field, std::function<qint64(int)> valueAt);
+    /// `finish` checks a changed text, and hands it to the binding's `m_store` unless it refuses it.
+    Binding& typed(QLineEdit* edit, std::function<QString()> text, std::function<void(qint64)> store,
+                   std::function<void(Binding&)> finish);
+    Binding& typedNumber(QLineEdit* edit, const NumberField& field, qint64 mostTyped,
+                         std::function<void(Binding&)> finish);
     bool finishTyping();
     void edited(Binding& binding, qint64 value);
     bool isReady() const { return !m_ready || m_ready(); }

@@ -97,13 +97,6 @@ void CChRecplan::showPlan() {
     m_ui->timePlan->SetPlanData(m_allDayView.struRecordSched[0]);
 }
 
-void CChRecplan::recordAllWeek(int type) {
-    for (int day = 0; day < VEXO_MAX_DAYS; ++day) {
-        fillDay(*m_plan, day, type);
-    }
-    m_ui->timePlan->setCurCheckBox(type);
-}
-
 VEXO_NET_DVR_RECORDDAY& CChRecplan::monday() {
     return m_plan->struAllDay[0];
 }
@@ -127,7 +120,7 @@ void CChRecplan::clickVideoRecord(bool on) {
 void CChRecplan::clickAllday(bool on) {
     if (on) {
         // The list shows no entry for a stored type that it does not know.
-        recordAllWeek(std::max<int>(m_ui->comboRecType->currentIndex(), VEXO_RECORD_SCHEDULE));
+        TypeChanged(std::max<int>(m_ui->comboRecType->currentIndex(), VEXO_RECORD_SCHEDULE));
         return;
     }
     for (int day = 0; day < VEXO_MAX_DAYS; ++day) {
@@ -136,10 +129,10 @@ void CChRecplan::clickAllday(bool on) {
 }
 
 void CChRecplan::TypeChanged(int type) {
-    // Picking the entry on show again is no change, and must not cost the other days their segments.
-    if (type != monday().byRecordType) {
-        recordAllWeek(type);
+    for (int day = 0; day < VEXO_MAX_DAYS; ++day) {
+        fillDay(*m_plan, day, type);
     }
+    m_ui->timePlan->setCurCheckBox(type);
 }
 
 DlgRecAdvSet::DlgRecAdvSet(QWidget* parent)

@@ -29,7 +29,6 @@ private:
     void addRecordTypes();
     void applyGating() override;
     void showPlan();
-    void recordAllWeek(int type);
     VEXO_NET_DVR_RECORDDAY& monday();
 
     std::unique_ptr<Ui_CChRecplan_UI> m_ui;

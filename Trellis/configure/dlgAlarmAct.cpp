@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rowStates.h"
 #include "trellis.h"
 #include "ui_DlgAlarmAct.h"
 
@@ -36,12 +37,6 @@ const PtzAction* ptzActionOf(const AlarmInput& input, int channel) {
         }
     }
     return nullptr;
-}
-
-void hideAll(std::initializer_list<QWidget*> widgets) {
-    for (QWidget* widget : widgets) {
-        widget->hide();
-    }
 }
 
 }  // namespace
@@ -94,7 +89,7 @@ void DlgAlarmAct::offerOutputs(const CSys_D& device) {
 
 void DlgAlarmAct::offerRecording(int channels) {
     if (!m_recordChannels) {
-        hideAll({m_ui->lineRecord, m_ui->labelRecord, m_ui->checkBoxRecordAll});
+        withdrawWidgets({m_ui->lineRecord, m_ui->labelRecord, m_ui->checkBoxRecordAll});
         return;
     }
     m_recorded.build(*m_ui->gridRecord, channels, "checkBoxRecord%1", m_ui->checkBoxRecordAll);
@@ -107,7 +102,7 @@ void DlgAlarmAct::offerRecording(int channels) {
 
 void DlgAlarmAct::offerPtz(int channels) {
     if (!m_alarmInput || channels == 0) {
-        hideAll(
+        withdrawWidgets(
             {m_ui->linePTZ, m_ui->labelPTZ, m_ui->label_Ch, m_ui->comboBoxCh, m_ui->comboBoxType, m_ui->comboBoxIndex});
         return;
     }

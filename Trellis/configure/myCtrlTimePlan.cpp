@@ -20,6 +20,7 @@ constexpr int kSnapMinutes = 30;
 constexpr int kHourFactor = 256;
 constexpr QSize kMinimumSize(450, 240);
 constexpr QSize kLegendButtonSize(150, 24);
+constexpr int kLegendSpacing = 32;
 constexpr QMargins kLegendMargins(kLeftMargin, 6, 0, 0);
 constexpr QSize kSetTimeSize(300, 150);
 constexpr QMargins kSetTimeMargins(12, 10, 12, 10);
@@ -85,6 +86,8 @@ CTimePlan::CTimePlan(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_legendLayout->setContentsMargins(0, 0, 0, 0);
     m_legendLayout->setVerticalSpacing(0);
+    m_legendLayout->setHorizontalSpacing(kLegendSpacing);
+    m_legendLayout->setAlignment(Qt::AlignLeft);
     m_legend->setObjectName("planLegend");
     m_legend->setContentsMargins(kLegendMargins);
     setCtrlRect();

@@ -48,11 +48,11 @@ constexpr VEXO_REMOTE_RIGHT kSettings = VEXO_REMOTE_RIGHT_SETTINGS;
 const PageTable& pageTable() {
     static const PageTable table = {
         // Device. No recorder gives positions 4 and 5 a state, so their buttons stay hidden.
-        {kDeviceGroup, 4, QT_TRANSLATE_NOOP("configure", "0 Channel Setting"), kSettings, make<CZeroChCfg>},
         {kDeviceGroup, 0, QT_TRANSLATE_NOOP("configure", "Device Info"), kSettings, make<CDevice>},
         {kDeviceGroup, 1, QT_TRANSLATE_NOOP("configure", "System Info"), kSettings, makeSystemInfo},
         {kDeviceGroup, 2, QT_TRANSLATE_NOOP("configure", "PTZ Setting"), kSettings, make<CDev485>},
         {kDeviceGroup, 3, QT_TRANSLATE_NOOP("configure", "DST Setting"), kSettings, make<dev_DST>},
+        {kDeviceGroup, 4, QT_TRANSLATE_NOOP("configure", "0 Channel Setting"), kSettings, make<CZeroChCfg>},
         {kDeviceGroup, 5, QT_TRANSLATE_NOOP("configure", "QR Code"), kSettings, nullptr},
 
         // Channel

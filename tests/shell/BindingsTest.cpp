@@ -19,14 +19,13 @@ class BoundControls : public testing::Test {
 protected:
     BoundControls() {
         auto* layout = new QVBoxLayout(&window);
-        for (QWidget* widget : std::initializer_list<QWidget*>{name, port, address, mode, count, on}) {
+        for (QWidget* widget : std::initializer_list<QWidget*>{name, port, mode, count, on}) {
             layout->addWidget(widget);
         }
         mode->addItems({"one", "two"});
         count->setMaximum(30);
         controls.text(name, record.name);
         controls.number(port, record.port, 2000, 65535).refusedWith("Out of range");
-        controls.address(address, record.address);
         controls.listIndex(mode, record.mode, 1);
         controls.spin(count, record.count);
         controls.check(on, record.on);
@@ -37,7 +36,6 @@ protected:
 
     struct Record {
         char name[8] = {'\xB2', '\xE2', 'f', 'u', 'l', 'l', '!', '!'};
-        char address[16] = "10.0.0.1";
         uint16_t port = 80;
         uint8_t mode = 9;
         uint8_t count = 90;
@@ -47,23 +45,23 @@ protected:
     QWidget window;
     QLineEdit* name = new QLineEdit;
     QLineEdit* port = new QLineEdit;
-    QLineEdit* address = new QLineEdit;
     QComboBox* mode = new QComboBox;
     QSpinBox* count = new QSpinBox;
     QCheckBox* on = new QCheckBox("on");
     Bindings controls{&window};
 };
 
-TEST_F(BoundControls, TabbingThroughAndOtherEditsKeepOddValues) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{name, port, address, mode, count, on}) {
+TEST_F(BoundControls, TabReturnAndOtherEditsKeepOddValues) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{name, port, mode, count, on}) {
         widget->setFocus();
+        press(*widget, Qt::Key_Return);
         press(*widget, Qt::Key_Tab);
     }
-    enter(*address, "10.0.0.2");
+    enter(*port, "8000");
     EXPECT_TRUE(controls.commit());
 
     Record expected;
-    std::strcpy(expected.address, "10.0.0.2");
+    expected.port = 8000;
     EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
     EXPECT_EQ(mode->currentIndex(), -1);
 }
@@ -79,13 +77,22 @@ TEST_F(BoundControls, ARefusedValueIsReportedOnceAndReplacedByTheStoredOne) {
     EXPECT_EQ(messagesFrom([&] { enter(*port, "1999"); }), Messages{"error: Out of range"});
     EXPECT_EQ(shown(*port), "80");
 
-    type(*address, "10.0.0.256");
-    EXPECT_EQ(messagesFrom([&] { EXPECT_FALSE(controls.commit()); }), Messages{"error: IP format error"});
-    EXPECT_EQ(shown(*address), "10.0.0.1");
+    type(*port, "");
+    EXPECT_EQ(messagesFrom([&] { EXPECT_FALSE(controls.commit()); }), Messages{"error: Out of range"});
+    EXPECT_EQ(shown(*port), "80");
 
     enter(*port, "70000");
     EXPECT_EQ(shown(*port), "7000") << "the last digit does not fit";
     EXPECT_EQ(record.port, 7000);
+}
+
+TEST_F(BoundControls, TheClickThatBringsARefusalDoesNothingElse) {
+    type(*port, "1999");
+    EXPECT_EQ(messagesFrom([&] { click(*on); }), Messages{"error: Out of range"});
+    EXPECT_EQ(record.on, 2);
+
+    click(*on);
+    EXPECT_EQ(record.on, 0);
 }
 
 }  // namespace
