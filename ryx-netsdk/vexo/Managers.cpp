@@ -8,7 +8,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kReconnectPause = 1s;
+constexpr std::chrono::milliseconds kReconnectPause(CCAPControlSession::kReconnectPauseMs);
 constexpr auto kBusyDevicePause = 40ms;
 constexpr auto kAlarmCheckPeriod = 1s;
 

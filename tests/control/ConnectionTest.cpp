@@ -51,6 +51,20 @@ TEST_F(ConnectionTest, AMuteRecorderIsGivenUp) {
     EXPECT_EQ(readVideoLoss(user), 0U);
 }
 
+TEST_F(ConnectionTest, ARecorderThatStopsReadingIsGivenUp) {
+    constexpr int kMessage = 0x6000;
+    std::promise<void> unblock;
+    recorder.on(kMessage, [blocked = unblock.get_future().share()](sim::Exchange&) { blocked.wait(); });
+    const std::vector<std::uint8_t> data(500'000);
+    while (U7_NET_DVR_SendMessage(user, 1, data.data(), data.size())) {
+    }
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 8U);
+    unblock.set_value();
+    ASSERT_TRUE(sdk.awaitReport(kRestored));
+    EXPECT_THAT(sdk.reportsOf(0), ElementsAre(0x8000, 0x9000, 0x9001));
+    EXPECT_EQ(readVideoLoss(user), 0U);
+}
+
 TEST(Reconnection, LogsInAgainWithTheWholeAccountUnderTheSameId) {
     sim::Options options;
     options.password = "longer than fifteen characters";
@@ -88,11 +102,13 @@ TEST_F(ConnectionTest, FailedAttemptsAreASecondApartAndEndWithTheLogout) {
     EXPECT_TRUE(test::eventually([&] { return recorder.connections().empty(); }));
 }
 
-TEST_F(ConnectionTest, ALossRightAfterTheLoginAnswerIsNotMissed) {
-    std::atomic<bool> first{true};
-    recorder.extend(sim::kLogin, [&](sim::Exchange& exchange) { exchange.closeAfterAnswer = first.exchange(false); });
+TEST_F(ConnectionTest, ALossRightAfterTheLoginAnswerIsNotMissedNorRetriedAtFullSpeed) {
+    std::atomic<int> hangUps{3};
+    recorder.extend(sim::kLogin, [&](sim::Exchange& exchange) { exchange.closeAfterAnswer = hangUps-- > 0; });
+    const auto begin = std::chrono::steady_clock::now();
     const std::int32_t second = test::logIn(recorder);
-    ASSERT_TRUE(sdk.awaitReport(kRestored));
+    ASSERT_TRUE(sdk.awaitReport(kRestored, 3));
+    EXPECT_GE(std::chrono::steady_clock::now() - begin, 1900ms);
     EXPECT_EQ(readVideoLoss(second), 0U);
 }
 

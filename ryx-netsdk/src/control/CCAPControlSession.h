@@ -19,6 +19,7 @@
 #include <string_view>
 #include <thread>
 
+#include "Deadline.h"
 #include "Mutex.h"
 #include "control/StartResult.h"
 #include "data/CapFrame.h"
@@ -36,6 +37,8 @@ class CCAPControlSession : public std::enable_shared_from_this<CCAPControlSessio
 public:
     static constexpr std::uint32_t kAnswerWaitMs = 15000;
     static constexpr int kLinkWaitMs = 3000;
+    /// The least time between two attempts to reconnect.
+    static constexpr int kReconnectPauseMs = 1000;
     static constexpr std::size_t kMaxFrame = 2 * 1024 * 1024;
 
     enum class Outcome { NotSent, Failed, Done };
@@ -504,6 +507,9 @@ private:
     std::string m_host;
     std::uint16_t m_port = 0;
     std::uint8_t m_clientMac[VEXO_MACADDR_LEN] = {};
+
+    // Written only while there is no receive thread.
+    Deadline m_nextReconnect{0};
 
     // Each safe by itself.
     ConnectionSlot m_connection;

@@ -1,5 +1,6 @@
 // Sending one request and pairing its answer with it.
 
+#include <algorithm>
 #include <utility>
 
 #include "codec/Document.h"
@@ -7,7 +8,11 @@
 
 namespace {
 
-constexpr int kSendTries = 3000;
+// A device that takes nothing for as long as an answer is awaited is lost. Progress does not restore the budget of a
+// transfer, so a large frame leaves in slices, each with its own.
+constexpr int kSendTryMs = 2000;
+constexpr int kSendTries = CCAPControlSession::kAnswerWaitMs / kSendTryMs + 1;
+constexpr int kSendSlice = 16 * 1024;
 constexpr int kUnreadableAnswer = 12322;
 
 struct ResultCodes {
@@ -138,7 +143,10 @@ bool CCAPControlSession::SendPacket(std::string_view payload) {
     }
     encodeCapFrame(m_sendBuffer, payload.data(), payload.size());
     const int length = static_cast<int>(m_sendBuffer.size());
-    const TCPSocket::TransferResult result = connection->SendData(m_sendBuffer.data(), length, kSendTries);
+    TCPSocket::TransferResult result = TCPSocket::kSent;
+    for (int sent = 0; sent < length && result == TCPSocket::kSent; sent += kSendSlice) {
+        result = connection->SendData(&m_sendBuffer[sent], std::min(kSendSlice, length - sent), kSendTries);
+    }
     if (result != TCPSocket::kSent) {
         SESSION_LOG(
             "[U7-Client] [%s:%08d:%s] call ctrlsession[0x%x] sendpacket len[%d] socket[%d] end result[%d] err\n",

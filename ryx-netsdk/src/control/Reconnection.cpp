@@ -38,7 +38,9 @@ void CCAPControlSession::giveUp() {
 }
 
 bool CCAPControlSession::SendReconnectMsg(Event message) {
-    if (!kpl_vexo_addsession2pool(message, m_userId, kNoHandle)) {
+    // A device that accepts each login and then hangs up must not be stormed.
+    const std::chrono::milliseconds pause(m_nextReconnect.RemainingMs());
+    if (!g_SessionPool.add({message, m_userId, kNoHandle}, pause)) {
         return false;
     }
     ExceptionCallBack();
@@ -77,6 +79,7 @@ bool CCAPControlSession::OnReconnectControlSession() {
         return true;
     }
     StopThread();
+    m_nextReconnect = Deadline(kReconnectPauseMs);
     resetReconnectCounters();
     for (const DataSessionPtr& session : m_sessions.select(isRestartable)) {
         session->StopThread();

@@ -61,6 +61,7 @@ TEST(ExportsTest, EveryFacadeFunctionHasItsTwin) {
 
     EXPECT_THAT(without(facade, twins), IsEmpty());
     EXPECT_THAT(without(twins, facade), ElementsAre("DVR_EnableAudio"));
+    EXPECT_EQ(facade.size(), 459U);
     EXPECT_EQ(matches(all, R"( (U7_MP4Play_\w+))").size(), 90U);
 }
 
