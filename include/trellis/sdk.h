@@ -9,6 +9,7 @@
  *   ID or handle give U7_ERR_PARAMETER; a request that could not be sent gives U7_ERR_SEND.
  * - A function that waits for the device waits up to 15 seconds. One marked "send only" returns 1 as soon as its
  *   request is out, with the last error at U7_ERR_TIMEOUT: the device's verdict is never reported.
+ * - A device that takes nothing of a request for 15 seconds is treated as lost.
  * - User IDs and handles are positive and never reused. Channels are in the device's own numbering, which begins at
  *   the first channel number that the login reports.
  * - The caller owns every buffer, and the SDK touches it only during the call.

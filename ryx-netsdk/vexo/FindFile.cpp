@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/CCAPFindFileSession.h"
 #include "vexo/Export.h"
 
 namespace {
@@ -50,11 +49,7 @@ int32_t VEXO_NET_DVR_FindNextFile(int32_t findHandle, VEXO_NET_DVR_FINDDATA* rec
     return deviceCall(U7_FIND_FAILED, recording != nullptr, [&] {
         *recording = {};
         const DeviceLease device = kplGetUserIdByFindFileHandles({findHandle}, Use::Local);
-        if (!device) {
-            return U7_FIND_FINISHED;
-        }
-        const auto search = device->sessions().find<CCAPFindFileSession>(findHandle);
-        return search ? search->ReadNode(recording) : U7_FIND_FAILED;
+        return device ? device->ReadFile(findHandle, *recording) : U7_FIND_FINISHED;
     });
 }
 

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "ControlTest.h"
+#include "data/SharedState.h"
 
 namespace {
 
@@ -31,6 +32,17 @@ TEST(Lifecycle, InitAndCleanupAreCounted) {
     EXPECT_EQ(U7_NET_DVR_Cleanup(), 1U);
     recorder.journal().await(sim::kLogout);
     EXPECT_EQ(readVideoLoss(user), 17U);
+}
+
+TEST(Lifecycle, TheOtherPairsOnlyCount) {
+    EXPECT_EQ(U7_NET_DVR_ManagerSVRInit(), 1U);
+    EXPECT_EQ(U7_NET_DVR_StartListen(), -1);
+    for (const std::uint32_t outstanding : {1U, 0U}) {
+        EXPECT_EQ(U7_NET_DVR_ManagerSVRCleanup(), outstanding);
+        EXPECT_EQ(U7_NET_DVR_StopListen(), outstanding);
+    }
+    EXPECT_EQ(U7_NET_DVR_ManagerSVRInit(), 0U);
+    EXPECT_EQ(U7_NET_DVR_StartListen(), -1);
 }
 
 TEST(Lifecycle, NoThreadOrDescriptorIsLeftBehind) {
@@ -128,6 +140,35 @@ TEST_F(LoginTest, ALogoutEndsTheIdAtOnceButLetsARunningCallFinish) {
     EXPECT_THAT(recorder.journal().types(), ElementsAre(sim::kLogin, kGetVideoLoss, sim::kLogout));
 }
 
+TEST_F(LoginTest, ACleanupLetsARunningCallFinishAndThenLogsOut) {
+    recorder.script(kGetVideoLoss, sim::Script().hold().once());
+    std::thread caller([&] { EXPECT_EQ(readVideoLoss(user), 0U); });
+    recorder.journal().await(kGetVideoLoss);
+    std::thread cleaner([&] { sdk.stop(); });
+    EXPECT_TRUE(test::eventually([&] { return U7_NET_DVR_IsValidUserID(user) == -1; }));
+    recorder.release();
+    caller.join();
+    cleaner.join();
+
+    EXPECT_TRUE(test::eventually([&] { return recorder.connections().empty(); }));
+    recorder.journal().await(sim::kLogout);
+}
+
+TEST(Settings, AreClampedAndANullCallbackIsRefused) {
+    EXPECT_EQ(U7_NET_DVR_SetConnectTime(0, 9), 1U);
+    EXPECT_EQ(g_dwVexoClientWaitTime, 300U) << "0 would wait for ever";
+    U7_NET_DVR_SetConnectTime(UINT32_MAX, 0);
+    EXPECT_EQ(g_dwVexoClientWaitTime, 75000U);
+    U7_NET_DVR_SetConnectTime(3000, 3);
+
+    for (const auto set : {U7_NET_DVR_SetRegisterCallBack, U7_NET_DVR_SetPassivePlatformCallBack,
+                           U7_NET_DVR_SetRealStreamPaintCallBack}) {
+        EXPECT_EQ(set([] {}, nullptr), 1U);
+        EXPECT_EQ(set(nullptr, nullptr), 0U);
+    }
+    EXPECT_EQ(U7_NET_DVR_SetDVRMessageCallBackV2(nullptr, 0), 0U);
+}
+
 TEST(FixedResults, ReturnTheirNumberAndTouchTheLastErrorOnlyWhereStated) {
     EXPECT_FAILS_WITH(U7_NET_DVR_SetMotionDetectDataCallBack(nullptr, nullptr), 17);
     EXPECT_EQ(U7_NET_DVR_AddDVR(1, "ignored"), -1);
@@ -136,6 +177,8 @@ TEST(FixedResults, ReturnTheirNumberAndTouchTheLastErrorOnlyWhereStated) {
     EXPECT_EQ(VEXO_NET_DVR_ManagerSVRSendMessage(), 1);
     EXPECT_EQ(U7_NET_DVR_SetCheckUserCallBack([] {}, nullptr), 0U);
     EXPECT_EQ(VEXO_NET_DVR_SetCheckUserCallBack([] {}, nullptr), 1U);
+    EXPECT_EQ(U7_NET_DVR_GetSDKVersion(), 0x20140404U);
+    EXPECT_EQ(U7_NET_DVR_GetSDKBuildVersion(), 0x20140404U);
     EXPECT_EQ(U7_MP4Play_GetSdkVersion(), 0x20110819);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U);
     EXPECT_EQ(U7_NET_DVR_SetPictureDir("ignored"), 1);

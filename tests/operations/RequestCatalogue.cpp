@@ -93,7 +93,7 @@ const std::vector<Row> kRows = {
     // The picture.
     {CALL(SetVideoEffect, a.channel(), 0, 0, 1, 2), 0x300F, 0, "CH='2' PARAM='258'/>"},
     {CALL(SetVideoEffectV2, a.channel(), 0, 0, 5, 10), 0x300F, 0, "CH='2' PARAM='33023'/>"},
-    {CALL(SetVideoEffectV3, a.channel(), 1, 0, 0, 0), 0x300F, 0, "CH='2' PARAM='16777216'/>"},
+    {CALL(SetVideoEffectV3, a.channel(), 255, 256, 1, 2), 0x300F, 0, "CH='2' PARAM='-16776958'/>"},
     {CALL(SetVideoEffectV4, a.channel(), 300, 2, 3, 4), 0x3031, 0, "CH='2' B='300' C='2' S='3' H='4'/>"},
     {CALL(GetVideoEffect, a.channel(), a.word(0), a.word(1), a.word(2), a.word(3)), 0x300E, 0, "CH='2'/>",
      "VE='pack(255,128,1,0)'/>", words({255, 128, 1, 0})},

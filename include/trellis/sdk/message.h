@@ -4,7 +4,8 @@
 #include "trellis/callbacks.h"
 #include "trellis/sdk/twin.h"
 
-/* Receives the replies to U7_NET_DVR_SendMessage. Ignored when null, or before the SDK is started. */
+/* Receives the replies to U7_NET_DVR_SendMessage. Ignored when null, or before the SDK is started. It runs on the
+ * thread that reads the device's answers, so it must hand any call to that device over to another thread. */
 TRELLIS_API void U7_NET_DVR_SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, uint32_t user);
 TRELLIS_TWIN(SetPlatformCallBack, 2);
 

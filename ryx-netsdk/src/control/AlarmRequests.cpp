@@ -17,12 +17,16 @@ bool CCAPControlSession::OnSendPacket_SetAlarmOutReq(std::uint32_t output, std::
     return tell(MessageType::kSetAlarmOut, builder(Codec::CreateSetAlarmOutReqXML, kVersion0, output, state));
 }
 
+bool CCAPControlSession::InsertAlarmSession(StartResult& result) {
+    return beginSession<CCAPAlarmSession>(result);
+}
+
 bool CCAPControlSession::OnSendPacket_StartUpLoadAlarmReq(StartResult& result) {
-    return beginSession<CCAPAlarmSession>(result) && OnSendPacket_StartUpLoadAlarmV2Req();
+    return InsertAlarmSession(result) && OnSendPacket_StartUpLoadAlarmV2Req();
 }
 
 bool CCAPControlSession::OnSendPacket_StopUpLoadAlarmReq() {
-    removeSessions(SessionKind::Alarm);
+    RemoveAlarmSessions();
     return OnSendPacket_StopUpLoadAlarmV2Req();
 }
 

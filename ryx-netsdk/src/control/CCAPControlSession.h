@@ -132,7 +132,7 @@ public:
     /// exchange() for a request that starts data sessions: it also makes the connections of `results`.
     Outcome exchangeStart(StartResults& results, const Send& send, Link link, std::uint32_t waitMs = kAnswerWaitMs);
     /// A new connection to one of the device's data ports; without descriptor when it could not be made.
-    ConnectionPtr linkByTCP(bool forLiveStream, int timeoutMs = kLinkWaitMs) const;
+    ConnectionPtr LinkByTCP(bool forLiveStream, int timeoutMs = kLinkWaitMs) const;
 
     // These may be called with or without a Turn. No callback of the session runs once they have returned or, with a
     // Turn, once that has ended.
@@ -241,6 +241,8 @@ public:
     /// There is one request for each of the results.
     bool OnSendPacket_StartFindFileReq(const VEXO_NET_DVR_FINDFILEREQ* requests, StartResults& results);
     bool OnSendPacket_StopFindFileReq(const std::vector<std::int32_t>& handles);
+    /// Needs no Turn.
+    U7_FIND_RESULT ReadFile(std::int32_t handle, VEXO_NET_DVR_FINDDATA& recording) const;
 
     // ---- Playback and download (PlayBackRequests.cpp) ----
 
@@ -416,10 +418,10 @@ private:
     bool tell(unsigned type, unsigned version);
     /// ask() for any get of a matrix decoder; not sent without an index.
     bool askMatrix(unsigned type, std::optional<int> index, Reader read);
-    /// ask() for a start whose answer is the device's number for it, which goes to `handle`. Any number from 0 will do.
-    bool askForHandle(unsigned type, const Builder& build, std::atomic<std::int32_t>& handle);
+    /// The reader for a start whose answer is the device's number for it. Any number from 0 will do.
+    Reader handleInto(std::atomic<std::int32_t>& handle);
     struct UpgradeStandIns;
-    bool askUpgrade(unsigned type, int& value, const UpgradeStandIns& standIns);
+    bool askUpgrade(unsigned type, int& value, const UpgradeStandIns& standIns, Reader read);
     /// What the device knows a passive decode by: the number that it gave it, or else the channel from 0.
     std::optional<int> passiveDecodeName(std::int32_t handle) const;
 
@@ -440,8 +442,6 @@ private:
         return enterSession(session) ? session : nullptr;
     }
 
-    /// With the player port that the request needs. It refuses the request when that fails.
-    bool InsertMediaSession(const VEXO_NET_DVR_STREAMREQ& request, StartResult& result);
     /// What the requests for playbacks and for downloads share. `create` is the codec's builder.
     template <class Request, class Create>
     bool startPlayBacks(Create create, const Request* requests, StartResults& results, bool convertChannel);
@@ -454,6 +454,28 @@ private:
         result.session = canSend() ? insertSession<Session>(arguments...) : nullptr;
         return result.session != nullptr;
     }
+
+    // Each makes the session of a start request, beside which it is defined.
+
+    /// With the player port that the request needs. It refuses the request when that fails.
+    bool InsertMediaSession(const VEXO_NET_DVR_STREAMREQ& request, StartResult& result);
+    bool InsertAlarmSession(StartResult& result);
+    bool InsertPlayBackSession_V2(StartResult& result);
+    bool InsertFindLogSession(StartResult& result);
+    bool InsertUpgradeSession(StartResult& result);
+    bool InsertConfiguration(StartResult& result);
+    bool InsertVoiceSession(StartResult& result);
+    bool InsertVoiceMRSession(StartResult& result);
+    bool InsertPassiveDataSession(StartResult& result);
+    bool InsertPassiveSession(std::uint32_t channel, StartResult& result);
+
+    void RemoveMediaSessions() { removeSessions(SessionKind::Media); }
+    void RemoveAlarmSessions() { removeSessions(SessionKind::Alarm); }
+    void RemoveFindLogSession() { removeSessions(SessionKind::FindLog); }
+    void RemoveUpgradeSession() { removeSessions(SessionKind::Upgrade); }
+    void RemoveVoiceSession() { removeSessions(SessionKind::Voice); }
+    void RemoveVoiceMRSession() { removeSessions(SessionKind::VoiceMR); }
+    void RemovePassiveDataSessions() { removeSessions(SessionKind::PassiveData); }
 
     /// What tells the restart of one kind of session from another.
     struct RestartSteps {
@@ -475,6 +497,7 @@ private:
     bool SendPacket(std::string_view payload);
     void SetEventId(unsigned type, bool awaited);
     void SetResultCode(int code);
+    void PostSingal() { m_event.notify_all(); }
     void EventProc(std::unique_ptr<TiXmlDocument> message);
     void OnReceivePacket_SendMessageRes(TiXmlHandle& message);
 
@@ -489,6 +512,8 @@ private:
     void setAndNotify(std::atomic<bool>& flag, bool on);
     void SetFirstLoginFlag(bool on) { setAndNotify(m_firstLogin, on); }
     void SetLoginOK(bool on) { m_loggedIn = on; }
+    const char* GetUserName() const { return m_userName.c_str(); }
+    const char* GetPassword() const { return m_password.c_str(); }
 
     bool OnSendPacket_LoginReq(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info);
     bool OnSendPacket_LogoutReq();
@@ -496,8 +521,14 @@ private:
     void OnReceivePacket_LoginRes(TiXmlHandle& answer, VEXO_NET_DVR_DEVICEINFO& info);
 
     bool enterSession(const DataSessionPtr& session);
+    /// Their connections end, and they stay ready for a restart.
+    void unlinkSessions(SessionKind kind);
+    void UnLinkMediaSessions() { unlinkSessions(SessionKind::Media); }
+    void UnLinkAlarmSessions() { unlinkSessions(SessionKind::Alarm); }
     void removeSessions(const SessionTable::Filter& filter);
     bool SendReconnectMsg(Event message);
+    void SendReconnectMediaMsg(std::int32_t handle) { kpl_vexo_addsession2pool(Event::RestartMedia, m_userId, handle); }
+    void SendReconnectAlarmMsg(std::int32_t handle) { kpl_vexo_addsession2pool(Event::RestartAlarm, m_userId, handle); }
     void report(VEXO_EXCEPTION_TYPE type);
     void report(VEXO_EXCEPTION_TYPE type, DataSession& session);
 

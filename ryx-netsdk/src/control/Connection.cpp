@@ -84,13 +84,14 @@ void CCAPControlSession::StopThread() {
 
 void CCAPControlSession::close() {
     StopThread();
-    removeSessions([](const DataSession&) { return true; });
+    RemoveMediaSessions();
+    RemoveAlarmSessions();
 }
 
 void CCAPControlSession::setAndNotify(std::atomic<bool>& flag, bool on) {
     const std::lock_guard lock(m_eventLock);
     flag = on;
-    m_event.notify_all();
+    PostSingal();
 }
 
 void CCAPControlSession::PlayBackProc() {
@@ -116,7 +117,7 @@ void CCAPControlSession::MainProc() {
 
     lock.lock();
     m_linkDown = true;
-    m_event.notify_all();
+    PostSingal();
     // A login that is still under way may yet succeed with the answer that it has; only then is there a loss.
     m_event.wait(lock, [&] { return !m_firstLogin || !Worker::shouldRun(); });
     lock.unlock();

@@ -55,8 +55,9 @@ bool CCAPControlSession::OnSendPacket_StartFormatReq(int disk) {
     if (IsExistValidFormatHandle()) {
         return refuse(U7_ERR_NO_RESOURCE);
     }
-    return askForHandle(MessageType::kStartFormat, builder(Codec::CreateStartFormatReqXML, kVersion0, disk),
-                        m_formatHandle);
+    const auto OnReceivePacket_StartFormatRes = handleInto(m_formatHandle);
+    return ask(MessageType::kStartFormat, builder(Codec::CreateStartFormatReqXML, kVersion0, disk),
+               OnReceivePacket_StartFormatRes);
 }
 
 bool CCAPControlSession::OnSendPacket_GetFormatStatusReq(int* disk, int* progress, int* state) {

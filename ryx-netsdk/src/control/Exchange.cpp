@@ -106,8 +106,8 @@ bool CCAPControlSession::tell(unsigned type, unsigned version) {
     return tell(type, builder(Codec::CreateCommonReqXML, type, version));
 }
 
-bool CCAPControlSession::askForHandle(unsigned type, const Builder& build, std::atomic<std::int32_t>& handle) {
-    return ask(type, build, [this, &handle](TiXmlHandle& answer) {
+CCAPControlSession::Reader CCAPControlSession::handleInto(std::atomic<std::int32_t>& handle) {
+    return [this, &handle](TiXmlHandle& answer) {
         int number = kNoHandle;
         Codec::XML2CommonParamRes(answer, number);
         if (number < 0) {
@@ -115,7 +115,7 @@ bool CCAPControlSession::askForHandle(unsigned type, const Builder& build, std::
         } else {
             handle = number;
         }
-    });
+    };
 }
 
 bool CCAPControlSession::transmit(unsigned answerType, bool awaited, const Builder& build) {
@@ -186,7 +186,7 @@ void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
     lock.unlock();
 
     if (awaited) {
-        m_event.notify_all();
+        PostSingal();
     } else if (type != expected) {
         SESSION_LOG("[U7-Client] [%s:%d:%s] userid[0x%x] preeventid[%d] cureventid[%d] no match\n", m_userId, expected,
                     type);

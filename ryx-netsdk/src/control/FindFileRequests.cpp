@@ -32,3 +32,8 @@ bool CCAPControlSession::OnSendPacket_StopFindFileReq(const std::vector<std::int
     return !remote.empty() && tell(MessageType::kStopFindFile,
                                    builder(Codec::CreateStopFindFileReqXML, kVersion1, remote.data(), remote.size()));
 }
+
+U7_FIND_RESULT CCAPControlSession::ReadFile(std::int32_t handle, VEXO_NET_DVR_FINDDATA& recording) const {
+    const auto search = m_sessions.find<CCAPFindFileSession>(handle);
+    return search ? search->ReadNode(&recording) : U7_FIND_FAILED;
+}

@@ -5,8 +5,12 @@
 #include "control/Requests.h"
 #include "data/CCAPFindLogSession.h"
 
+bool CCAPControlSession::InsertFindLogSession(StartResult& result) {
+    return beginSession<CCAPFindLogSession>(result);
+}
+
 bool CCAPControlSession::OnSendPacket_StartFindLogReq(const _tagFindLogReq& search, StartResult& result) {
-    return beginSession<CCAPFindLogSession>(result) &&
+    return InsertFindLogSession(result) &&
            ask(MessageType::kStartFindLog,
                builder(Codec::CreateStartFindLogReqXML, kVersion0, search.mode, search.majorType, search.minorType,
                        search.begin, search.end, search.smartOnly));
@@ -40,7 +44,7 @@ bool CCAPControlSession::OnSendPacket_GetLogContentReq(VEXO_NET_DVR_LOGV2* entri
 }
 
 bool CCAPControlSession::OnSendPacket_StopFindLogReq() {
-    removeSessions(SessionKind::FindLog);
+    RemoveFindLogSession();
     return tell(MessageType::kStopFindLog, kVersion0);
 }
 

@@ -33,7 +33,7 @@ bool CCAPControlSession::OnSendPacket_LoginReq(const char* userName, const char*
     m_password = password;
     m_reader = [this, info](TiXmlHandle& answer) { OnReceivePacket_LoginRes(answer, *info); };
     return transmit(MessageType::kLogin, true,
-                    builder(Codec::CreateLoginReqXML, kVersion1, m_userName.c_str(), m_password.c_str(),
+                    builder(Codec::CreateLoginReqXML, kVersion1, GetUserName(), GetPassword(),
                             m_withPlayBackThread ? 0 : 1, m_clientMac));
 }
 

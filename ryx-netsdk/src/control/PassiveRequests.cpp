@@ -4,13 +4,17 @@
 #include "data/CCAPLogoSession.h"
 #include "data/CCAPPassiveSession.h"
 
+bool CCAPControlSession::InsertPassiveSession(std::uint32_t channel, StartResult& result) {
+    return beginSession<CCAPPassiveSession>(result, channel);
+}
+
 bool CCAPControlSession::OnSendPacket_StartMatrixPassiveDecodeReq(std::uint32_t channel,
                                                                   const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode,
                                                                   StartResult& result) {
     const auto index = channelIndex(channel);
     const auto OnReceivePacket_StartMatrixPassiveDecodeRes =
         reader(Codec::XML2StartMatrixPassiveDecodeRes, &result.remoteHandle);
-    return index && beginSession<CCAPPassiveSession>(result, channel) &&
+    return index && InsertPassiveSession(channel, result) &&
            ask(MessageType::kStartMatrixPassiveDecode,
                builder(Codec::CreateStartMatrixPassiveDecodeReqXML, kVersion0, *index, mode),
                OnReceivePacket_StartMatrixPassiveDecodeRes);
@@ -48,10 +52,14 @@ std::int32_t CCAPControlSession::GetPassiveSeesionByChannel(std::uint32_t channe
     return kNoHandle;
 }
 
+bool CCAPControlSession::InsertPassiveDataSession(StartResult& result) {
+    return beginSession<CCAPPassiveSession>(result);
+}
+
 bool CCAPControlSession::OnSendPacket_StartPassiveDataReq(const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode,
                                                           StartResult& result) {
     const auto OnReceivePacket_StartPassiveDataRes = reader(Codec::XML2StartPassiveDataRes, &result.remoteHandle);
-    return beginSession<CCAPPassiveSession>(result) &&
+    return InsertPassiveDataSession(result) &&
            ask(MessageType::kStartPassiveData, builder(Codec::CreateStartPassiveDataReqXML, kVersion0, mode),
                OnReceivePacket_StartPassiveDataRes);
 }
@@ -59,7 +67,7 @@ bool CCAPControlSession::OnSendPacket_StartPassiveDataReq(const VEXO_NET_DVR_MAT
 bool CCAPControlSession::OnSendPacket_StopPassiveDataReq() {
     const DataSessionPtr stream = m_sessions.first(SessionKind::PassiveData);
     const int name = stream ? stream->remoteHandle() : kNoHandle;
-    removeSessions(SessionKind::PassiveData);
+    RemovePassiveDataSessions();
     return tell(MessageType::kStopPassiveData, builder(Codec::CreateStopPassiveDataReqXML, kVersion0, name));
 }
 

@@ -89,10 +89,14 @@ bool CCAPControlSession::OnSendPacket_StopFileDownLoadReq(const std::vector<std:
     return stopPlayBacks(Codec::CreateStopFileDownLoadReqXML, handles);
 }
 
+bool CCAPControlSession::InsertPlayBackSession_V2(StartResult& result) {
+    return beginSession<CCAPPlayBackSession_V2>(result, firstChannel());
+}
+
 bool CCAPControlSession::OnSendPacket_StartPlayBack_V2Req(const VEXO_NET_DVR_PLAYBACKREQ_V3* requests,
                                                           std::uint32_t count, StartResult& result) {
     const auto sent = withChannelsFrom(firstChannel(), requests, count);
-    if (sent.empty() || !(result.session = insertSession<CCAPPlayBackSession_V2>(firstChannel()))) {
+    if (sent.empty() || !InsertPlayBackSession_V2(result)) {
         return false;
     }
     result.linkWaitMs = kPlayBackV2LinkWaitMs;

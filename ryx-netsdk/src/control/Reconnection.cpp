@@ -23,9 +23,8 @@ void CCAPControlSession::giveUp() {
     }
     const int missed = m_missedPasses;
     SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] timeout\n", m_userId, missed);
-    for (const DataSessionPtr& session : m_sessions.select(isRestartable)) {
-        session->ShutDown();
-    }
+    UnLinkMediaSessions();
+    UnLinkAlarmSessions();
     while (!SendReconnectMsg(Event::ReconnectControl)) {
         SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] send reconnect failed\n", m_userId,
                     missed);
@@ -93,7 +92,7 @@ bool CCAPControlSession::OnReconnectControlSession() {
         return false;
     }
     VEXO_NET_DVR_DEVICEINFO info;
-    const Outcome outcome = logIn(m_userName.c_str(), m_password.c_str(), &info, m_withPlayBackThread, kRestartWaitMs);
+    const Outcome outcome = logIn(GetUserName(), GetPassword(), &info, m_withPlayBackThread, kRestartWaitMs);
     if (outcome == Outcome::NotSent) {
         SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] send loginReq failed\n", m_userId);
     } else if (outcome == Outcome::Failed) {
@@ -107,10 +106,10 @@ bool CCAPControlSession::OnReconnectControlSession() {
     confirmLogin();
     SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] login ok\n", m_userId);
     for (const DataSessionPtr& session : m_sessions.all(SessionKind::Alarm)) {
-        kpl_vexo_addsession2pool(Event::RestartAlarm, m_userId, session->handle());
+        SendReconnectAlarmMsg(session->handle());
     }
     for (const DataSessionPtr& session : m_sessions.all(SessionKind::Media)) {
-        kpl_vexo_addsession2pool(Event::RestartMedia, m_userId, session->handle());
+        SendReconnectMediaMsg(session->handle());
     }
     report(VEXO_EXCEPTION_CONTROL_RESTORED);
     return true;

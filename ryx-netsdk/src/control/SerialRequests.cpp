@@ -6,8 +6,9 @@ bool CCAPControlSession::OnSendPacket_StartSerialReq(int portType) {
     if (IsExistValidSerialHandle()) {
         return refuse(U7_ERR_NO_RESOURCE);
     }
-    return askForHandle(MessageType::kStartSerial, builder(Codec::CreateStartSerialReqXML, kVersion0, portType),
-                        m_serialHandle);
+    const auto OnReceivePacket_StartSerialRes = handleInto(m_serialHandle);
+    return ask(MessageType::kStartSerial, builder(Codec::CreateStartSerialReqXML, kVersion0, portType),
+               OnReceivePacket_StartSerialRes);
 }
 
 bool CCAPControlSession::OnSendPacket_SendSerialDataReq(int channel, const char* data, std::uint32_t length) {

@@ -34,6 +34,12 @@ void CCAPControlSession::stopSession(const DataSessionPtr& session) {
     }
 }
 
+void CCAPControlSession::unlinkSessions(SessionKind kind) {
+    for (const DataSessionPtr& session : m_sessions.all(kind)) {
+        session->ShutDown();
+    }
+}
+
 void CCAPControlSession::removeSessions(const SessionTable::Filter& filter) {
     const SessionTable::Sessions sessions = m_sessions.take(filter);
     // All wind down together, before the first is waited for.
@@ -45,7 +51,7 @@ void CCAPControlSession::removeSessions(const SessionTable::Filter& filter) {
     }
 }
 
-ConnectionPtr CCAPControlSession::linkByTCP(bool forLiveStream, int timeoutMs) const {
+ConnectionPtr CCAPControlSession::LinkByTCP(bool forLiveStream, int timeoutMs) const {
     const auto connection = std::make_shared<Connection>();
     const auto port = static_cast<std::uint16_t>(m_port + (forLiveStream ? kLivePortOffset : kDataPortOffset));
     connection->ConnectRemoteServer(GetDVRIPV4(), port, timeoutMs);
@@ -58,7 +64,7 @@ CCAPControlSession::Outcome CCAPControlSession::exchangeStart(StartResults& resu
     const auto linkAll = [&] {
         for (StartResult& result : results) {
             const bool live = result.session && result.session->kind() == SessionKind::Media;
-            result.connection = result.wantsConnection ? linkByTCP(live, result.linkWaitMs.value_or(kLinkWaitMs))
+            result.connection = result.wantsConnection ? LinkByTCP(live, result.linkWaitMs.value_or(kLinkWaitMs))
                                                        : std::make_shared<Connection>();
         }
         return true;

@@ -12,12 +12,16 @@ struct CCAPControlSession::UpgradeStandIns {
     int failed;
 };
 
+bool CCAPControlSession::InsertConfiguration(StartResult& result) {
+    return beginSession<CCAPConfiguration>(result);
+}
+
 bool CCAPControlSession::OnSendPacket_GetConfigFileReq(StartResult& result) {
-    return beginSession<CCAPConfiguration>(result) && ask(MessageType::kGetConfigFile, kVersion0);
+    return InsertConfiguration(result) && ask(MessageType::kGetConfigFile, kVersion0);
 }
 
 bool CCAPControlSession::OnSendPacket_SetConfigFileReq(StartResult& result) {
-    return beginSession<CCAPConfiguration>(result) && ask(MessageType::kSetConfigFile, kVersion0);
+    return InsertConfiguration(result) && ask(MessageType::kSetConfigFile, kVersion0);
 }
 
 bool CCAPControlSession::OnSendPacket_CaptureJpegReq(int channel, const VEXO_NET_DVR_JPEGPARA* jpeg) {
@@ -25,24 +29,31 @@ bool CCAPControlSession::OnSendPacket_CaptureJpegReq(int channel, const VEXO_NET
     return index && ask(MessageType::kCaptureJpeg, builder(Codec::CreateCaptureJpegReqXML, kVersion0, *index, jpeg));
 }
 
+bool CCAPControlSession::InsertUpgradeSession(StartResult& result) {
+    return beginSession<CCAPUpgradeSession>(result);
+}
+
 bool CCAPControlSession::OnSendPacket_StartUpgradeReq(StartResult& result) {
-    return beginSession<CCAPUpgradeSession>(result) && ask(MessageType::kStartUpgrade, kVersion0);
+    return InsertUpgradeSession(result) && ask(MessageType::kStartUpgrade, kVersion0);
 }
 
 bool CCAPControlSession::OnSendPacket_StopUpgradeReq() {
-    removeSessions(SessionKind::Upgrade);
+    RemoveUpgradeSession();
     return tell(MessageType::kStopUpgrade, kVersion0);
 }
 
 bool CCAPControlSession::OnSendPacket_GetUpgradeStatusReq(int& status) {
-    return askUpgrade(MessageType::kGetUpgradeStatus, status, {U7_UPGRADE_NONE, U7_UPGRADE_RUNNING, U7_UPGRADE_FAILED});
+    const auto OnReceivePacket_GetUpgradeStatusRes = reader(Codec::XML2CommonParamRes, std::ref(status));
+    return askUpgrade(MessageType::kGetUpgradeStatus, status, {U7_UPGRADE_NONE, U7_UPGRADE_RUNNING, U7_UPGRADE_FAILED},
+                      OnReceivePacket_GetUpgradeStatusRes);
 }
 
 bool CCAPControlSession::OnSendPacket_GetUpgradeProgressReq(int& progress) {
-    return askUpgrade(MessageType::kGetUpgradeProgress, progress, {-1, 0, -1});
+    const auto OnReceivePacket_GetUpgradeProgressRes = reader(Codec::XML2CommonParamRes, std::ref(progress));
+    return askUpgrade(MessageType::kGetUpgradeProgress, progress, {-1, 0, -1}, OnReceivePacket_GetUpgradeProgressRes);
 }
 
-bool CCAPControlSession::askUpgrade(unsigned type, int& value, const UpgradeStandIns& standIns) {
+bool CCAPControlSession::askUpgrade(unsigned type, int& value, const UpgradeStandIns& standIns, Reader read) {
     const auto upgrade = m_sessions.first<CCAPUpgradeSession>(SessionKind::Upgrade);
     if (!canSend() || !upgrade) {
         value = standIns.none;
@@ -53,8 +64,7 @@ bool CCAPControlSession::askUpgrade(unsigned type, int& value, const UpgradeStan
         value = standIns.sending;
         return refuse(U7_ERR_NONE);
     }
-    if (state == CCAPUpgradeSession::SendState::Failed ||
-        !ask(type, kVersion0, reader(Codec::XML2CommonParamRes, std::ref(value)))) {
+    if (state == CCAPUpgradeSession::SendState::Failed || !ask(type, kVersion0, std::move(read))) {
         value = standIns.failed;
         return false;
     }

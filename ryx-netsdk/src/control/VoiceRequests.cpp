@@ -3,20 +3,28 @@
 #include "control/Requests.h"
 #include "data/CCAPVoiceSession.h"
 
+bool CCAPControlSession::InsertVoiceSession(StartResult& result) {
+    return beginSession<CCAPVoiceSession>(result, SessionKind::Voice);
+}
+
 bool CCAPControlSession::OnSendPacket_StartVoiceReq(StartResult& result) {
-    return beginSession<CCAPVoiceSession>(result, SessionKind::Voice) && ask(MessageType::kStartVoice, kVersion0);
+    return InsertVoiceSession(result) && ask(MessageType::kStartVoice, kVersion0);
+}
+
+bool CCAPControlSession::InsertVoiceMRSession(StartResult& result) {
+    return beginSession<CCAPVoiceSession>(result, SessionKind::VoiceMR);
 }
 
 bool CCAPControlSession::OnSendPacket_StartVoiceMRReq(StartResult& result) {
-    return beginSession<CCAPVoiceSession>(result, SessionKind::VoiceMR) && ask(MessageType::kStartVoiceMR, kVersion0);
+    return InsertVoiceMRSession(result) && ask(MessageType::kStartVoiceMR, kVersion0);
 }
 
 bool CCAPControlSession::OnSendPacket_StopVoiceReq() {
-    removeSessions(SessionKind::Voice);
+    RemoveVoiceSession();
     return tell(MessageType::kStopVoice, kVersion0);
 }
 
 bool CCAPControlSession::OnSendPacket_StopVoiceMRReq() {
-    removeSessions(SessionKind::VoiceMR);
+    RemoveVoiceMRSession();
     return tell(MessageType::kStopVoiceMR, kVersion0);
 }
