@@ -12,6 +12,7 @@
 #include "Usage.h"
 #include "support/Files.h"
 #include "support/Frames.h"
+#include "support/MountDir.h"
 #include "support/Wait.h"
 
 namespace {
@@ -28,7 +29,7 @@ public:
     Store() {
         constexpr std::uint64_t kSpace = 40'000'000'000;
         tagRecPartitionInfo partition{{}, CLVT_PRIORITY_TOP, kSpace, kSpace, 0};
-        m_dir.path().string().copy(partition.path, sizeof partition.path - 1);
+        m_dir.path().copy(partition.path, sizeof partition.path - 1);
         VEXO_AviFile_Init(0);
         VEXO_AviFile_AddRecPartition(&partition);
         VEXO_AviFile_CreateDevHandle(&device, "bench");
@@ -43,7 +44,7 @@ public:
     int device = 0;
 
 private:
-    test::TempDir m_dir;
+    test::MountDir m_dir;
 };
 
 /// Hands `write` a frame for each channel, 25 times a second.

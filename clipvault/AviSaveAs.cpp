@@ -57,7 +57,7 @@ int CAviSaveAs::open_next_file(const FrameHeader& header) {
     m_current.path = m_folderMode ? CFileManager::unused_avi_path(m_path + time_of_day_name(header.seconds)) : m_path;
     m_current.size = kHeadSize;
     m_current.start = m_current.end = header.seconds;
-    return m_writer.open_file(m_current.path, header.video.width, header.video.height);
+    return m_writer.open_file(m_current.path, {header.video.width, header.video.height});
 }
 
 }  // namespace vexo_clipvault

@@ -30,10 +30,12 @@ void CAviWriter::SetChannel(const std::string& device, int channel) {
 int CAviWriter::StartRec(TypeMask mask) {
     CAutoMutex control(m_controlLock);
     if (!m_writer) {
-        auto writer = std::make_unique<vexo_avi_writer>(library().RecDevMan().GetWriterThread());
-        if (const int result = m_finisher.Start(this, kUntilWoken)) {
+        auto rings = std::make_unique<CPacketManager>();
+        auto writer = std::make_unique<vexo_avi_writer>();
+        if (const int result = StartAssistThrd()) {
             return logged(result);
         }
+        m_rings = std::move(rings);
         CAutoMutex lock(m_fileLock);
         m_writer = std::move(writer);
     }
@@ -54,11 +56,16 @@ int CAviWriter::StopRec() {
         return CLVT_ERR_FAILED;
     }
     close_avi_fast();
-    m_finisher.Stop();
-    FinishClosedFiles();
+    StopAssistThrd();
+    m_rings.reset();
     CAutoMutex lock(m_fileLock);
     m_writer.reset();
     return CLVT_OK;
+}
+
+void CAviWriter::StopAssistThrd() {
+    m_finisher.Stop();
+    FinishClosedFiles();
 }
 
 bool CAviWriter::IsRecording() const {
@@ -119,8 +126,9 @@ int CAviWriter::open_next_file(const FrameHeader& keyFrame) {
     if (const int result = storage.GetRecFileName(m_device, m_channel, keyFrame.seconds, file)) {
         return result;
     }
+    const file_head_s picture{keyFrame.video.width, keyFrame.video.height};
     std::unique_lock lock(m_fileLock);
-    if (const int result = m_writer->open_file(file.path, keyFrame.video.width, keyFrame.video.height)) {
+    if (const int result = m_writer->open_file(file.path, picture, {m_rings.get(), file.thread})) {
         lock.unlock();
         storage.DelRecFile(file.path);
         return result;

@@ -51,6 +51,8 @@ private:
     bool IsNeedToClose(Seconds now) const;
 
     // With m_controlLock held:
+    int StartAssistThrd() { return m_finisher.Start(this, kUntilWoken); }
+    void StopAssistThrd();
     void SetRecordType(TypeMask mask);
     void write_avi_file(const Frame& frame);
     bool is_switch_due(const FrameHeader& keyFrame) const;
@@ -64,6 +66,7 @@ private:
     /// Serialises input, switching, starting and stopping, and is held while the partition is asked for anything.
     CMutex m_controlLock;
     TypeMask m_mask = kDefaultTypeMask;
+    std::unique_ptr<CPacketManager> m_rings;
     _tagVexoIPCVideoHeader m_picture{};  ///< of the open file
     std::int64_t m_maxFileSize = 0;
     bool m_switchPending = false;

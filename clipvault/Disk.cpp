@@ -36,7 +36,7 @@ std::optional<StorePath> CDisk::PlaceOf(const std::string& path) const {
     return place;
 }
 
-int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, std::string& path) {
+int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, NewRecFile& file) {
     const StorePath place{m_acRecFolder, StorePath::day_name(time), device, channel, {}};
     // A file in a day that is not read back at the next start, or behind a link, could never be recycled.
     if (!StorePath::parse_day(place.day) || place.leaves_store()) {
@@ -44,13 +44,28 @@ int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, s
     }
     // The file is made under the same lock as its folder, so that nobody prunes the folder in between.
     CAutoMutex lock(m_storeLock);
+    if (const int result = StartWriterThread()) {
+        return logged(result);
+    }
     const std::string folder = place.channel_folder();
     if (!IsDiskExist() || CFileManager::create_file_dir(folder) != CLVT_OK) {
         CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
         return CLVT_ERR_FAILED;
     }
-    path = CFileManager::unused_avi_path(folder + '/' + time_of_day_name(time));
-    return logged(CFileIO().open_file(path, file_io_mode::kCreateNew, CFileIO::kOwnerOnly));
+    file = {CFileManager::unused_avi_path(folder + '/' + time_of_day_name(time)), m_index, GetRecMaxFileSz(),
+            m_writerThread};
+    return logged(CFileIO().open_file(file.path, file_io_mode::kCreateNew, CFileIO::kOwnerOnly));
+}
+
+int CDisk::StartWriterThread() {
+    if (!m_writerThread) {
+        auto thread = std::make_shared<WriterThread>();
+        if (const int result = thread->Start()) {
+            return result;
+        }
+        m_writerThread = std::move(thread);
+    }
+    return CLVT_OK;
 }
 
 int CDisk::AddRecNodeInfo(const LocalRecord& record, bool newFile) {

@@ -8,8 +8,17 @@
 
 #include "Mutex.h"
 #include "RecIndex.h"
+#include "avi/WriterThread.h"
 
 namespace vexo_clipvault {
+
+/// A file that has been created, empty, for a channel to record into.
+struct NewRecFile {
+    std::string path;
+    int disk = kNoDisk;
+    std::int64_t maxSize = 0;
+    std::shared_ptr<WriterThread> thread;  ///< the partition's
+};
 
 /// Safe from any thread.
 class CDisk {
@@ -37,7 +46,7 @@ public:
     bool CanMakeRoom() const;
 
     /// Creates an empty file, and its folders, under a name that is not taken.
-    int CreateRecFile(const std::string& device, int channel, Seconds time, std::string& path);
+    int CreateRecFile(const std::string& device, int channel, Seconds time, NewRecFile& file);
     /// Registers a file when it is opened, and again, with its final values, when it is closed.
     int AddRecNodeInfo(const LocalRecord& record, bool newFile);
 
@@ -67,6 +76,7 @@ private:
 
     // With m_storeLock held:
     void BuildRecDateList();
+    int StartWriterThread();
     CRecIndex GetRecIdxObj(const std::string& day) const { return {m_acRecFolder, day}; }
     void Book(const std::string& day, const LocalRecord& record);
     int DelAviFile(const StorePath& place);
@@ -82,6 +92,7 @@ private:
     /// Guards the index files, the creation and pruning of folders, and the ledgers.
     mutable CMutex m_storeLock;
     std::map<std::string, Ledger> m_days;
+    std::shared_ptr<WriterThread> m_writerThread;  ///< from the first file on
 
     /// Held only to read or write the numbers.
     mutable CMutex m_spaceLock;

@@ -12,7 +12,6 @@ constexpr Interval kCheckInterval = std::chrono::minutes(10);
 }  // namespace
 
 void CRecDevMngr::Initialize() {
-    m_writerThread.Start();
     m_checker.Start(this, kCheckInterval);
 }
 
@@ -21,7 +20,6 @@ void CRecDevMngr::Destroy() {
     for (int handle = 1; handle <= kMaxDevices; ++handle) {
         DestroyDev(handle);
     }
-    m_writerThread.Stop();
 }
 
 int CRecDevMngr::CreateDev(int& handle, const std::string& idName) {

@@ -19,8 +19,6 @@ public:
     /// Stops every channel and finishes its files.
     void Destroy();
 
-    WriterThread& GetWriterThread() { return m_writerThread; }
-
     int CreateDev(int& handle, const std::string& idName);
     int DestroyDev(int handle);
     bool IsRegistered(int handle) const { return Device(handle) != nullptr; }
@@ -55,7 +53,6 @@ private:
     std::shared_ptr<CAviWriter> WriterOf(const std::string& path) const;
     void ForEachWriter(const std::function<void(CAviWriter&)>& visit) const;
 
-    WriterThread m_writerThread;
     CMutex m_registrationLock;  ///< held while a device is created or destroyed
     SlotTable<CStorageChMngr, kMaxDevices> m_devices;
     CThread<CRecDevMngr> m_checker;

@@ -5,9 +5,15 @@
 namespace vexo_clipvault {
 
 int CRecFileQueryMngr::QueryRecFilesStart(int& slot, int device, int channel, Seconds time) {
-    const auto query = std::make_shared<CRecFileQuery>();
-    const int result = query->QueryRecFilesStart(device, channel, time);
-    return logged(result != CLVT_OK ? result : m_queries.Add(slot, [&](int) { return query; }));
+    if (const int result = m_queries.Add(slot, [](int) { return std::make_shared<CRecFileQuery>(); })) {
+        return logged(result);
+    }
+    const int result =
+        m_queries.With(slot, [&](CRecFileQuery& query) { return query.QueryRecFilesStart(device, channel, time); });
+    if (result != CLVT_OK) {
+        m_queries.Remove(slot);
+    }
+    return result;
 }
 
 int CRecFileQueryMngr::GetNextRecFile(int slot, tagRecFileInfo& info) {
@@ -33,18 +39,18 @@ int CRecFileQueryMngr::QueryRecFilesStop(int slot) {
 }
 
 int CRecFileQueryMngr::DelAviFiles(int device, int channel, Seconds time) {
-    CRecFileQuery query;
-    if (const int result = query.QueryRecFilesStart(device, channel, time)) {
+    int slot = 0;
+    if (const int result = QueryRecFilesStart(slot, device, channel, time)) {
         return result;
     }
-    for (LocalRecord file; query.GetNextRecFile(file) == CLVT_OK;) {
+    for (tagRecFileInfo file{}; GetNextRecFile(slot, file) == CLVT_OK;) {
         // A day's list also has the files that run into it from the day before.
         const bool wanted = time == CLVT_ALL_DAYS || file.start >= day_start(time);
         if (wanted && library().StorageMan().DelRecFileByName(file.path) != CLVT_OK) {
-            CLVT_WARN("delete %s failed\n", file.path.c_str());
+            CLVT_WARN("delete %s failed\n", file.path);
         }
     }
-    return CLVT_OK;
+    return QueryRecFilesStop(slot);
 }
 
 }  // namespace vexo_clipvault

@@ -18,7 +18,7 @@ public:
     int QueryRecFilesStop(int slot);
 
     /// Deletes the closed recordings that start on the day or days. One that cannot be deleted is only logged.
-    static int DelAviFiles(int device, int channel, Seconds time);
+    int DelAviFiles(int device, int channel, Seconds time);
 
 private:
     SlotTable<CRecFileQuery, kSlots> m_queries;

@@ -101,13 +101,8 @@ void CStorageMngr::SetHdFullCBF(HdFullCBF callback) {
 }
 
 int CStorageMngr::GetRecFileName(const std::string& device, int channel, Seconds time, NewRecFile& file) const {
-    const auto disk = m_disks.Find(m_current);
-    if (!disk) {
-        return logged(CLVT_ERR_FAILED);
-    }
-    file.disk = disk->GetIndex();
-    file.maxSize = disk->GetRecMaxFileSz();
-    return disk->CreateRecFile(device, channel, time, file.path);
+    const auto disk = GetCurRecordingDisk();
+    return disk ? disk->CreateRecFile(device, channel, time, file) : logged(CLVT_ERR_FAILED);
 }
 
 int CStorageMngr::AddRecNodeInfo(int disk, const LocalRecord& record, bool newFile) const {

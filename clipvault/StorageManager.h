@@ -10,13 +10,6 @@
 
 namespace vexo_clipvault {
 
-/// A file that has been created, empty, for a channel to record into.
-struct NewRecFile {
-    std::string path;
-    int disk = kNoDisk;
-    std::int64_t maxSize = 0;
-};
-
 /// Safe from any thread. Locks, outermost first: membership, choice, a channel's control lock, a partition's store
 /// lock, a channel's file lock.
 class CStorageMngr {
@@ -33,6 +26,8 @@ public:
     int GetRecUsedSpace(const std::string& mount, unsigned long long& used) const;
     void SetHdFullCBF(HdFullCBF callback);
 
+    /// Null when no partition takes recordings.
+    std::shared_ptr<CDisk> GetCurRecordingDisk() const { return m_disks.Find(m_current); }
     /// Names and creates the channel's next file on the recording partition.
     int GetRecFileName(const std::string& device, int channel, Seconds time, NewRecFile& file) const;
     int AddRecNodeInfo(int disk, const LocalRecord& record, bool newFile) const;

@@ -48,7 +48,7 @@ void CStorageMngr::DelRecByMaxSaveHour() const {
 }
 
 void CStorageMngr::DoMonitor(bool checkFileSystem) {
-    if (const auto current = m_disks.Find(m_current); current && !current->IsRecFull(checkFileSystem)) {
+    if (const auto current = GetCurRecordingDisk(); current && !current->IsRecFull(checkFileSystem)) {
         return;
     }
     // The full partition stays the recording one meanwhile, so that a channel that begins a file loses nothing.
@@ -111,7 +111,7 @@ bool CStorageMngr::DelOldestRecFiles() const {
 }
 
 bool CStorageMngr::IsCurRecordingDiskOk() const {
-    const auto current = m_disks.Find(m_current);
+    const auto current = GetCurRecordingDisk();
     return current && current->IsDiskExist();
 }
 

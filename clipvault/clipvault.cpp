@@ -189,7 +189,7 @@ int VEXO_AviFile_DelAviFileByName(const char* path) {
 
 int VEXO_AviFile_DelAviFiles(int channel, long time, int device) {
     return Gate().Argument(is_channel_or_all(channel)).Device(device).Forward([&] {
-        return CRecFileQueryMngr::DelAviFiles(device, channel, bounded(time));
+        return library().RecFileQueryMan().DelAviFiles(device, channel, bounded(time));
     });
 }
 

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string path =
         std::filesystem::temp_directory_path() / ("trellis-fuzz-" + std::to_string(::getpid()) + ".avi");
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::string head(bytes_of(*vexo_avi::make_head(320, 240)));
+    std::string head(bytes_of(*vexo_avi::make_head({320, 240})));
     for (int changes = take<std::uint8_t>(input); changes > 0; --changes) {
         const std::size_t offset = take<std::uint16_t>(input) * sizeof(std::uint32_t) % head.size();
         const std::string_view word = take(input, sizeof(std::uint32_t));

@@ -132,14 +132,14 @@ std::int64_t AviLayout::get_relpos_by_ofset(std::uint32_t offset) const {
 
 namespace vexo_avi {
 
-std::unique_ptr<AviHead> make_head(std::uint16_t width, std::uint16_t height) {
+std::unique_ptr<AviHead> make_head(const file_head_s& picture) {
     auto head = std::make_unique<AviHead>();
     head->opening.riff = {kRiff, 0, kAvi};
     head->opening.hdrl = {kList, size_field(offsetof(AviHead, movi) - offsetof(AviOpening, hdrl)), kHdrl};
-    head->opening.main = fill_avimain_head(width, height);
+    head->opening.main = fill_avimain_head(picture.width, picture.height);
     head->opening.videoList = {kList, size_field(offsetof(AviHead, audioList) - offsetof(AviOpening, videoList)),
                                kStrl};
-    head->video = fill_vstr_format(width, height, CLVT_VIDEO_H264);
+    head->video = fill_vstr_format(picture.width, picture.height, CLVT_VIDEO_H264);
     head->strn = {kStrn, sizeof head->payload};
     head->payload.magic = kStrnMagic;
     head->payload.codec = CLVT_VIDEO_H264;

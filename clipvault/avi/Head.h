@@ -23,6 +23,12 @@ struct AviLayout {
     std::int64_t get_relpos_by_ofset(std::uint32_t offset) const;
 };
 
+/// What a file is created with.
+struct file_head_s {
+    std::uint16_t width;
+    std::uint16_t height;
+};
+
 /// How long a file's video runs.
 struct tagavi_timeval {
     std::int64_t seconds = 0;
@@ -37,7 +43,7 @@ struct FrameRate {
 namespace vexo_avi {
 
 /// The header area of a new file: H.264 at 25 frames a second and the default audio form, until frames say otherwise.
-std::unique_ptr<AviHead> make_head(std::uint16_t width, std::uint16_t height);
+std::unique_ptr<AviHead> make_head(const file_head_s& picture);
 VideoStream fill_vstr_format(std::uint16_t width, std::uint16_t height, int codec);
 AudioStream fill_astr_format(int codec);
 

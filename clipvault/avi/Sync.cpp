@@ -115,9 +115,9 @@ vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSiz
         return inventory;
     }
     // The file will be cut where these frames end, so the last of them has to be what the index says it is.
-    const std::int64_t position = m_layout.get_relpos_by_ofset(inventory.entries.back().offset);
-    StoredFrame last;
-    if (vexo_avi::scan_next_frame(m_file, position, inventory.end, last) != CLVT_OK || last.position != position ||
+    // Only its chunk headers tell: a saved frame's own header is stored as it came, with the magic or without.
+    StoredFrame last{m_layout.get_relpos_by_ofset(inventory.entries.back().offset)};
+    if (m_file.read_record(last.position, last.head) != CLVT_OK || last.head.junk.id != kJunk ||
         last.end() != inventory.end) {
         return Inventory(m_layout);
     }

@@ -18,17 +18,18 @@ vexo_avi_writer::~vexo_avi_writer() {
     }
 }
 
-int vexo_avi_writer::open_file(const std::string& path, std::uint16_t width, std::uint16_t height) {
+int vexo_avi_writer::open_file(const std::string& path, const file_head_s& picture, WriteBehind behind) {
     if (is_opened()) {
         close_file();
     }
     m_path = path;
+    m_rings = behind.rings;
     m_frames = TableBuilder();
     m_mask = kDefaultTypeMask;
     m_backLink = 0;
     m_atSizeLimit = false;
 
-    if (const int result = creat_avi_file(width, height)) {
+    if (const int result = creat_avi_file(picture)) {
         // Without its header it is no recording. A device or a link that the caller named is not ours to remove.
         std::error_code ignored;
         if (is_opened() && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored))) {
@@ -40,18 +41,22 @@ int vexo_avi_writer::open_file(const std::string& path, std::uint16_t width, std
     if (m_rings) {
         m_rings->ClearAllData();
         m_rings->SetFirstPos(m_writePosition);
+        m_thread = std::move(behind.thread);
     }
     return CLVT_OK;
 }
 
-int vexo_avi_writer::creat_avi_file(std::uint16_t width, std::uint16_t height) {
+int vexo_avi_writer::creat_avi_file(const file_head_s& picture) {
     const mode_t permissions = m_rings ? CFileIO::kOwnerOnly : CFileIO::kAsUmaskAllows;
-    if (m_file.open_file(m_path, file_io_mode::kReplace, permissions) != CLVT_OK ||
-        m_file.write_file({bytes_of(*vexo_avi::make_head(width, height))}) != kHeadSize) {
+    if (m_file.open_file(m_path, file_io_mode::kReplace, permissions) != CLVT_OK || write_fhead(picture) != CLVT_OK) {
         return CLVT_ERR_FAILED;
     }
-    m_writePosition = kHeadSize;
     return m_sideIndex.open_file(side_index_path(m_path), file_io_mode::kReplace);
+}
+
+int vexo_avi_writer::write_fhead(const file_head_s& picture) {
+    m_writePosition = m_file.write_file({bytes_of(*vexo_avi::make_head(picture))});
+    return m_writePosition == kHeadSize ? CLVT_OK : CLVT_ERR_FAILED;
 }
 
 int vexo_avi_writer::write_data(const Frame& frame) {
@@ -157,8 +162,8 @@ int vexo_avi_writer::close_fast() {
     if (!is_opened()) {
         return logged(CLVT_ERR_FAILED);
     }
-    if (m_rings) {
-        m_thread->Withdraw(*this);
+    if (const auto thread = std::move(m_thread)) {
+        thread->Withdraw(*this);
         if (const int result = drain_rings(false)) {
             return logged(result);
         }

@@ -8,17 +8,20 @@
 
 namespace vexo_clipvault {
 
+/// The rings that a file's frames are put into, and the thread that empties them. Without these, every frame is
+/// written at once, on the caller's thread.
+struct WriteBehind {
+    CPacketManager* rings = nullptr;
+    std::shared_ptr<WriterThread> thread;
+};
+
 /// The caller serialises all calls.
 class vexo_avi_writer : private vexo_avi_sync {
 public:
-    /// Writes every frame at once, on the caller's thread.
-    vexo_avi_writer() = default;
-    /// Puts the frames into rings, which `thread` empties.
-    explicit vexo_avi_writer(WriterThread& thread) : m_rings(std::make_unique<CPacketManager>()), m_thread(&thread) {}
     ~vexo_avi_writer();
 
     /// Creates the file anew, with its side index.
-    int open_file(const std::string& path, std::uint16_t width, std::uint16_t height);
+    int open_file(const std::string& path, const file_head_s& picture, WriteBehind behind = {});
     bool is_opened() const { return m_file.is_opened(); }
     bool open_is_cur_file(const std::string& path) const { return is_opened() && path == m_path; }
 
@@ -44,7 +47,8 @@ public:
 private:
     friend class vexo_avi_sync;
 
-    int creat_avi_file(std::uint16_t width, std::uint16_t height);
+    int creat_avi_file(const file_head_s& picture);
+    int write_fhead(const file_head_s& picture);
     int add_file_data(const Frame& frame);
     int queue_frame(StoredFrame& stored, std::string_view data, const my_aviidx_ex& record);
     int store_frame(const StoredFrame& stored, std::string_view data, const my_aviidx_ex& record);
@@ -52,8 +56,8 @@ private:
     void sync_av();
     int drain_rings(bool wholeBlocks);
 
-    const std::unique_ptr<CPacketManager> m_rings;
-    WriterThread* const m_thread = nullptr;
+    CPacketManager* m_rings = nullptr;
+    std::shared_ptr<WriterThread> m_thread;  ///< only while a file is open
     TableBuilder m_frames;
     std::int64_t m_writePosition = 0;
     TypeMask m_mask = kDefaultTypeMask;

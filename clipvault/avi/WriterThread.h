@@ -1,7 +1,7 @@
-// The thread that moves frames from the rings of all open recordings to the disk.
+// The thread that moves frames from the rings of a partition's open recordings to its disk.
 //
 // They share it because they share the disk, and because waking a thread for each frame of each channel costs several
-// times as much as writing the frame.
+// times as much as writing the frame. Partitions do not share one, so a disk that hangs holds up no other.
 #pragma once
 
 #include <condition_variable>
@@ -16,7 +16,6 @@ class vexo_avi_writer;
 class WriterThread {
 public:
     int Start() { return m_thread.Start(this, kUntilWoken); }
-    void Stop() { m_thread.Stop(); }
 
     /// The writer's rings have blocks to write. Writers take turns, a block at a time.
     void Schedule(vexo_avi_writer& writer);

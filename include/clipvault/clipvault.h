@@ -193,7 +193,7 @@ CLVT_API int VEXO_AviFile_QueryRecFilesStop(int query);
 
 /* Deletes one recording of a partition. A file that is being written or played is refused. */
 CLVT_API int VEXO_AviFile_DelAviFileByName(const char* path);
-/* Deletes the closed recordings that start on the day that holds `time`, or on CLVT_ALL_DAYS. */
+/* Deletes the closed recordings that start on the day that holds `time`, or on CLVT_ALL_DAYS. Takes a query. */
 CLVT_API int VEXO_AviFile_DelAviFiles(int channel, long time, int device);
 
 /* ---- Playback (handles 1..32, up to 16 channels each) ---- */

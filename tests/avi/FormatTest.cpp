@@ -25,7 +25,7 @@ std::uint32_t code(const std::string& text) {
 
 TEST_F(FormatTest, AFileWithoutFramesIsTheHeaderAreaAndAnEmptyIndex) {
     vexo_avi_writer writer;
-    ASSERT_EQ(writer.open_file(m_path, 320, 240), CLVT_OK);
+    ASSERT_EQ(writer.open_file(m_path, {320, 240}), CLVT_OK);
     const std::string file = test::readFile(m_path);
     ASSERT_EQ(file.size(), 77824);
     expectWords(file, 0, {code("RIFF"), 0, code("AVI "), code("LIST"), 77792, code("hdrl")});
@@ -103,7 +103,7 @@ TEST_F(FormatTest, LaggingAudioIsFilledWithSilenceThatReadersPassOver) {
 
 TEST_F(FormatTest, GapsStepsBackAndTypeChangesBeginSegments) {
     vexo_avi_writer writer;
-    ASSERT_EQ(writer.open_file(m_path, 320, 240), CLVT_OK);
+    ASSERT_EQ(writer.open_file(m_path, {320, 240}), CLVT_OK);
     const auto writeSecond = [&](long second, TypeMask mask) {
         writer.set_rec_type(mask);
         for (const test::Frame& frame : test::FrameSource(kTenOClock + second).madeUp(25, 100)) {

@@ -64,9 +64,8 @@ TEST_F(RingTest, ARefusedFrameLeavesNoTraceInTheFile) {
     const test::Frames frames = m_source.madeUp(2, 1001);
     test::Frame wrongLength = frames[1];
     wrongLength.data = "short";
-    WriterThread idleThread;
-    vexo_avi_writer writer(idleThread);
-    ASSERT_EQ(writer.open_file(m_path, 320, 240), CLVT_OK);
+    vexo_avi_writer writer;
+    ASSERT_EQ(writer.open_file(m_path, {320, 240}, {&m_rings, std::make_shared<WriterThread>()}), CLVT_OK);
     EXPECT_EQ(writer.write_data({frames[0].header, frames[0].data}), CLVT_OK);
     EXPECT_EQ(writer.write_data({wrongLength.header, wrongLength.data}), CLVT_ERR_FAILED);
     EXPECT_EQ(writer.write_data({frames[1].header, frames[1].data}), CLVT_OK);

@@ -129,6 +129,17 @@ TEST_F(SaveAsTest, AFileTakesNoFramesBeyondTwoGibibytes) {
     EXPECT_EQ(readOn(reader), test::Frames{frame});
 }
 
+TEST_F(SaveAsTest, FramesWhoseHeadersLackTheMagicAreKept) {
+    test::Frames frames = m_source.madeUp(3, 101);
+    std::string expected = save(frames);
+    for (std::size_t i = 0, position = 77824; i < frames.size(); ++i) {
+        frames[i].header.magic = 0;
+        setWord(expected, position + 8, 0);
+        position += 64 + wordAt(expected, position + 60);
+    }
+    EXPECT_TRUE(save(frames) == expected);
+}
+
 TEST_F(SaveAsTest, ThirtyTwoHandlesLowestFirst) {
     for (int handle = 1; handle <= 32; ++handle) {
         start();

@@ -96,7 +96,7 @@ TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
     fs::remove(m_index);
     VEXO_AviFile_UnInit(0);
     for (const std::string& folder :
-         {m_dir.path().string(), m_mount, inStore(""), inStore("20240318"), inStore("20240318/CAM-A"), m_folder}) {
+         {m_dir.path(), m_mount, inStore(""), inStore("20240318"), inStore("20240318/CAM-A"), m_folder}) {
         fs::permissions(folder, fs::perms::all);
     }
     fs::permissions(m_folder + "100000.avi", fs::perms::none);

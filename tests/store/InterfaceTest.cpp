@@ -122,6 +122,7 @@ TEST_F(InterfaceTest, TablesFillUpAndDoNotSurviveAStop) {
         EXPECT_EQ(
             countUntilFull([&](const std::string&) { return VEXO_AviFile_QueryRecFilesStart(&handle, 0, kMonday, 1); }),
             8);
+        EXPECT_EQ(VEXO_AviFile_DelAviFiles(0, CLVT_ALL_DAYS, 1), CLVT_ERR_NO_SLOT);
         EXPECT_EQ(countUntilFull([&](const std::string&) {
                       return VEXO_AviFile_DataPopCreate(&handle, 0, kMonday, 0, ignoreFrames, 0, nullptr, 1, 0);
                   }),

@@ -74,7 +74,7 @@ void StoreTest::expectIndexesMatchDisk(const std::string& mount) const {
 
 void StoreTest::addPartition(const std::string& mount, const Settings& settings) {
     tagRecPartitionInfo info{{}, settings.priority, settings.recordSpace, 1000 * kMiB, settings.maxSaveHours};
-    ASSERT_LT(mount.size(), sizeof info.path) << "the temporary folder's path is too long for a mount path";
+    ASSERT_LT(mount.size(), sizeof info.path);
     mount.copy(info.path, mount.size());
     fs::create_directories(mount);
     ASSERT_EQ(VEXO_AviFile_AddRecPartition(&info), CLVT_OK);

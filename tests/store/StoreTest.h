@@ -8,6 +8,7 @@
 
 #include "support/Files.h"
 #include "support/Frames.h"
+#include "support/MountDir.h"
 #include "support/Wait.h"
 
 using namespace std::chrono_literals;
@@ -64,7 +65,7 @@ protected:
     /// Writes a file that is not the library's, and has to be there, unchanged, at the end.
     void putForeignFile(const std::string& path, const std::string& bytes = "not the library's");
 
-    test::TempDir m_dir;
+    test::MountDir m_dir;
     const std::string m_mount = m_dir / "d1";
     int m_device = 0;
 
