@@ -1,35 +1,51 @@
-// What several benchmarks need while they measure.
+// Measuring time, the processor and memory.
 #pragma once
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <chrono>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace bench {
-
-/// The SDK still writes its log, but not between the results.
-class DiscardedOutput {
-public:
-    DiscardedOutput() { redirectTo(open("/dev/null", O_WRONLY)); }
-    ~DiscardedOutput() { redirectTo(m_original); }
-
-private:
-    static void redirectTo(int descriptor) {
-        std::fflush(stdout);
-        dup2(descriptor, STDOUT_FILENO);
-        close(descriptor);
-    }
-
-    int m_original = dup(STDOUT_FILENO);
-};
 
 inline double median(std::vector<double> values) {
     const auto middle = values.begin() + values.size() / 2;
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
+}
+
+template <class Work>
+double secondsOf(Work work) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+/// User and system time so far: of all threads, or with RUSAGE_CHILDREN of the programs that have been waited for.
+inline double cpuSeconds(int who = RUSAGE_SELF) {
+    rusage usage{};
+    ::getrusage(who, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+template <class Work>
+double cpuSecondsOf(Work work, int who = RUSAGE_SELF) {
+    const double before = cpuSeconds(who);
+    work();
+    return cpuSeconds(who) - before;
+}
+
+/// The most resident memory that the process has had, in MiB.
+inline double peakMemoryMiB() {
+    std::ifstream status("/proc/self/status");
+    double kib = 0;
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    status >> kib;
+    return kib / 1024;
 }
 
 }  // namespace bench

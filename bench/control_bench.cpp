@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 #include <tinyxml.h>
 
-#include <chrono>
 #include <stdexcept>
 
+#include "Login.h"
 #include "Measure.h"
 #include "Report.h"
 #include "codec/CCAPStructureWrapper.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-using bench::DiscardedOutput;
 using bench::median;
 using Codec = CCAPStructureWrapper;
 
@@ -69,26 +68,20 @@ private:
 
 template <class Call>
 double microsecondsOf(Call call) {
-    const auto begin = std::chrono::steady_clock::now();
-    if (!call()) {
-        throw std::runtime_error("a get failed");
-    }
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    return 1e6 * bench::secondsOf([&] {
+               if (!call()) {
+                   throw std::runtime_error("a get failed");
+               }
+           });
 }
-
-double g_ratio = 0;
 
 // The two take turns, so that whatever else the machine does weighs on both alike.
 void getRecord(benchmark::State& state) {
-    const DiscardedOutput quiet;
     sim::Options options;
     options.keepJournal = false;
     const sim::Recorder recorder(options);
     BareClient bare(recorder);
-    U7_NET_DVR_Init();
-    VEXO_NET_DVR_DEVICEINFO info;
-    const std::int32_t user = U7_NET_DVR_Login(sim::Recorder::kAddress, recorder.port(), options.user.c_str(),
-                                               options.password.c_str(), &info);
+    const bench::Login login(recorder);
 
     VEXO_NET_DVR_VILOST record;
     std::uint32_t filled = 0;
@@ -96,24 +89,15 @@ void getRecord(benchmark::State& state) {
     std::vector<double> bareTimes;
     for ([[maybe_unused]] const auto turn : state) {
         sdkTimes.push_back(microsecondsOf([&] {
-            return U7_NET_DVR_GetDVRConfig(user, U7_NET_DVR_GET_VILOST, info.byFirstChannel, &record, sizeof record,
-                                           &filled);
+            return U7_NET_DVR_GetDVRConfig(login.user, U7_NET_DVR_GET_VILOST, login.device.byFirstChannel, &record,
+                                           sizeof record, &filled);
         }));
         bareTimes.push_back(microsecondsOf([&] { return bare.get(record); }));
     }
-    U7_NET_DVR_Cleanup();
     state.counters["sdk_us"] = median(sdkTimes);
     state.counters["bare_us"] = median(bareTimes);
-    g_ratio = median(sdkTimes) / median(bareTimes);
+    bench::atMost("a get: time, times that of a bare socket client", median(sdkTimes) / median(bareTimes), 2);
 }
 BENCHMARK(getRecord)->Iterations(5000)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    bench::Report report;
-    report.atMost("a get, in gets of a bare socket client (medians)", g_ratio, 2);
-    return report.exitCode();
-}

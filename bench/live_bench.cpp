@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "Login.h"
 #include "Measure.h"
 #include "Report.h"
 #include "data/Connection.h"
@@ -91,31 +92,20 @@ Measurement measure(const Tallies& tallies) {
     std::this_thread::sleep_for(kWarmUp);
     const double heapBefore = heapKiB();
     const double bytesBefore = sum(tallies);
-    const auto begin = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(kSpan);
-    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - begin;
-    return {(sum(tallies) - bytesBefore) / time.count(), heapKiB() - heapBefore};
+    const double seconds = bench::secondsOf([] { std::this_thread::sleep_for(kSpan); });
+    return {(sum(tallies) - bytesBefore) / seconds, heapKiB() - heapBefore};
 }
 
-/// Logged in, with one stream for each tally, for as long as it lives.
-class SdkStreams {
-public:
-    SdkStreams(const sim::Recorder& recorder, Tallies& tallies) {
-        U7_NET_DVR_Init();
-        VEXO_NET_DVR_DEVICEINFO info;
-        const std::int32_t user =
-            U7_NET_DVR_Login(sim::Recorder::kAddress, recorder.port(), recorder.options().user.c_str(),
-                             recorder.options().password.c_str(), &info);
-        std::vector<VEXO_NET_DVR_STREAMREQ> requests;
-        for (Tally& tally : tallies) {
-            requests.push_back({info.byFirstChannel, 0, {}, nullptr, count, &tally, 1, -1});
-        }
-        if (!U7_NET_DVR_RealPlayEx(user, requests.data(), requests.size())) {
-            throw std::runtime_error("the streams did not start");
-        }
+/// One stream for each tally, which must outlive the login.
+void startStreams(const bench::Login& login, Tallies& tallies) {
+    std::vector<VEXO_NET_DVR_STREAMREQ> requests;
+    for (Tally& tally : tallies) {
+        requests.push_back({login.device.byFirstChannel, 0, {}, nullptr, count, &tally, 1, -1});
     }
-    ~SdkStreams() { U7_NET_DVR_Cleanup(); }
-};
+    if (!U7_NET_DVR_RealPlayEx(login.user, requests.data(), requests.size())) {
+        throw std::runtime_error("the streams did not start");
+    }
+}
 
 double bareBytesPerSecond(sim::Recorder& recorder) {
     Tallies tallies(kStreams);
@@ -140,60 +130,49 @@ double bareBytesPerSecond(sim::Recorder& recorder) {
     return rate;
 }
 
-double g_ratio = 0;
-double g_heapGrowthKiB = 0;
-int g_mostBuffers = 0;
-int g_runningAtOnce = 0;
-
 // The two take turns, so that whatever else the machine does weighs on both alike.
 void sixteenStreams(benchmark::State& state) {
-    const bench::DiscardedOutput quiet;
     sim::Recorder recorder;
     recorder.service<sim::LiveStreams>().setSource([](int /*channel*/, sim::Connection& to) { flood(to); });
     std::vector<double> sdkRates;
     std::vector<double> bareRates;
+    double heapGrowthKiB = 0;
+    int mostBuffers = 0;
     for ([[maybe_unused]] const auto turn : state) {
         bareRates.push_back(bareBytesPerSecond(recorder));
         Tallies tallies(kStreams);
-        const SdkStreams streams(recorder, tallies);
+        const bench::Login login(recorder);
+        startStreams(login, tallies);
         const Measurement sdk = measure(tallies);
         sdkRates.push_back(sdk.bytesPerSecond);
-        g_heapGrowthKiB = std::max(g_heapGrowthKiB, sdk.heapGrowthKiB);
+        heapGrowthKiB = std::max(heapGrowthKiB, sdk.heapGrowthKiB);
         for (const Tally& tally : tallies) {
-            g_mostBuffers = std::max<int>(g_mostBuffers, tally.buffers);
+            mostBuffers = std::max<int>(mostBuffers, tally.buffers);
         }
     }
     state.counters["sdk_bytes_per_s"] = bench::median(sdkRates);
     state.counters["bare_bytes_per_s"] = bench::median(bareRates);
-    g_ratio = bench::median(sdkRates) / bench::median(bareRates);
+    bench::atLeast("16 live streams: bytes, times those of a bare receive loop",
+                   bench::median(sdkRates) / bench::median(bareRates), 0.5);
+    bench::atMost("16 live streams: buffers in which one stream's frames arrive", mostBuffers, 1);
+    bench::atMost("16 live streams: KiB by which the heap grows in a second", heapGrowthKiB, 64);
 }
 BENCHMARK(sixteenStreams)->Iterations(5)->UseRealTime();
 
 // At the recorder's own pace.
 void mostStreams(benchmark::State& state) {
-    const bench::DiscardedOutput quiet;
     const sim::Recorder recorder;
     for ([[maybe_unused]] const auto turn : state) {
         Tallies tallies(kMostStreams);
-        const SdkStreams streams(recorder, tallies);
+        const bench::Login login(recorder);
+        startStreams(login, tallies);
         countRunning(tallies);
         for (Tally& tally : tallies) {
             tally.bytes = 0;
         }
-        g_runningAtOnce = countRunning(tallies);
+        bench::atLeast("live streams that deliver at once", countRunning(tallies), kMostStreams);
     }
 }
 BENCHMARK(mostStreams)->Iterations(1)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    bench::Report report;
-    report.atLeast("16 live streams, in bytes of a bare receive loop (medians)", g_ratio, 0.5);
-    report.atMost("buffers in which one stream's frames arrive", g_mostBuffers, 1);
-    report.atMost("growth of the heap in a second of that, KiB", g_heapGrowthKiB, 64);
-    report.atLeast("live streams that deliver at once", g_runningAtOnce, kMostStreams);
-    return report.exitCode();
-}

@@ -1,8 +1,11 @@
 // Saving 300 MB of 4 Mbit/s H.264 as an AVI file, against ffmpeg copying the same stream into one.
+
+#include <benchmark/benchmark.h>
+
 #include <fstream>
 
+#include "Measure.h"
 #include "Report.h"
-#include "Usage.h"
 #include "support/Command.h"
 #include "support/Files.h"
 #include "support/Frames.h"
@@ -41,9 +44,7 @@ int save(const test::Frames& frames, const std::string& path) {
     return refused;
 }
 
-}  // namespace
-
-int main() {
+void saveAsAvi(benchmark::State& state) {
     const test::TempDir dir;
     const test::Frames frames = makeStream();
     {
@@ -54,15 +55,21 @@ int main() {
     }
     const double withInput = bench::peakMemoryMiB();
     int refused = 0;
-    const double ours = bench::cpuSecondsOf([&] { refused = save(frames, dir / "saved.avi"); });
+    double ours = 0;
+    for ([[maybe_unused]] const auto turn : state) {
+        ours = bench::cpuSecondsOf([&] { refused = save(frames, dir / "saved.avi"); });
+    }
     const double memory = bench::peakMemoryMiB() - withInput;
     const double theirs = bench::cpuSecondsOf(
         [&] { test::outputOf("ffmpeg -v error -nostdin -i " + dir / "in.h264" + " -c copy " + dir / "copied.avi"); },
         RUSAGE_CHILDREN);
 
-    bench::Report report;
-    report.atMost("save-as: frames refused", refused, 0);
-    report.atMost("save-as: CPU, times that of ffmpeg -c copy", ours / theirs, 1);
-    report.atMost("save-as: MiB of memory beyond the input", memory, 32);
-    return report.exitCode();
+    state.counters["cpu_s"] = ours;
+    state.counters["ffmpeg_cpu_s"] = theirs;
+    bench::atMost("save-as: frames refused", refused, 0);
+    bench::atMost("save-as: CPU, times that of ffmpeg -c copy", ours / theirs, 1);
+    bench::atMost("save-as: MiB of memory beyond the input", memory, 32);
 }
+BENCHMARK(saveAsAvi)->Iterations(1)->UseRealTime();
+
+}  // namespace

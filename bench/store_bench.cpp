@@ -1,15 +1,17 @@
 // Recording 64 channels in real time against plainly writing the same frames, and the cost of a query as days pile up.
-// usage: store_bench [SECONDS]
+
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
 
+#include "Measure.h"
 #include "Report.h"
-#include "Usage.h"
 #include "support/Files.h"
 #include "support/Frames.h"
 #include "support/MountDir.h"
@@ -17,8 +19,10 @@
 
 namespace {
 
+constexpr int kSeconds = 60;
 constexpr int kFps = 25;
 constexpr std::size_t kFrameSize = 20'000;  // 4 Mbit/s
+constexpr int kQueriedChannels = 4;
 constexpr long kHour = 3600;
 constexpr long kDay = 24 * kHour;
 constexpr long kFirstDay = 1709251200;  // 2024-03-01
@@ -49,11 +53,11 @@ private:
 
 /// Hands `write` a frame for each channel, 25 times a second.
 template <class Write>
-void streamLive(int seconds, Write write) {
+void streamLive(Write write) {
     test::FrameSource source(kFirstDay);
     const test::Frames group = test::FrameSource(0).madeUp(kFps, kFrameSize);
     auto due = std::chrono::steady_clock::now();
-    for (int i = 0; i < seconds * kFps; ++i) {
+    for (int i = 0; i < kSeconds * kFps; ++i) {
         const test::Frame& picture = group[i % kFps];
         _tagVexoIPCFrameHeader header = source.video(picture.header.type, {}).header;
         header.length = picture.data.size();
@@ -64,12 +68,12 @@ void streamLive(int seconds, Write write) {
     }
 }
 
-void writePlainly(int seconds, const test::TempDir& dir) {
+void writePlainly(const test::TempDir& dir) {
     std::vector<int> files;
     for (int channel = 0; channel < CLVT_CHANNEL_COUNT; ++channel) {
         files.push_back(::creat((dir / std::to_string(channel)).c_str(), 0600));
     }
-    streamLive(seconds, [&](int channel, const auto&, const std::string& data) {
+    streamLive([&](int channel, const auto&, const std::string& data) {
         if (::write(files[channel], data.data(), data.size()) < 0) {
             std::perror("write");
         }
@@ -77,12 +81,11 @@ void writePlainly(int seconds, const test::TempDir& dir) {
     std::for_each(files.begin(), files.end(), ::close);
 }
 
-void record(int seconds, const Store& store) {
+void record(const Store& store) {
     for (int channel = 0; channel < CLVT_CHANNEL_COUNT; ++channel) {
         VEXO_AviFile_RecStart(channel, 1, store.device);
     }
-    streamLive(seconds,
-               [&](int channel, const auto& header, const std::string& data) { store.input(channel, header, data); });
+    streamLive([&](int channel, const auto& header, const std::string& data) { store.input(channel, header, data); });
     for (int channel = 0; channel < CLVT_CHANNEL_COUNT; ++channel) {
         VEXO_AviFile_RecStop(channel, store.device);
     }
@@ -109,28 +112,33 @@ int countPlayedFrames(const Store& store, int channel) {
     return played ? progress.frames.load() : 0;
 }
 
-void measureRecording(int seconds, bench::Report& report) {
+void recordAllChannels(benchmark::State& state) {
     double plain = 0;
     {
         const test::TempDir dir;
-        plain = bench::cpuSecondsOf([&] { writePlainly(seconds, dir); });
+        plain = bench::cpuSecondsOf([&] { writePlainly(dir); });
     }
     const Store store;
-    const double recording = bench::cpuSecondsOf([&] { record(seconds, store); });
+    double recording = 0;
+    for ([[maybe_unused]] const auto turn : state) {
+        recording = bench::cpuSecondsOf([&] { record(store); });
+    }
     const double memory = bench::peakMemoryMiB();
-    std::printf("CPU seconds: %.2f recording, %.2f writing plainly\n", recording, plain);
+    state.counters["cpu_s"] = recording;
+    state.counters["plain_cpu_s"] = plain;
     int lost = 0;
     for (int channel = 0; channel < CLVT_CHANNEL_COUNT; ++channel) {
-        lost += seconds * kFps - countPlayedFrames(store, channel);
+        lost += kSeconds * kFps - countPlayedFrames(store, channel);
     }
-    report.atMost("64 channels: frames lost", lost, 0);
-    report.atMost("64 channels: MiB of memory", memory, 160);
-    report.atMost("64 channels: CPU, times that of plain writes", recording / plain, 4);
+    bench::atMost("64 channels: frames lost", lost, 0);
+    bench::atMost("64 channels: MiB of memory", memory, 160);
+    bench::atMost("64 channels: CPU, times that of plain writes", recording / plain, 4);
 }
+BENCHMARK(recordAllChannels)->Iterations(1)->UseRealTime();
 
-/// A file for each hour of four channels.
+/// A file for each hour of each channel that is queried.
 void recordDay(const Store& store, long day) {
-    for (int channel = 0; channel < 4; ++channel) {
+    for (int channel = 0; channel < kQueriedChannels; ++channel) {
         VEXO_AviFile_RecStart(channel, 1, store.device);
         for (long hour = 0; hour < 24; ++hour) {
             const test::Frame frame = test::FrameSource(day + hour * kHour).video(CLVT_FRAME_I, "key");
@@ -140,42 +148,41 @@ void recordDay(const Store& store, long day) {
     }
 }
 
-/// The best of many, which the machine's other work disturbs least.
-double queryCost(const Store& store, long day) {
-    double best = 1e9;
-    for (int run = 0; run < 500; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        int query = 0;
-        tagRecFileInfo file{};
-        VEXO_AviFile_QueryRecFilesStart(&query, CLVT_ALL_CHANNELS, day, store.device);
-        for (int i = 0; i < 4 * 24; ++i) {
-            if (VEXO_AviFile_GetNextRecFile(query, &file) != CLVT_OK) {
-                std::abort();
-            }
+void query(const Store& store, long day) {
+    int query = 0;
+    tagRecFileInfo file{};
+    VEXO_AviFile_QueryRecFilesStart(&query, CLVT_ALL_CHANNELS, day, store.device);
+    for (int i = 0; i < kQueriedChannels * kDay / kHour; ++i) {
+        if (VEXO_AviFile_GetNextRecFile(query, &file) != CLVT_OK) {
+            throw std::runtime_error("a recording is not listed");
         }
-        VEXO_AviFile_QueryRecFilesStop(query);
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    return best;
+    VEXO_AviFile_QueryRecFilesStop(query);
 }
 
-void measureQueries(bench::Report& report) {
+/// The best of many, which the machine's other work disturbs least.
+double querySeconds(const Store& store, long day) {
+    std::vector<double> times(500);
+    std::generate(times.begin(), times.end(), [&] { return bench::secondsOf([&] { query(store, day); }); });
+    return *std::min_element(times.begin(), times.end());
+}
+
+void queryOneDay(benchmark::State& state) {
     const Store store;
     const long lastDay = kFirstDay + 29 * kDay;
     recordDay(store, lastDay);
-    const double withOneDay = queryCost(store, lastDay);
+    const double withOneDay = querySeconds(store, lastDay);
     for (long day = kFirstDay; day < lastDay; day += kDay) {
         recordDay(store, day);
     }
-    report.atMost("one day's query with 30 days stored, times that with one", queryCost(store, lastDay) / withOneDay,
-                  1.5);
+    double withAllDays = 0;
+    for ([[maybe_unused]] const auto turn : state) {
+        withAllDays = querySeconds(store, lastDay);
+    }
+    state.counters["one_day_s"] = withOneDay;
+    state.counters["all_days_s"] = withAllDays;
+    bench::atMost("one day's query: time with 30 days stored, times that with one", withAllDays / withOneDay, 1.5);
 }
+BENCHMARK(queryOneDay)->Iterations(1)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    bench::Report report;
-    measureRecording(argc > 1 ? std::stoi(argv[1]) : 60, report);
-    measureQueries(report);
-    return report.exitCode();
-}

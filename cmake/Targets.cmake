@@ -4,24 +4,26 @@ include(GoogleTest)
 
 # What a host sees: the plain C headers under include/.
 add_library(trellis_headers INTERFACE)
-target_include_directories(trellis_headers INTERFACE ${PROJECT_SOURCE_DIR}/include)
+target_include_directories(trellis_headers INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>)
 
 function(trellis_folder_sources result)
   file(GLOB sources CONFIGURE_DEPENDS *.c *.cpp *.h *.qrc)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# trellis_add_component(<name> [QT] [INCLUDE_ROOT <dir>] [DEPENDS <target>...])
+# trellis_add_component(<name> [QT] [INCLUDE_ROOT <dir>] [SOURCES <file>...] [DEPENDS <target>...])
 #
 # An object library whose objects and include root travel to whatever links it, however indirectly.
 function(trellis_add_component name)
-  cmake_parse_arguments(ARG "QT" "INCLUDE_ROOT" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "INCLUDE_ROOT" "SOURCES;DEPENDS" ${ARGN})
   if(NOT ARG_INCLUDE_ROOT)
     set(ARG_INCLUDE_ROOT .)
   endif()
   get_filename_component(root ${ARG_INCLUDE_ROOT} ABSOLUTE)
-  trellis_folder_sources(sources)
-  add_library(${name} OBJECT ${sources})
+  if(NOT ARG_SOURCES)
+    trellis_folder_sources(ARG_SOURCES)
+  endif()
+  add_library(${name} OBJECT ${ARG_SOURCES})
   target_sources(${name} INTERFACE
     "$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,OBJECT_LIBRARY>>:$<TARGET_OBJECTS:${name}>>")
   target_include_directories(${name} PUBLIC ${root})
@@ -53,7 +55,7 @@ endfunction()
 function(trellis_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   add_executable(${name}_bench ${name}_bench.cpp)
-  target_link_libraries(${name}_bench PRIVATE ${ARG_DEPENDS} benchmark::benchmark)
+  target_link_libraries(${name}_bench PRIVATE ${ARG_DEPENDS} bench_main)
 endfunction()
 
 # trellis_add_fuzzer(<name> LABEL <label> [DEPENDS <target>...])

@@ -5,19 +5,20 @@
  * hand back what was read. */
 #pragma once
 
-#include <assert.h>
 #include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
 #define TRELLIS_API extern "C" __attribute__((visibility("default")))
+#define TRELLIS_ASSERT static_assert
 #else
 #define TRELLIS_API extern __attribute__((visibility("default")))
+#define TRELLIS_ASSERT __extension__ _Static_assert /* so that C99 will do */
 #endif
 
-#define TRELLIS_ASSERT_SIZE(type, bytes) static_assert(sizeof(type) == (bytes), "size of " #type)
+#define TRELLIS_ASSERT_SIZE(type, bytes) TRELLIS_ASSERT(sizeof(type) == (bytes), "size of " #type)
 #define TRELLIS_ASSERT_OFFSET(type, member, offset) \
-    static_assert(offsetof(type, member) == (offset), "offset of " #type "." #member)
+    TRELLIS_ASSERT(offsetof(type, member) == (offset), "offset of " #type "." #member)
 
 enum {
     VEXO_NAME_LEN = 32,

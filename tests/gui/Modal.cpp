@@ -3,13 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTimer>
 
 #include "gui/Input.h"
-#include "vexowidget.h"
 
 namespace test {
 namespace {
@@ -25,10 +25,19 @@ void runWith(const Handler& handler, const Action& action) {
     action();
 }
 
+/// Known by name alone, because libTrellis does not export its classes.
+constexpr const char* kMessageBox = "QVexoMessageBox";
+
 std::string describe(const QDialog& dialog) {
-    const auto* box = qobject_cast<const QVexoMessageBox*>(&dialog);
-    return box != nullptr ? (box->titleBar()->text().mid(1) + ": " + box->text()).toStdString()
-                          : dialog.metaObject()->className();
+    if (!dialog.inherits(kMessageBox)) {
+        return dialog.metaObject()->className();
+    }
+    QString title;
+    QString text;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        (label->inherits("TitleBar") ? title : text) = label->text();
+    }
+    return (title.mid(1) + ": " + text).toStdString();
 }
 
 void offer(QDialog& dialog) {
@@ -71,7 +80,7 @@ public:
 
 Handler messageCollector(Messages& messages, const std::vector<Answer>& answers) {
     return [&messages, answers](QDialog& dialog) {
-        if (qobject_cast<QVexoMessageBox*>(&dialog) == nullptr) {
+        if (!dialog.inherits(kMessageBox)) {
             return false;
         }
         const Answer answer = messages.size() < answers.size() ? answers[messages.size()] : Answer::kOk;
@@ -99,7 +108,7 @@ std::string awaitMessage(Answer answer) {
 bool ifDialogOpens(const QMetaObject& type, const Action& action, const std::function<void(QDialog&)>& body) {
     bool opened = false;
     const Handler handler = [&](QDialog& dialog) {
-        const bool strayMessage = dialog.inherits("QVexoMessageBox") && &type != &QVexoMessageBox::staticMetaObject;
+        const bool strayMessage = dialog.inherits(kMessageBox) && qstrcmp(type.className(), kMessageBox) != 0;
         if (opened || strayMessage || type.cast(&dialog) == nullptr) {
             return false;
         }

@@ -13,8 +13,9 @@ typedef struct VEXO_NET_DVR_LOGIN_INFO {
     uint16_t wPort;
 } VEXO_NET_DVR_LOGIN_INFO;
 
-/* Calls are counted: the first Init starts the SDK, and the matching Cleanup logs every device out and stops it. A
- * surplus Cleanup returns 0 and makes the next Init return 0. The two must not run at the same time. */
+/* Calls are counted: the first Init starts the SDK, and the matching Cleanup logs every device out and stops it. They
+ * start and stop libclipvault too, for the whole process. A surplus Cleanup returns 0 and makes the next Init return 0.
+ * The two must not run at the same time. */
 TRELLIS_API uint32_t U7_NET_DVR_Init(void);
 TRELLIS_TWIN(Init, 0);
 

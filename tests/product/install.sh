@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# usage: install.sh BUILD_FOLDER
+# Installs the build, moves the installed tree, and uses it as the developer of a host would.
+set -euo pipefail
+trap 'echo "Failed: $BASH_COMMAND" >&2' ERR
+build=$(realpath "$1")
+examples=$(realpath "$(dirname "$0")/../../examples")
+strict=(-Wall -Wextra -Wpedantic -Werror)
+
+work=$(mktemp -d)
+exec {simulator_output}< <(exec "$build/bin/recorder-sim" --user operator --password secret)
+simulator=$!
+trap 'kill "$simulator"; rm -rf "$work"' EXIT
+read -r -u "$simulator_output" port
+cd "$work"
+
+cmake --install "$build" --prefix staged >/dev/null
+mv staged prefix
+PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name trellis.pc)")
+export PKG_CONFIG_PATH
+libdir=$(realpath "$(pkg-config --variable=libdir trellis)")
+
+echo "The libraries have sonames, and libTrellis finds the libclipvault beside it"
+for library in libTrellis libclipvault; do
+    grep -qF "soname: [$library.so.1]" <(readelf --dynamic "$libdir/$library.so")
+done
+grep -qF "$libdir/libclipvault.so.1" <(ldd "$libdir/libTrellis.so")
+
+echo "Every header compiles alone"
+mkdir alone
+find prefix/include -name '*.h' -printf '%P\n' | while read -r header; do
+    echo "#include <$header>" >"alone/${header//\//_}.c"
+done
+read -ra cflags < <(pkg-config --cflags trellis)
+for language in c:c99 c:c11 c++:c++11 c++:c++17; do
+    cc -fsyntax-only "${strict[@]}" "${cflags[@]}" -x "${language%:*}" -std="${language#*:}" alone/*.c
+done
+
+expect_example_works() {
+    RECORDER_PASSWORD=secret "$1" 127.0.0.1 "$port" operator >output
+    grep -x 'Time server: time.example.org, port 123' output
+}
+
+echo "The example, through find_package"
+cmake -S "$examples" -B with-cmake -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build with-cmake
+expect_example_works with-cmake/time_server
+
+echo "The example, through pkg-config"
+read -ra libs < <(pkg-config --libs trellis)
+cc -std=c99 "${strict[@]}" "${cflags[@]}" "$examples/time_server.c" -o time_server "${libs[@]}" -Wl,-rpath,"$libdir"
+expect_example_works ./time_server
+
+echo "A host of libclipvault alone, through pkg-config"
+read -ra flags < <(pkg-config --cflags --libs clipvault)
+cc "$examples/../tests/avi/host/main.c" -o storage_host "${flags[@]}" -Wl,-rpath,"$libdir"
+./storage_host
