@@ -18,13 +18,22 @@ int CAviReader::StartRead(const PlaybackParam& param, std::optional<Seconds> see
     m_requests.filter.mask = param.range.mask;
     m_requests.seek = seek;
 
-    m_cursor.emplace(RecQuery{param.device, m_channel, param.range, true}, m_param.follow);
-    m_firstBegin = m_cursor->OpenFileByTime(param.range.begin);
-    const int result = m_firstBegin || m_param.follow ? m_thread.Start(this, Interval::zero()) : CLVT_ERR_FAILED;
+    const int result = StartReadThrd();
     if (result != CLVT_OK) {
-        m_cursor.reset();
+        StopRead();
     }
     return logged(result);
+}
+
+int CAviReader::StartReadThrd() {
+    m_cursor.emplace(RecQuery{m_param.device, m_channel, m_param.range, true}, m_param.follow);
+    m_firstBegin = m_cursor->OpenFileByTime(m_param.range.begin);
+    return m_firstBegin || m_param.follow ? m_thread.Start(this, Interval::zero()) : CLVT_ERR_FAILED;
+}
+
+void CAviReader::StopRead() {
+    m_thread.Stop();
+    m_cursor.reset();
 }
 
 void CAviReader::SetReadParam(const FrameFilter& filter) {
@@ -79,14 +88,14 @@ std::uint64_t CAviReader::GetPopDataSize(const PlaybackParam& param) const {
 
 int CAviReader::ThreadFunc() {
     const Requests requests = TakeRequests();
-    if (requests.seek) {
+    if (requests.is_seek()) {
         m_cursor->OpenFileByTime(*requests.seek);
     } else if (requests.state == State::kReleased) {
         Deliver();
-    } else if (requests.state == State::kHolding || requests.reverse) {
-        m_thread.Rest(kUntilWoken);
-    } else {
+    } else if (requests.NeedFetchData()) {
         Fetch(requests.filter);
+    } else {
+        m_thread.Rest(kUntilWoken);
     }
     return CLVT_OK;
 }
@@ -121,7 +130,7 @@ void CAviReader::Fetch(const FrameFilter& filter) {
 bool CAviReader::Publish(State state, Seconds frameSeconds) {
     {
         CAutoMutex lock(m_lock);
-        if (m_requests.seek) {
+        if (m_requests.is_seek()) {
             return false;
         }
         m_requests.state = state;

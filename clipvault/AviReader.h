@@ -25,13 +25,16 @@ public:
     enum class Decision { kDrop, kRelease };
 
     explicit CAviReader(int channel) : m_channel(channel) {}
+    ~CAviReader() { StopRead(); }
 
     int GetChannel() const { return m_channel; }
     bool IsStarted() const { return m_cursor.has_value(); }
 
     /// Fails when there is nothing to play and nothing to wait for. `onChange` is called on the reader's thread
-    /// whenever a paced reader has come to hold a frame, or has run out of them. The destructor stops the reader.
+    /// whenever a paced reader has come to hold a frame, or has run out of them.
     int StartRead(const PlaybackParam& param, std::optional<Seconds> seek, std::function<void()> onChange);
+    /// Waits for a callback in progress, and lets go of the file.
+    void StopRead();
     /// The begin of the segment that it started in.
     std::optional<Seconds> GetFirstFileBeginTime() const { return m_firstBegin; }
 
@@ -57,8 +60,12 @@ private:
         std::optional<Seconds> seek;
         FrameFilter filter;
         bool reverse = false;
+
+        bool is_seek() const { return seek.has_value(); }
+        bool NeedFetchData() const { return !reverse && (state == State::kReading || state == State::kIdle); }
     };
 
+    int StartReadThrd();
     Requests TakeRequests();
     void Fetch(const FrameFilter& filter);
     bool Publish(State state, Seconds frameSeconds = 0);

@@ -1,6 +1,5 @@
 #include "AviSaveAs.h"
 
-#include "FileManager.h"
 #include "FileRules.h"
 
 namespace vexo_clipvault {
@@ -54,7 +53,7 @@ void CAviSaveAs::apply_splitting_rules(const FrameHeader& header) {
 int CAviSaveAs::open_next_file(const FrameHeader& header) {
     m_switchPending = false;
     m_current = {};
-    m_current.path = m_folderMode ? CFileManager::unused_avi_path(m_path + time_of_day_name(header.seconds)) : m_path;
+    m_current.path = m_folderMode ? unused_avi_path(m_path, header.seconds) : m_path;
     m_current.size = kHeadSize;
     m_current.start = m_current.end = header.seconds;
     return m_writer.open_file(m_current.path, {header.video.width, header.video.height});

@@ -87,7 +87,7 @@ int CAviWriter::SetRecFrame(const Frame& frame, std::uint32_t seconds, std::uint
             offset += kNominalFrameMicroseconds;
         }
     } else {
-        CLVT_WARN("unexpected frame, type = %d, len = %zu\n", frame.header.type, frame.data.size());
+        CLVT_WARN("unexpected frame, type = %d, len = %d\n", frame.header.type, as_int(frame.data.size()));
     }
     return CLVT_OK;
 }
@@ -173,7 +173,7 @@ void CAviWriter::close_avi_fast() {
     CAutoMutex queue(m_queueLock);
     update_rec_index(record, false);
     if (m_finishQueue.size() > kLongFinishQueue) {
-        CLVT_WARN("too many avi files wait to sync, count = %zu\n", m_finishQueue.size());
+        CLVT_WARN("too many avi files wait to sync, count = %d\n", as_int(m_finishQueue.size()));
     }
     m_finishQueue.push_back(std::move(closed));
     m_finisher.Wake();

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "GlobalObj.h"
-#include "RecSegManager.h"
 
 namespace vexo_clipvault {
 
@@ -19,7 +18,7 @@ std::optional<Seconds> ChannelCursor::OpenFileByTime(Seconds time) {
     }
     m_from = time;
     m_entered.clear();
-    m_file.close_file();
+    CloseFile();
     return OpenNextFile() == Step::kNoFile ? std::nullopt : std::optional(m_current.start);
 }
 
@@ -30,7 +29,7 @@ void ChannelCursor::UpdateRecFileLst() {
         if (m_follow && m_entered.count(file.path)) {
             continue;
         }
-        for (const RecSegment& segment : CRecSegMngr::GetSegmentsOf(file, m_query.range)) {
+        for (const RecSegment& segment : library().RecSegMan().GetSegmentsOf(file, m_query.range)) {
             segments.insert({file.path, file.size, segment.mask, segment.begin, segment.end, file.channel});
         }
     }
@@ -74,7 +73,8 @@ int ChannelCursor::OpenFileByName(const LocalRecord& segment) {
         result = m_file.seek_time(std::max(segment.start, m_from));
     }
     if (result != CLVT_OK) {
-        m_file.close_file();
+        CLVT_WARN("nRet = %d, is_opened = %d, m_pReadList = %p\n", result, m_file.is_opened(), m_frame.data());
+        CloseFile();
     }
     return result;
 }
@@ -100,7 +100,7 @@ ChannelCursor::Step ChannelCursor::Advance(const FrameFilter& filter) {
         result = m_file.read_data(filter, m_frame);
     }
     if (result != CLVT_OK) {
-        m_file.close_file();
+        CloseFile();
         return Step::kNothing;
     }
     return Classify();
@@ -109,7 +109,7 @@ ChannelCursor::Step ChannelCursor::Advance(const FrameFilter& filter) {
 ChannelCursor::Step ChannelCursor::Classify() {
     const FrameHeader frame = header();
     if (frame.seconds > m_query.range.end && !is_audio_frame(frame.type)) {
-        m_file.close_file();  // audio may be a little ahead, and does not end the file
+        CloseFile();  // audio may be a little ahead, and does not end the file
     }
     return frame.seconds >= m_query.range.begin && frame.seconds <= m_query.range.end ? Step::kFrame : Step::kNothing;
 }

@@ -38,6 +38,7 @@ private:
     std::optional<LocalRecord> GetNextFileName();
     Step OpenNextFile();
     int OpenFileByName(const LocalRecord& segment);
+    void CloseFile() { m_file.close_file(); }
     bool IsWriting(const std::string& path) const;
     Step Classify();
 

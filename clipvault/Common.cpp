@@ -1,6 +1,8 @@
 #include "Common.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 namespace vexo_clipvault {
@@ -15,6 +17,17 @@ bool contains(const int (&types)[N], int type) {
 }
 
 }  // namespace
+
+std::string formatted(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text(std::max(0, std::vsnprintf(nullptr, 0, format, arguments)), '\0');
+    va_end(arguments);
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+    va_end(arguments);
+    return text;
+}
 
 TypeMask trans_to_rectype_mask(int type) {
     if (type == CLVT_ALL_RECORD_TYPES) {

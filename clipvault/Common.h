@@ -26,6 +26,9 @@ constexpr Seconds day_start(Seconds time) {
     return time / kDay * kDay;
 }
 
+/// What printf would print.
+std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 /// One bit for each record type.
 using TypeMask = std::uint32_t;
 constexpr TypeMask kDefaultTypeMask = 1;

@@ -52,8 +52,7 @@ int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, N
         CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
         return CLVT_ERR_FAILED;
     }
-    file = {CFileManager::unused_avi_path(folder + '/' + time_of_day_name(time)), m_index, GetRecMaxFileSz(),
-            m_writerThread};
+    file = {unused_avi_path(folder + '/', time), m_index, GetRecMaxFileSz(), m_writerThread};
     return logged(CFileIO().open_file(file.path, file_io_mode::kCreateNew, CFileIO::kOwnerOnly));
 }
 
@@ -173,6 +172,16 @@ std::vector<std::string> CDisk::GetRecDates() const {
         days.push_back(day);
     }
     return days;
+}
+
+std::optional<Seconds> CDisk::GetOldestRecDate() const {
+    CAutoMutex lock(m_storeLock);
+    return m_days.empty() ? std::nullopt : StorePath::parse_day(m_days.begin()->first);
+}
+
+std::optional<Seconds> CDisk::GetNewestRecDate() const {
+    CAutoMutex lock(m_storeLock);
+    return m_days.empty() ? std::nullopt : StorePath::parse_day(m_days.rbegin()->first);
 }
 
 RecordSet CDisk::GetRecordings(const std::string& day) const {

@@ -29,8 +29,9 @@ public:
     int GetIndex() const { return m_index; }
     const std::string& GetRecFolder() const { return m_acRecFolder; }
 
-    /// Takes the record space, age limit and priority. The disk space and the reserve stay as they were.
-    void ChangeSettings(const tagRecPartitionInfo& settings);
+    /// The reserve stays as it was.
+    void SetRecTotalSpace(std::uint64_t recordSpace);
+    void SetRecMaxSaveHour(std::uint32_t hours);
     void SetRecPriority(int priority);
     int GetRecPriority() const;
     bool CanRecycle() const;
@@ -59,6 +60,9 @@ public:
 
     /// The names of the recorded days, oldest first.
     std::vector<std::string> GetRecDates() const;
+    /// The first and the last of them, as the midnights that begin them.
+    std::optional<Seconds> GetOldestRecDate() const;
+    std::optional<Seconds> GetNewestRecDate() const;
     /// All recordings of a day. Those still open have size 0.
     RecordSet GetRecordings(const std::string& day) const;
     bool IfHasRecByDate(const std::string& day, const std::string& device);

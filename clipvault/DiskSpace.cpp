@@ -11,6 +11,7 @@
 namespace vexo_clipvault {
 namespace {
 
+constexpr std::uint64_t kSectorSize = 512;
 constexpr std::int64_t kSmallestFileLimit = 32 * kMiB;
 /// Recycling one file should never take more than this share of the footage.
 constexpr std::uint64_t kFilesPerPartition = 4;
@@ -45,11 +46,14 @@ tagRecPartitionInfo CDisk::Settings() const {
     return m_settings;
 }
 
-void CDisk::ChangeSettings(const tagRecPartitionInfo& settings) {
+void CDisk::SetRecTotalSpace(std::uint64_t recordSpace) {
     CAutoMutex lock(m_spaceLock);
-    m_settings.recordSpace = settings.recordSpace;
-    m_settings.maxSaveHours = settings.maxSaveHours;
-    m_settings.priority = settings.priority;
+    m_settings.recordSpace = recordSpace;
+}
+
+void CDisk::SetRecMaxSaveHour(std::uint32_t hours) {
+    CAutoMutex lock(m_spaceLock);
+    m_settings.maxSaveHours = hours;
 }
 
 void CDisk::SetRecPriority(int priority) {
@@ -92,13 +96,13 @@ bool CDisk::IsDiskExist() const {
     return CFileManager::is_file_exist(CFileManager::get_folder_by_path(m_acRecFolder));
 }
 
-/// The free space of the file system.
+/// The free space of the file system, and a sector.
 std::optional<std::uint64_t> CDisk::GetDiskSpace() const {
     struct statfs status {};
     if (::statfs(CFileManager::get_folder_by_path(m_acRecFolder).c_str(), &status) != 0) {
         return std::nullopt;
     }
-    return status.f_bavail * status.f_bsize;
+    return status.f_bavail * status.f_bsize + kSectorSize;
 }
 
 bool CDisk::ExceedsLimits(std::uint64_t used) const {

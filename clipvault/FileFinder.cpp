@@ -57,6 +57,7 @@ int CFileFinder::get_next_file(tag_clvt_file_find_info& info) {
             return CLVT_OK;
         }
     }
+    end_file_find();
     return CLVT_ERR_NO_MORE;
 }
 

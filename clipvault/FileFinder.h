@@ -27,6 +27,7 @@ public:
     int begin_find_file(const std::string& folder, Kind kind);
     /// The next entry of the kind; CLVT_ERR_FILE for one that cannot be examined, CLVT_ERR_NO_MORE at the end.
     int get_next_file(tag_clvt_file_find_info& info);
+    void end_file_find() { m_listing.reset(); }
 
 private:
     std::unique_ptr<DIR, int (*)(DIR*)> m_listing{nullptr, ::closedir};

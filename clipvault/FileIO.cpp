@@ -37,7 +37,7 @@ std::size_t write_all(std::size_t count, Step step) {
     while (done < count) {
         const ssize_t written = TEMP_FAILURE_RETRY(step(done));
         if (written <= 0) {
-            CLVT_ERROR("write failed, write_len = %zu, data_len = %zu\n", done, count);
+            CLVT_ERROR("write failed, write_len = %d, data_len = %d\n", as_int(done), as_int(count));
             break;
         }
         done += written;
@@ -93,7 +93,7 @@ std::int64_t CFileIO::read_file(std::int64_t position, void* buffer, std::size_t
         const ssize_t got =
             TEMP_FAILURE_RETRY(::pread(m_descriptor, static_cast<char*>(buffer) + done, count - done, position + done));
         if (got < 0) {
-            CLVT_ERROR("read failed, rd_size = %zu, data_len = %zu \n", done, count);
+            CLVT_ERROR("read failed, rd_size = %d, data_len = %d \n", as_int(done), as_int(count));
             return CLVT_ERR_FAILED;
         }
         if (got == 0) {

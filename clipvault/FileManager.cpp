@@ -98,14 +98,6 @@ int CFileManager::create_file_dir(const std::string& folder) {
     return CLVT_OK;
 }
 
-std::string CFileManager::unused_avi_path(const std::string& stem) {
-    std::string path = stem + std::string(kAviSuffix);
-    for (int number = 1; is_file_exist(path) || is_link(path); ++number) {
-        path = stem + '_' + std::to_string(number) + std::string(kAviSuffix);
-    }
-    return path;
-}
-
 int CFileManager::delete_file(const std::string& path, const std::string& root) {
     if (const int result = delete_file_self(path)) {
         return result;

@@ -20,8 +20,6 @@ public:
 
     /// Creates an absolute folder and those above it.
     static int create_file_dir(const std::string& folder);
-    /// The first of "stem.avi", "stem_1.avi", "stem_2.avi"... that names nothing.
-    static std::string unused_avi_path(const std::string& stem);
 
     /// Deletes a file, then each folder above it, up to and including `root`, that is left without files.
     /// A file that is gone already is no error.

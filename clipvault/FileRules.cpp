@@ -1,18 +1,19 @@
 #include "FileRules.h"
 
-#include <climits>
-#include <cstdio>
-
+#include "FileManager.h"
 #include "GlobalObj.h"
 #include "avi/Format.h"
 
 namespace vexo_clipvault {
 
-std::string time_of_day_name(Seconds time) {
+std::string unused_avi_path(const std::string& folder, Seconds time) {
     const tag_clvt_time_info clock = CGlobalObject::gmtime_utc(time);
-    char name[NAME_MAX];
-    std::snprintf(name, sizeof name, "%02d%02d%02d", clock.hour, clock.minute, clock.second);
-    return name;
+    std::string path = formatted("%s%02d%02d%02d.avi", folder.c_str(), clock.hour, clock.minute, clock.second);
+    const std::string stem = path.substr(0, path.rfind('.'));
+    for (int number = 1; CFileManager::is_file_exist(path) || CFileManager::is_link(path); ++number) {
+        path = stem + formatted("_%d.avi", number);
+    }
+    return path;
 }
 
 std::int64_t booked_size(const Frame& frame) {

@@ -9,8 +9,9 @@ namespace vexo_clipvault {
 
 constexpr std::int64_t kLargestRecording = kGiB;
 
-/// "100000" for ten o'clock.
-std::string time_of_day_name(Seconds time);
+/// The first of "100000.avi", "100000_1.avi", "100000_2.avi"..., for ten o'clock, that names nothing in the folder,
+/// which ends in '/'.
+std::string unused_avi_path(const std::string& folder, Seconds time);
 
 /// What a frame adds to the estimated size of an open file.
 std::int64_t booked_size(const Frame& frame);

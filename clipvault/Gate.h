@@ -31,7 +31,7 @@ public:
     /// A device handle in range, of a device that is registered.
     Gate& Device(int device, Where where = Where::here()) {
         if (m_result == CLVT_OK && (device < 1 || device > CRecDevMngr::kMaxDevices)) {
-            log_detail(kErrorLevel, where, "nDevIdx = %d \n", device);
+            log_detail(Level::kError, where, "nDevIdx = %d \n", device);
             m_result = CLVT_ERR_HANDLE;
         }
         return Check(m_result != CLVT_OK || library().RecDevMan().IsRegistered(device), CLVT_ERR_FAILED, where);

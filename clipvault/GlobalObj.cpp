@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cinttypes>
 #include <ctime>
 
 namespace vexo_clipvault {
@@ -64,7 +63,7 @@ Seconds CGlobalObject::mktime_utc(const tag_clvt_time_info& time) {
 
 tag_clvt_time_info CGlobalObject::gmtime_utc(Seconds time) {
     if (time < 0) {
-        CLVT_WARN("force dwTime to zero, dwTime = %" PRId64 "\n", time);
+        CLVT_WARN("force dwTime to zero, dwTime = %d\n", as_int(time));
     }
     const std::time_t seconds = std::clamp<Seconds>(time, 0, UINT32_MAX);
     std::tm fields{};

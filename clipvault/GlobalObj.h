@@ -7,6 +7,7 @@
 #include "DataPopManager.h"
 #include "RecDevManager.h"
 #include "RecFileQueryManager.h"
+#include "RecSegManager.h"
 #include "StorageManager.h"
 
 namespace vexo_clipvault {
@@ -31,6 +32,7 @@ public:
 
     CRecDevMngr& RecDevMan() { return m_devices; }
     CDataPopMngr& DataPopMan() { return m_playbacks; }
+    const CRecSegMngr& RecSegMan() { return m_segments; }
     CStorageMngr& StorageMan() { return m_storage; }
     CAviSaveAsMngr& SaveAsMan() { return m_saves; }
     CRecFileQueryMngr& RecFileQueryMan() { return m_queries; }
@@ -49,6 +51,7 @@ private:
     Seconds m_zoneOffset = 0;  ///< local time minus UTC
     CRecDevMngr m_devices;
     CDataPopMngr m_playbacks;
+    CRecSegMngr m_segments;
     CStorageMngr m_storage;
     CAviSaveAsMngr m_saves;
     CRecFileQueryMngr m_queries;

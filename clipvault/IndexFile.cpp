@@ -41,7 +41,7 @@ std::optional<std::string> IndexNode::file_name() const {
 
 IndexFile::IndexFile(StorePath folder, file_io_mode mode) : m_folder(std::move(folder)) {
     // Writing through a link would change a file outside the store.
-    const std::string path = m_folder.index_path();
+    const std::string path = m_folder.get_nodeidx_fname();
     if ((mode == file_io_mode::kRead || !CFileManager::is_link(path)) && m_file.open_file(path, mode) == CLVT_OK) {
         m_count = std::clamp<std::int64_t>(m_file.file_size() / std::int64_t{sizeof(IndexNode)}, 0, kMaxNodes);
     }
@@ -73,9 +73,7 @@ std::optional<LocalRecord> IndexFile::live_record(const IndexNode& node) const {
     if (node.mask == 0 || node.channel != m_folder.channel || !name) {
         return std::nullopt;
     }
-    StorePath place = m_folder;
-    place.file = *name;
-    return LocalRecord{place.path(), node.size, node.mask, node.start, node.end, node.channel};
+    return LocalRecord{m_folder.get_recfile_full_path(*name), node.size, node.mask, node.start, node.end, node.channel};
 }
 
 }  // namespace vexo_clipvault

@@ -25,12 +25,13 @@ int logged(int result, Where where) {
     return result;
 }
 
-void log_detail(const char* level, Where where, const char* format, ...) {
+void log_detail(Level level, Where where, const char* format, ...) {
     const std::string source = source_name(where.file);
     va_list arguments;
     va_start(arguments, format);
     flockfile(stdout);
-    std::printf("%s[clvt: %s::%s : %d]\n", level, source.c_str(), where.function, where.line);
+    std::printf(level == Level::kError ? "ERR. [clvt: %s::%s : %d]\n" : "WARN.[clvt: %s::%s : %d]\n", source.c_str(),
+                where.function, where.line);
     std::vprintf(format, arguments);
     funlockfile(stdout);
     va_end(arguments);

@@ -1,6 +1,8 @@
 // The library's log lines on standard output. Each names the place that wrote it.
 #pragma once
 
+#include <cstdint>
+
 namespace vexo_clipvault {
 
 /// As a default argument, `Where::here()` is the place of the call.
@@ -18,13 +20,17 @@ struct Where {
 /// Passes a result on, marking the place in the log when it is a failure.
 int logged(int result, Where where = Where::here());
 
-constexpr const char* kErrorLevel = "ERR. ";
-constexpr const char* kWarningLevel = "WARN.";
+enum class Level { kError, kWarning };
 
 /// A line that names the place, then the detail.
-void log_detail(const char* level, Where where, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void log_detail(Level level, Where where, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+/// A size or a time as the details print it: in 32 bits, which is how the files hold them.
+constexpr int as_int(std::int64_t value) {
+    return static_cast<int>(value);
+}
 
 }  // namespace vexo_clipvault
 
-#define CLVT_ERROR(...) log_detail(kErrorLevel, Where::here(), __VA_ARGS__)
-#define CLVT_WARN(...) log_detail(kWarningLevel, Where::here(), __VA_ARGS__)
+#define CLVT_ERROR(...) log_detail(Level::kError, Where::here(), __VA_ARGS__)
+#define CLVT_WARN(...) log_detail(Level::kWarning, Where::here(), __VA_ARGS__)

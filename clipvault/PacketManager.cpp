@@ -66,7 +66,7 @@ int CPacketManager::SetFrameData(vexo_avi_frame_head& head, std::string_view dat
     }
     const std::size_t size = stored_size(data.size());
     if (size > kDataRingSize) {
-        CLVT_ERROR("frame is too large: %zu > %zu \n", size, kDataRingSize);
+        CLVT_ERROR("frame is too large: %d > %d \n", as_int(size), as_int(kDataRingSize));
         return CLVT_ERR_FAILED;
     }
     // Frames of silence have neither a time nor a length in their headers.
@@ -101,12 +101,12 @@ bool CPacketManager::HasRoom(std::size_t frameSize) const {
     const std::size_t indexRoom = m_index.room();
     lock.unlock();
     if (dataRoom < frameSize) {
-        CLVT_WARN("remain size is too small: (%zu < %zu), drop current frame\n", dataRoom, frameSize);
+        CLVT_WARN("remain size is too small: (%d < %d), drop current frame\n", as_int(dataRoom), as_int(frameSize));
         return false;
     }
     if (indexRoom < sizeof(my_aviidx_ex)) {
-        CLVT_ERROR("idx buffer remain size is too small: (%zu < %zu), drop current idx info\n", indexRoom,
-                   sizeof(my_aviidx_ex));
+        CLVT_ERROR("idx buffer remain size is too small: (%d < %d), drop current idx info\n", as_int(indexRoom),
+                   as_int(sizeof(my_aviidx_ex)));
         return false;
     }
     return true;
@@ -122,12 +122,17 @@ int CPacketManager::SetOneFrame(vexo_avi_frame_head& head, std::string_view data
     m_nextPosition += size;
     RewindIfIdle();
     m_data.stage({bytes_of(head), data, pad_of(data)});
-    m_index.stage({bytes_of(record)});
+    SetIdxInfo(record);  // first, so that the consumer never has a frame without its record
 
     CAutoMutex lock(m_lock);
     m_data.commit(size);
-    m_index.commit(sizeof record);
     return CLVT_OK;
+}
+
+void CPacketManager::SetIdxInfo(const my_aviidx_ex& record) {
+    m_index.stage({bytes_of(record)});
+    CAutoMutex lock(m_lock);
+    m_index.commit(sizeof record);
 }
 
 int CPacketManager::FreeIdxRecords() const {

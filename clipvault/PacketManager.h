@@ -70,6 +70,7 @@ private:
     void RewindIfIdle();
     bool HasRoom(std::size_t frameSize) const;
     int SetOneFrame(vexo_avi_frame_head& head, std::string_view data, const my_aviidx_ex& record);
+    void SetIdxInfo(const my_aviidx_ex& record);
 
     // The producer's own.
     bool m_inSync = false;

@@ -28,7 +28,7 @@ int CRecDevMngr::CreateDev(int& handle, const std::string& idName) {
     }
     const std::string name = idName.substr(0, StorePath::kMaxDeviceName);
     CAutoMutex lock(m_registrationLock);
-    if (DeviceNamed(name)) {
+    if (GetDevIdx(name) != 0) {
         return logged(CLVT_ERR_EXISTS);
     }
     int slot = 0;
@@ -128,18 +128,22 @@ int CRecDevMngr::ThreadFunc() const {
     return CLVT_OK;
 }
 
-std::shared_ptr<CStorageChMngr> CRecDevMngr::DeviceNamed(const std::string& idName) const {
-    for (const auto& device : m_devices.All()) {
-        if (device->GetIdName() == idName) {
-            return device;
+int CRecDevMngr::GetDevIdx(const std::string& idName) const {
+    for (int handle = 1; handle <= kMaxDevices; ++handle) {
+        if (GetDevName(handle) == idName) {
+            return handle;
         }
     }
-    return nullptr;
+    return 0;
 }
 
 std::shared_ptr<CAviWriter> CRecDevMngr::WriterOf(const std::string& path) const {
     const auto place = StorePath::parse(path);
-    const auto device = place ? DeviceNamed(place->device) : nullptr;
+    if (!place) {
+        CLVT_ERROR("file_path = %s\n", path.c_str());
+        return nullptr;
+    }
+    const auto device = Device(GetDevIdx(place->device));
     return device ? std::shared_ptr<CAviWriter>(device, &device->Writers()[place->channel]) : nullptr;
 }
 

@@ -48,7 +48,8 @@ public:
 
 private:
     std::shared_ptr<CStorageChMngr> Device(int handle) const { return m_devices.Find(handle - 1); }
-    std::shared_ptr<CStorageChMngr> DeviceNamed(const std::string& idName) const;
+    /// The handle of the device with just that name, or 0.
+    int GetDevIdx(const std::string& idName) const;
     /// The writer keeps its device alive.
     std::shared_ptr<CAviWriter> WriterOf(const std::string& path) const;
     void ForEachWriter(const std::function<void(CAviWriter&)>& visit) const;

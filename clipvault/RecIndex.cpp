@@ -89,12 +89,12 @@ int CRecIndex::insert_file_node(const LocalRecord& record) const {
     }
     IndexFile index(place, file_io_mode::kUpdateOrCreate);
     if (!index.is_opened()) {
-        CLVT_ERROR("open %s failed when gen file name\n", place.index_path().c_str());
+        CLVT_ERROR("open %s failed when gen file name\n", place.get_nodeidx_fname().c_str());
         return CLVT_ERR_FAILED;
     }
     mark_deleted(index, place.file);
     if (index.write(index.count(), *node) != CLVT_OK) {
-        CLVT_ERROR("%s write fail!\n", place.index_path().c_str());
+        CLVT_ERROR("%s write fail!\n", place.get_nodeidx_fname().c_str());
         return CLVT_ERR_FAILED;
     }
     return CLVT_OK;
@@ -104,7 +104,7 @@ int CRecIndex::update_file_node(const LocalRecord& record) const {
     const StorePath place = StorePath::parse(record.path).value();
     IndexFile index(place, file_io_mode::kUpdate);
     if (!index.is_opened()) {
-        CLVT_ERROR("open %s failed when update node\n", place.index_path().c_str());
+        CLVT_ERROR("open %s failed when update node\n", place.get_nodeidx_fname().c_str());
         return CLVT_ERR_FAILED;
     }
     const std::vector<IndexNode> nodes = index.read();
@@ -118,12 +118,12 @@ int CRecIndex::update_file_node(const LocalRecord& record) const {
             node.mask = 0;
         }
         if (index.write(number, node) != CLVT_OK) {
-            CLVT_ERROR("%s, update fail!\n", place.index_path().c_str());
+            CLVT_ERROR("%s, update fail!\n", place.get_nodeidx_fname().c_str());
             return CLVT_ERR_FAILED;
         }
         return CLVT_OK;
     }
-    CLVT_WARN("not find the file node: %s, name = %s\n", place.index_path().c_str(), place.file.c_str());
+    CLVT_WARN("not find the file node: %s, name = %s\n", place.get_nodeidx_fname().c_str(), place.file.c_str());
     return CLVT_ERR_FAILED;
 }
 
@@ -134,7 +134,7 @@ int CRecIndex::delete_file_node(const StorePath& place) const {
         marked = mark_deleted(index, place.file);
     }
     if (!CFileManager::holds_recordings(place.channel_folder())) {
-        CFileManager::delete_file(place.index_path(), place.root);
+        CFileManager::delete_file(place.get_nodeidx_fname(), place.root);
     }
     return marked ? CLVT_OK : logged(CLVT_ERR_FAILED);
 }

@@ -65,8 +65,8 @@ std::vector<LocalRecord> take_stock(const StorePath& folder) {
             records.push_back(node->second);
         } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name)) {
             CLVT_WARN(
-                "file error, delete it, file_name = %s, type = %d, begin_sec = %ld, end_sec = %ld, file_size = %ld \n",
-                file.path.c_str(), record.mask, record.start, record.end, record.size);
+                "file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
+                file.path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
             CFileManager::delete_file(file.path, folder.root);
         }
     }
@@ -80,7 +80,7 @@ std::vector<LocalRecord> take_stock(const StorePath& folder) {
 std::vector<LocalRecord> rebuild_file(const StorePath& folder) {
     const std::vector<LocalRecord> records = take_stock(folder);
     if (records.empty()) {
-        CFileManager::delete_file(folder.index_path(), folder.root);
+        CFileManager::delete_file(folder.get_nodeidx_fname(), folder.root);
         return records;
     }
     // Written over the old nodes, which needs no free space when the partition has none.

@@ -7,16 +7,16 @@
 
 namespace vexo_clipvault {
 
-RecSegments CRecSegMngr::GetSegmentsOf(const LocalRecord& file, const RecSegment& range) {
+RecSegments CRecSegMngr::GetSegmentsOf(const LocalRecord& file, const RecSegment& range) const {
     RecSegments segments;
     logged(library().RecDevMan().GetRecSegInfo(file.path, segments));
     return vexo_avi::clip_segments(segments, range);
 }
 
-int CRecSegMngr::GetRecSegList(int device, int channel, const RecSegment& range, _PSS_REGSEG*& list, int& count) {
+int CRecSegMngr::GetRecSegList(int device, int channel, const RecSegment& range, _PSS_REGSEG*& list, int& count) const {
     // An anchor in front of the list owns it until it is complete.
     _PSS_REGSEG anchor{};
-    const auto release = [](_PSS_REGSEG* owner) { ReleaseRecSegList(owner->next); };
+    const auto release = [this](_PSS_REGSEG* owner) { ReleaseRecSegList(owner->next); };
     const std::unique_ptr<_PSS_REGSEG, decltype(release)> guard(&anchor, release);
 
     _PSS_REGSEG* tail = &anchor;
@@ -35,7 +35,7 @@ int CRecSegMngr::GetRecSegList(int device, int channel, const RecSegment& range,
     return CLVT_OK;
 }
 
-int CRecSegMngr::ReleaseRecSegList(_PSS_REGSEG* list) {
+int CRecSegMngr::ReleaseRecSegList(_PSS_REGSEG* list) const {
     while (list) {
         delete std::exchange(list, list->next);
     }

@@ -9,11 +9,11 @@ namespace vexo_clipvault {
 class CRecSegMngr {
 public:
     /// The file's segments that meet the range in time and type, cut to it; none when they cannot be read.
-    static RecSegments GetSegmentsOf(const LocalRecord& file, const RecSegment& range);
+    RecSegments GetSegmentsOf(const LocalRecord& file, const RecSegment& range) const;
 
     /// One node for each such segment of the channel's files, open ones too, with its lowest record type.
-    static int GetRecSegList(int device, int channel, const RecSegment& range, _PSS_REGSEG*& list, int& count);
-    static int ReleaseRecSegList(_PSS_REGSEG* list);
+    int GetRecSegList(int device, int channel, const RecSegment& range, _PSS_REGSEG*& list, int& count) const;
+    int ReleaseRecSegList(_PSS_REGSEG* list) const;
 };
 
 }  // namespace vexo_clipvault

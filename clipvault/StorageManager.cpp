@@ -40,7 +40,7 @@ void CStorageMngr::Initialize() {
 
 void CStorageMngr::Destroy() {
     m_monitor.Stop();
-    m_current = kNoDisk;
+    SetCurRecordingDisk(kNoDisk);
     m_disks.Clear();
     SetHdFullCBF(nullptr);
 }
@@ -50,8 +50,11 @@ int CStorageMngr::AddRecPartition(tagRecPartitionInfo& info) {
         return result;
     }
     CAutoMutex membership(m_membershipLock);
-    if (const auto known = GetDiskByDiskPath(info.path)) {
-        known->ChangeSettings(info);
+    if (const auto known = m_disks.Find(GetDiskIdxByDiskPath(info.path))) {
+        CAutoMutex choice(m_choiceLock);  // nothing is recycled by half of the new settings
+        known->SetRecTotalSpace(info.recordSpace);
+        known->SetRecMaxSaveHour(info.maxSaveHours);
+        known->SetRecPriority(info.priority);
     } else if (info.recordSpace == 0) {
         return logged(CLVT_ERR_ARGUMENT);
     } else {
@@ -73,7 +76,7 @@ int CStorageMngr::AddRecPartition(tagRecPartitionInfo& info) {
 
 int CStorageMngr::DelRecPartition(const std::string& mount) {
     CAutoMutex membership(m_membershipLock);
-    const auto disk = GetDiskByDiskPath(mount);
+    const auto disk = m_disks.Find(GetDiskIdxByDiskPath(mount));
     if (!disk) {
         return logged(CLVT_ERR_FAILED);
     }
@@ -87,7 +90,7 @@ int CStorageMngr::DelRecPartition(const std::string& mount) {
 }
 
 int CStorageMngr::GetRecUsedSpace(const std::string& mount, unsigned long long& used) const {
-    const auto disk = GetDiskByDiskPath(mount);
+    const auto disk = m_disks.Find(GetDiskIdxByDiskPath(mount));
     if (!disk) {
         return logged(CLVT_ERR_FAILED);
     }
@@ -111,8 +114,7 @@ int CStorageMngr::AddRecNodeInfo(int disk, const LocalRecord& record, bool newFi
 }
 
 int CStorageMngr::DelRecFile(const std::string& path) const {
-    const auto place = StorePath::parse(path);
-    const auto disk = place ? GetDiskByRecFolder(place->root) : nullptr;
+    const auto disk = m_disks.Find(GetDiskIdxByRecName(path));
     return logged(disk ? disk->DelRecFile(path) : CLVT_ERR_FAILED);
 }
 
@@ -132,12 +134,19 @@ RecordSet CStorageMngr::QueryRecFileList(const RecQuery& query) const {
 }
 
 int CStorageMngr::GetRecDateLimit(Seconds& oldest, Seconds& newest) const {
-    const std::set<std::string> days = GetRecDates(m_disks.All());
+    std::set<Seconds> days;
+    for (const auto& disk : m_disks.All()) {
+        for (const auto day : {disk->GetOldestRecDate(), disk->GetNewestRecDate()}) {
+            if (day) {
+                days.insert(*day);
+            }
+        }
+    }
     if (days.empty()) {
         return logged(CLVT_ERR_FAILED);
     }
-    oldest = StorePath::parse_day(*days.begin()).value();
-    newest = StorePath::parse_day(*days.rbegin()).value();
+    oldest = *days.begin();
+    newest = *days.rbegin();
     return CLVT_OK;
 }
 
@@ -153,26 +162,22 @@ std::uint32_t CStorageMngr::GetMonthHasRecDays(int device, Seconds start, unsign
     return mask;
 }
 
-std::set<std::string> CStorageMngr::GetRecDates(const Disks& disks) {
-    std::set<std::string> days;
-    for (const auto& disk : disks) {
-        const std::vector<std::string> own = disk->GetRecDates();
-        days.insert(own.begin(), own.end());
-    }
-    return days;
-}
-
-std::shared_ptr<CDisk> CStorageMngr::GetDiskByRecFolder(const std::string& folder) const {
+int CStorageMngr::GetDiskIdxByRecFolder(const std::string& folder) const {
     for (const auto& disk : m_disks.All()) {
         if (disk->GetRecFolder() == folder) {
-            return disk;
+            return disk->GetIndex();
         }
     }
-    return nullptr;
+    return kNoDisk;
 }
 
-std::shared_ptr<CDisk> CStorageMngr::GetDiskByDiskPath(std::string mount) const {
-    return CFileManager::file_path_valid(mount) ? GetDiskByRecFolder(StorePath::root_of(mount)) : nullptr;
+int CStorageMngr::GetDiskIdxByDiskPath(std::string mount) const {
+    return CFileManager::file_path_valid(mount) ? GetDiskIdxByRecFolder(StorePath::root_of(mount)) : kNoDisk;
+}
+
+int CStorageMngr::GetDiskIdxByRecName(const std::string& path) const {
+    const auto place = StorePath::parse(path);
+    return place ? GetDiskIdxByRecFolder(place->root) : kNoDisk;
 }
 
 }  // namespace vexo_clipvault

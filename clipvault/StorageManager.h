@@ -48,11 +48,13 @@ public:
     void DelRecByMaxSaveHour() const;
 
 private:
-    using Disks = std::vector<std::shared_ptr<CDisk>>;
+    // The slot of a partition, or kNoDisk.
+    int GetDiskIdxByRecFolder(const std::string& folder) const;
+    int GetDiskIdxByDiskPath(std::string mount) const;
+    int GetDiskIdxByRecName(const std::string& path) const;
 
-    static std::set<std::string> GetRecDates(const Disks& disks);
-    std::shared_ptr<CDisk> GetDiskByRecFolder(const std::string& folder) const;
-    std::shared_ptr<CDisk> GetDiskByDiskPath(std::string mount) const;
+    std::size_t GetRecDiskCnt() const { return m_disks.All().size(); }
+    void SetCurRecordingDisk(int disk) { m_current = disk; }
     bool IsCurRecordingDiskOk() const;
     bool NoDiskUsedForRec() const;
 
@@ -61,6 +63,7 @@ private:
     void ChangeRecordingDisk(int choice);
     void DoMonitor(bool checkFileSystem);
     bool DelOldestRecFiles() const;
+    int DelOldestRecFile(const LocalRecord& record) const;
 
     SlotTable<CDisk, kMaxPartitions> m_disks;
     CMutex m_membershipLock;  ///< held while a partition is added or removed

@@ -11,6 +11,22 @@ namespace {
 constexpr unsigned kPassesPerFileSystemCheck = 10;
 constexpr unsigned kPassesPerHousekeeping = 60;
 
+using Disks = std::vector<std::shared_ptr<CDisk>>;
+
+std::set<std::string> recorded_days(const Disks& disks) {
+    std::set<std::string> days;
+    for (const auto& disk : disks) {
+        const std::vector<std::string> own = disk->GetRecDates();
+        days.insert(own.begin(), own.end());
+    }
+    return days;
+}
+
+/// A partition books a file's size only when it is closed.
+bool is_open(const LocalRecord& record) {
+    return record.size == 0;
+}
+
 bool takes_recordings(const CDisk& disk) {
     return disk.GetRecPriority() > CLVT_PRIORITY_NEVER && !disk.IsRecFull(true);
 }
@@ -26,7 +42,7 @@ int CStorageMngr::ThreadFunc() {
         CAutoMutex choice(m_choiceLock);
         DoMonitor(m_passes % kPassesPerFileSystemCheck == 0);
     }
-    if (!m_disks.All().empty() && !IsCurRecordingDiskOk() && NoDiskUsedForRec()) {
+    if (GetRecDiskCnt() > 0 && !IsCurRecordingDiskOk() && NoDiskUsedForRec()) {
         std::lock_guard lock(m_callbackLock);
         if (m_fullCallback) {
             m_fullCallback(0);
@@ -75,7 +91,7 @@ int CStorageMngr::ChooseDisk() const {
 }
 
 void CStorageMngr::ChangeRecordingDisk(int choice) {
-    m_current = choice;
+    SetCurRecordingDisk(choice);
     // While recycling may yet make room, the open files go on.
     if (choice != kNoDisk || NoDiskUsedForRec()) {
         library().RecDevMan().SwitchAllRecFile([choice](int disk) { return disk != choice; });
@@ -90,24 +106,27 @@ bool CStorageMngr::DelOldestRecFiles() const {
                 disks.end());
     const int wanted = library().RecDevMan().GetCurRecChCnt();
     int deleted = 0;
-    for (const std::string& day : GetRecDates(disks)) {
+    for (const std::string& day : recorded_days(disks)) {
         RecordSet records;
         for (const auto& disk : disks) {
             records.merge(disk->GetRecordings(day));
         }
         for (const LocalRecord& record : records) {
             // A file that is being written goes only when it is the oldest of all, and room is still lacking.
-            const bool open = record.size == 0;
-            if (deleted == wanted || (open && deleted > 0)) {
+            if (deleted == wanted || (is_open(record) && deleted > 0)) {
                 return deleted > 0;
             }
-            if (open) {
-                library().RecDevMan().SwitchRecFileByName(record.path);
-            }
-            deleted += DelRecFileByName(record.path) == CLVT_OK;
+            deleted += DelOldestRecFile(record) == CLVT_OK;
         }
     }
     return deleted > 0;
+}
+
+int CStorageMngr::DelOldestRecFile(const LocalRecord& record) const {
+    if (is_open(record)) {
+        library().RecDevMan().SwitchRecFileByName(record.path);
+    }
+    return DelRecFileByName(record.path);
 }
 
 bool CStorageMngr::IsCurRecordingDiskOk() const {

@@ -1,6 +1,5 @@
 #include "StorePath.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,9 +24,7 @@ bool is_number(std::string_view text) {
 }
 
 std::string channel_name(int channel) {
-    char name[NAME_MAX];
-    std::snprintf(name, sizeof name, "channel%02d", channel + 1);
-    return name;
+    return formatted("channel%02d", channel + 1);
 }
 
 /// The number in a name as long as a channel folder's that begins like one.
@@ -60,7 +57,7 @@ std::string StorePath::channel_folder() const {
     return device_folder() + '/' + channel_name(channel);
 }
 
-std::string StorePath::index_path() const {
+std::string StorePath::get_nodeidx_fname() const {
     return channel_folder() + '/' + kIndexName;
 }
 
@@ -75,9 +72,7 @@ std::string StorePath::root_of(const std::string& mount) {
 
 std::string StorePath::day_name(Seconds time) {
     const tag_clvt_time_info date = CGlobalObject::gmtime_utc(time);
-    char name[NAME_MAX];
-    std::snprintf(name, sizeof name, "%04d%02d%02d", date.year, date.month, date.day);
-    return name;
+    return formatted("%04d%02d%02d", date.year, date.month, date.day);
 }
 
 std::optional<Seconds> StorePath::parse_day(const std::string& name) {

@@ -28,8 +28,10 @@ struct StorePath {
     std::string day_folder() const { return root + '/' + day; }
     std::string device_folder() const { return day_folder() + '/' + device; }
     std::string channel_folder() const;
-    std::string index_path() const;
-    std::string path() const { return channel_folder() + '/' + file; }
+    /// The path of the channel folder's index.
+    std::string get_nodeidx_fname() const;
+    std::string get_recfile_full_path(const std::string& name) const { return channel_folder() + '/' + name; }
+    std::string path() const { return get_recfile_full_path(file); }
 
     /// Whether a symbolic link between the root and the file leads somewhere else.
     bool leaves_store() const;

@@ -6,7 +6,6 @@
 
 #include "FileManager.h"
 #include "Gate.h"
-#include "RecSegManager.h"
 
 using namespace vexo_clipvault;
 
@@ -154,12 +153,12 @@ int VEXO_AviFile_GetRecSegList(int channel, long begin, long end, int recordType
         .Device(device)
         .Forward([&] {
             const RecSegment range{trans_to_rectype_mask(recordType), bounded(begin), bounded(end)};
-            return CRecSegMngr::GetRecSegList(device, channel, range, *list, *count);
+            return library().RecSegMan().GetRecSegList(device, channel, range, *list, *count);
         });
 }
 
 int VEXO_AviFile_ReleaseRecSegList(_PSS_REGSEG* list) {
-    return Gate().Argument(list).Forward([&] { return CRecSegMngr::ReleaseRecSegList(list); });
+    return Gate().Argument(list).Forward([&] { return library().RecSegMan().ReleaseRecSegList(list); });
 }
 
 int VEXO_AviFile_QueryRecFilesStart(int* query, int channel, long time, int device) {

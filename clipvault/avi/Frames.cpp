@@ -15,6 +15,7 @@ bool is_valid_head(const vexo_avi_frame_head& head) {
 /// Moves `position` forward to the next "JUNK" code.
 int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end) {
     std::array<char, 4 * kKiB> block;
+    const std::int64_t start = position;
     while (position + kPrefixSize <= end) {
         const std::int64_t got = file.read_file(position, block.data(), block.size());
         if (got < kPrefixSize) {
@@ -23,10 +24,12 @@ int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end
         const std::size_t found = std::string_view(block.data(), got).find(bytes_of(kJunk));
         if (found != std::string_view::npos) {
             position += found;
+            CLVT_WARN("fast_find_node, head_pos = %d\n", as_int(position - start));
             return CLVT_OK;
         }
         position += got - (sizeof kJunk - 1);  // the code may lie across two blocks
     }
+    CLVT_WARN("not find frame head, data_len = %d ==================\n", as_int(end - start));
     return CLVT_ERR_END_OF_FILE;
 }
 

@@ -1,6 +1,6 @@
 #include "avi/Head.h"
 
-#include <cinttypes>
+#include <array>
 #include <climits>
 
 #include "Log.h"
@@ -29,7 +29,9 @@ constexpr char kMulawSilence = '\xFF';
 constexpr std::int64_t kShortestFrameInterval = 15'000;
 constexpr std::int64_t kLongestFrameInterval = 2'000'000;
 constexpr std::int64_t kRatePerFps = 1'001'000;
-constexpr std::int64_t kRatePrecision = 10'000;
+
+/// An integer part, then four decimal digits.
+using Decimal = std::array<std::int64_t, 5>;
 
 /// A chunk's offset counts from the "movi" code to the chunk header at the end of the prefix.
 constexpr std::int64_t kOffsetOfFirstFrame = sizeof(FourCC) + offsetof(vexo_avi_frame_head, chunk);
@@ -45,6 +47,26 @@ bool is_g711(int codec) {
 
 std::uint32_t picture_size(std::uint32_t width, std::uint32_t height) {
     return width * height * kBytesPerPixel;
+}
+
+Decimal cnt_point_division(std::int64_t dividend, std::int64_t divisor) {
+    Decimal quotient{};
+    for (std::int64_t& digit : quotient) {
+        digit = dividend / divisor;
+        dividend = dividend % divisor * 10;
+    }
+    return quotient;
+}
+
+/// Each digit's share of the product is truncated by itself.
+std::int64_t cnt_point_mul(const Decimal& number, std::int64_t factor) {
+    std::int64_t product = 0;
+    std::int64_t place = 1;
+    for (const std::int64_t digit : number) {
+        product += factor * digit / place;
+        place *= 10;
+    }
+    return product;
 }
 
 template <class Format>
@@ -89,7 +111,7 @@ int check_list_hdrl(const AviOpening& opening) {
 }
 
 int check_list_movi(const CFileIO& file, AviLayout& layout) {
-    ListHeader movi{};
+    ListHeader& movi = layout.movi;
     if (const int result = read_head_record(file, layout.moviList, movi)) {
         return result;
     }
@@ -97,7 +119,6 @@ int check_list_movi(const CFileIO& file, AviLayout& layout) {
         CLVT_ERROR("list_movi: fcc = 0x%x (0x%x), fcctype = 0x%x (0x%x)!\n", movi.id, kList, movi.type, kMovi);
         return CLVT_ERR_FILE;
     }
-    layout.moviSize = movi.size;
     return CLVT_OK;
 }
 
@@ -205,21 +226,15 @@ std::string silent_audio(int codec) {
 
 std::optional<FrameRate> cnt_interval_fps(tagavi_timeval elapsed, std::int64_t frames) {
     if (frames < 1) {
-        CLVT_ERROR("fnum = %" PRId64 "\n", frames);
+        CLVT_ERROR("fnum = %d\n", as_int(frames));
         return std::nullopt;
     }
     const std::int64_t average = (elapsed.seconds * kMicrosecondsPerSecond + elapsed.microseconds) / frames;
     if (average < kShortestFrameInterval || average > kLongestFrameInterval) {
-        CLVT_WARN("avg time between two frame = %" PRId64 " us\n", average);
+        CLVT_WARN("avg time between two frame = %d us\n", as_int(average));
         return std::nullopt;
     }
-    // Long division to four decimal places. Each digit's share of the rate is truncated by itself.
-    std::int64_t rate = 0;
-    std::int64_t rest = kMicrosecondsPerSecond;
-    for (std::int64_t place = 1; place <= kRatePrecision; place *= 10) {
-        rate += kRatePerFps * (rest / average) / place;
-        rest = rest % average * 10;
-    }
+    const std::int64_t rate = cnt_point_mul(cnt_point_division(kMicrosecondsPerSecond, average), kRatePerFps);
     return FrameRate{static_cast<std::uint32_t>(average), static_cast<std::uint32_t>(rate)};
 }
 

@@ -12,12 +12,12 @@ namespace vexo_clipvault {
 /// Where things lie in one file, by default in one that the writer has just made.
 struct AviLayout {
     std::int64_t moviList = offsetof(AviHead, movi);
-    std::uint32_t moviSize = 0;
+    ListHeader movi{};  ///< as it was read there
     std::optional<std::int64_t> tables = offsetof(AviHead, payload.tables);
     std::optional<std::int64_t> audioStream = offsetof(AviHead, audio);
 
     std::int64_t first_frame() const { return moviList + sizeof(ListHeader); }
-    std::int64_t movi_end() const { return moviList + sizeof(ChunkHeader) + moviSize; }
+    std::int64_t movi_end() const { return moviList + sizeof(ChunkHeader) + movi.size; }
     /// Between the position of a frame's prefix and its offset in an index.
     std::uint32_t get_ofset_by_relpos(std::int64_t position) const;
     std::int64_t get_relpos_by_ofset(std::uint32_t offset) const;

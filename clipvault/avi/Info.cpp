@@ -25,6 +25,15 @@ int with_tables(const std::string& path, Use use) {
     return result;
 }
 
+void get_rectype_time(const RecSegments& segments, const RecSegment& range, DayMap& map) {
+    const Seconds day = day_start(range.begin);
+    for (const RecSegment& segment : vexo_avi::clip_segments(segments, range)) {
+        for (Seconds second = segment.begin - day; second < std::min(segment.end - day, kDay); ++second) {
+            map[second] = static_cast<std::uint8_t>(segment.mask);
+        }
+    }
+}
+
 }  // namespace
 
 int avi_repair_abnormal_file(const std::string& path) {
@@ -50,12 +59,7 @@ int avi_get_rectype_time(const std::string& path, const RecSegment& range, DayMa
     if (const int result = avi_get_recseg_by_name(path, segments)) {
         return result;
     }
-    const Seconds day = day_start(range.begin);
-    for (const RecSegment& segment : vexo_avi::clip_segments(segments, range)) {
-        for (Seconds second = segment.begin - day; second < std::min(segment.end - day, kDay); ++second) {
-            map[second] = static_cast<std::uint8_t>(segment.mask);
-        }
-    }
+    get_rectype_time(segments, range, map);
     return segments.empty() ? logged(CLVT_ERR_FILE) : CLVT_OK;
 }
 

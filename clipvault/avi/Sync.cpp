@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <cinttypes>
-
 #include "Log.h"
 #include "avi/Frames.h"
 #include "avi/Writer.h"
@@ -58,7 +56,11 @@ int vexo_avi_sync::restore_avi_file(const std::string& path) {
     }
     const int result = vexo_avi::check_head(repair.m_file, repair.m_layout);
     if (result == CLVT_ERR_FILE) {
-        CLVT_ERROR("file %s is invalid, len = %" PRId64 "\n", path.c_str(), repair.m_file.file_size());
+        if (const std::int64_t size = repair.m_file.file_size(); size < kHeadSize) {
+            CLVT_ERROR("file %s is invalid, len = %d\n", path.c_str(), as_int(size));
+        } else {
+            CLVT_ERROR("fcctype error: %x\n", repair.m_layout.movi.type);
+        }
         ::unlink(sideIndex.c_str());
     }
     return result != CLVT_OK ? result : repair.finish(elapsed_by_segments);
@@ -150,15 +152,8 @@ int vexo_avi_sync::merge_idx_file(const Inventory& inventory) {
 
 int vexo_avi_sync::update_avi_head(const TableBuilder& frames, tagavi_timeval elapsed, std::int64_t framesEnd,
                                    std::int64_t fileEnd) {
-    std::vector<std::pair<std::int64_t, std::int64_t>> words = {
-        {offsetof(AviHead, opening.riff.size), fileEnd - sizeof(ChunkHeader)},
-        {m_layout.moviList + offsetof(ListHeader, size), framesEnd - m_layout.moviList - sizeof(ChunkHeader)},
-        {offsetof(AviHead, opening.main.totalFrames), frames.video_frames()},
-        {offsetof(AviHead, video.header.length), frames.video_frames()},
-    };
-    if (m_layout.audioStream) {
-        words.emplace_back(*m_layout.audioStream + offsetof(AudioStream, header.length), frames.audio_frames());
-    }
+    Words words = {
+        {m_layout.moviList + offsetof(ListHeader, size), framesEnd - m_layout.moviList - sizeof(ChunkHeader)}};
     if (frames.video_frames() > 0) {
         words.emplace_back(offsetof(AviHead, opening.main.streams), frames.audio_frames() > 0 ? 2 : 1);
         if (const auto rate = vexo_avi::cnt_interval_fps(elapsed, frames.video_frames())) {
@@ -166,12 +161,32 @@ int vexo_avi_sync::update_avi_head(const TableBuilder& frames, tagavi_timeval el
             words.emplace_back(offsetof(AviHead, video.header.rate), rate->rate);
         }
     }
+    if (write_words(words) != CLVT_OK || sync_avi_file(frames, fileEnd) != CLVT_OK) {
+        return CLVT_ERR_FAILED;
+    }
+    return m_layout.tables ? m_file.write_at(*m_layout.tables, bytes_of(frames.tables())) : CLVT_OK;
+}
+
+/// The file's size and its frame counts.
+int vexo_avi_sync::sync_avi_file(const TableBuilder& frames, std::int64_t fileEnd) {
+    Words words = {
+        {offsetof(AviHead, opening.riff.size), fileEnd - sizeof(ChunkHeader)},
+        {offsetof(AviHead, opening.main.totalFrames), frames.video_frames()},
+        {offsetof(AviHead, video.header.length), frames.video_frames()},
+    };
+    if (m_layout.audioStream) {
+        words.emplace_back(*m_layout.audioStream + offsetof(AudioStream, header.length), frames.audio_frames());
+    }
+    return write_words(words);
+}
+
+int vexo_avi_sync::write_words(const Words& words) {
     for (const auto& [position, value] : words) {
         if (const int result = write_int(position, value)) {
             return result;
         }
     }
-    return m_layout.tables ? m_file.write_at(*m_layout.tables, bytes_of(frames.tables())) : CLVT_OK;
+    return CLVT_OK;
 }
 
 int vexo_avi_sync::write_int(std::int64_t position, std::int64_t value) {

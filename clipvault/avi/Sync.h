@@ -38,11 +38,15 @@ protected:
 
 private:
     struct Inventory;
+    /// Positions, and the values that belong there.
+    using Words = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
     int finish(tagavi_timeval (*elapsed)(const TableBuilder&));
     Inventory read_indexed_frames(std::int64_t fileSize) const;
     int scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const;
     int merge_idx_file(const Inventory& inventory);
+    int sync_avi_file(const TableBuilder& frames, std::int64_t fileEnd);
+    int write_words(const Words& words);
 };
 
 }  // namespace vexo_clipvault

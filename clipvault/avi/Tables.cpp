@@ -1,7 +1,5 @@
 #include "avi/Tables.h"
 
-#include <cinttypes>
-
 #include "Log.h"
 
 namespace vexo_clipvault {
@@ -93,7 +91,7 @@ int read_tables(const CFileIO& file, AviLayout& layout, StrnTables& tables) {
 RecSegments get_recseg_info(const StrnTables& tables) {
     RecSegments segments;
     if (tables.rec_seg_cnt > kMaxSegments) {
-        CLVT_ERROR("m_recseg_strn.rec_seg_cnt = %u, rec_seg_cnt = %d\n", tables.rec_seg_cnt, kMaxSegments);
+        CLVT_ERROR("m_recseg_strn.rec_seg_cnt = %d, rec_seg_cnt = %d\n", tables.rec_seg_cnt, kMaxSegments);
         return segments;
     }
     for (std::uint32_t i = 0; i < tables.rec_seg_cnt; ++i) {
@@ -102,8 +100,8 @@ RecSegments get_recseg_info(const StrnTables& tables) {
             segment.end - segment.begin <= kMaxSegmentSeconds) {
             segments.push_back(segment);
         } else {
-            CLVT_WARN("rec_seg error, i = %u, begin_sec = %" PRId64 ", end_sec = %" PRId64 " \n", i, segment.begin,
-                      segment.end);
+            CLVT_WARN("rec_seg error, i = %d, begin_sec = %d, end_sec = %d \n", i, as_int(segment.begin),
+                      as_int(segment.end));
         }
     }
     return segments;
