@@ -33,6 +33,13 @@ public:
     CCAPControlSession* operator->() const { return m_session.get(); }
     CCAPControlSession& operator*() const { return *m_session; }
 
+    /// Null, with last error 17, when the lease is empty or the session has ended since.
+    template <class Session>
+    std::shared_ptr<Session> find(std::int32_t handle) const {
+        const auto session = m_session ? m_session->sessions().find<Session>(handle) : nullptr;
+        return session ? session : failWith(U7_ERR_PARAMETER, session);
+    }
+
     /// Sends a request and waits for its answer; true for result code 0.
     bool request(const Send& send, std::uint32_t waitMs = CCAPControlSession::kAnswerWaitMs) const;
     /// The same, but it gives last error 24 rather than wait long for its turn.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "data/SharedState.h"
 #include "trellis/sdk.h"
@@ -35,12 +36,12 @@ std::int32_t deviceCall(std::int32_t failure, bool argumentsValid, Body body,
     return exported(failure, checked, site);
 }
 
-/// The first argument of the two shapes below: `userId`, or `{userId, argumentsValid}`.
+/// The first argument of the shapes below: `id`, a user ID or a handle, or `{id, argumentsValid}`.
 struct Call {
-    Call(std::int32_t userId, bool argumentsValid = true, const CallSite& site = CallSite())
-        : userId(userId), argumentsValid(argumentsValid), site(site) {}
+    Call(std::int32_t id, bool argumentsValid = true, const CallSite& site = CallSite())
+        : id(id), argumentsValid(argumentsValid), site(site) {}
 
-    std::int32_t userId;
+    std::int32_t id;
     bool argumentsValid;
     CallSite site;
 };
@@ -51,7 +52,7 @@ using Session = CCAPControlSession;
 template <class Request, class... Arguments>
 std::uint32_t requestAndWait(const Call& call, Request request, Arguments... arguments) noexcept {
     const auto body = [&] {
-        const DeviceLease device = kplGetLockByUserId(call.userId);
+        const DeviceLease device = kplGetLockByUserId(call.id);
         return device.request([&] { return (*device.*request)(arguments...); });
     };
     return deviceCall(0, call.argumentsValid, body, call.site);
@@ -61,8 +62,28 @@ std::uint32_t requestAndWait(const Call& call, Request request, Arguments... arg
 template <class Request, class... Arguments>
 std::uint32_t sendOnly(const Call& call, Request request, Arguments... arguments) noexcept {
     const auto body = [&] {
-        const DeviceLease device = kplGetLockByUserId(call.userId);
+        const DeviceLease device = kplGetLockByUserId(call.id);
         return device.sendOnly([&] { return (*device.*request)(arguments...); });
     };
     return deviceCall(0, call.argumentsValid, body, call.site);
+}
+
+/// The whole of a function that sends nothing, and gives the session of a handle to `operation`. An operation without
+/// a result succeeds.
+template <class Target, class Operation>
+std::int32_t onSession(SessionKind kind, const Call& call, Operation operation, std::int32_t failure = 0) noexcept {
+    const auto body = [&]() -> std::int32_t {
+        const DeviceLease device(kind, {call.id}, Use::Local);
+        const auto session = device.find<Target>(call.id);
+        if (!session) {
+            return failure;
+        }
+        if constexpr (std::is_void_v<decltype(operation(*session))>) {
+            operation(*session);
+            return 1;
+        } else {
+            return operation(*session);
+        }
+    };
+    return deviceCall(failure, call.argumentsValid, body, call.site);
 }

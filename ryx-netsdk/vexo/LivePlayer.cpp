@@ -9,9 +9,9 @@ constexpr double kHostSteps = 10;
 constexpr double kPlayerSteps = 16;
 
 template <class Function, class... Arguments>
-uint32_t onPlayer(const StreamCall& call, Function function, Arguments... arguments) {
+uint32_t onPlayer(const Call& call, Function function, Arguments... arguments) {
     const auto body = [&](CCAPMediaSession& stream) { return stream.callPlayer(function, arguments...); };
-    return onStream(call.handle, call.argumentsValid, body, call.site);
+    return onStream(call, body);
 }
 
 uint32_t switchSound(int32_t realHandle, int (*function)(int), const CallSite& site = CallSite()) {
@@ -35,10 +35,8 @@ uint32_t toHostScale(int value) {
 }  // namespace
 
 int32_t VEXO_NET_DVR_GetRealPlayerIndex(int32_t realHandle) {
-    const auto GetRealPlayPort = [](const DeviceLease& /*device*/, CCAPMediaSession& stream) {
-        return stream.GetPlayPort();
-    };
-    return streamCall(kNoPlayerPort, realHandle, true, Use::Local, GetRealPlayPort);
+    const auto GetRealPlayPort = [](CCAPMediaSession& stream) { return stream.GetPlayPort(); };
+    return onStream(realHandle, GetRealPlayPort, kNoPlayerPort);
 }
 
 uint32_t VEXO_NET_DVR_StartRealPlayZoom(int32_t realHandle, int32_t x, int32_t y, int32_t width, int32_t height) {
@@ -72,9 +70,8 @@ uint32_t VEXO_NET_DVR_GetPictureSize(int32_t realHandle, int32_t* width, int32_t
 uint32_t VEXO_NET_DVR_CapturePicture(int32_t realHandle, const char* path) {
     const auto CaptureBmpFile = [&](CCAPMediaSession& stream) {
         stream.callPlayer(requestCapture, path);
-        return true;
     };
-    return onStream(realHandle, path != nullptr, CaptureBmpFile);
+    return onStream({realHandle, path != nullptr}, CaptureBmpFile);
 }
 
 uint32_t VEXO_NET_DVR_SetRealPlayDelay(uint32_t first, uint32_t second, uint32_t third) {

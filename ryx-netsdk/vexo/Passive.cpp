@@ -55,11 +55,8 @@ int32_t VEXO_NET_DVR_MatrixStartPassiveDecode(int32_t userId, int32_t channel,
 uint32_t VEXO_NET_DVR_MatrixSendData(int32_t passiveHandle, const char* data, uint32_t length) {
     return deviceCall(0, isSendable(data, length), [&] {
         const DeviceLease device = kplGetUserIdByPassiveHandle(passiveHandle, Use::Local);
-        const auto stream = device ? device->sessions().find<CCAPPassiveSession>(passiveHandle) : nullptr;
-        if (!stream) {
-            return failWith(U7_ERR_PARAMETER);
-        }
-        return stream->SendPassiveData({data, length}) || failWith(U7_ERR_SEND);
+        const auto stream = device.find<CCAPPassiveSession>(passiveHandle);
+        return stream && (stream->SendPassiveData({data, length}) || failWith(U7_ERR_SEND));
     });
 }
 

@@ -103,7 +103,7 @@ bool Steering::steer() {
 
 bool Steering::findSessions() {
     return std::all_of(m_handles.begin(), m_handles.end(), [&](int32_t handle) {
-        return m_sessions.emplace_back(findPlayBack(m_device, handle)) != nullptr;
+        return m_sessions.emplace_back(m_device.find<CCAPPlayBackSession>(handle)) != nullptr;
     });
 }
 
@@ -204,7 +204,7 @@ int32_t VEXO_NET_DVR_PlayBackControlEx(VEXO_NET_DVR_PLAYBACKCONTROLREQ* request)
 int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
     return deviceCall(kUnknownSize, true, [&] {
         const DeviceLease device = kplGetUserIdByPlayBackHandles({playHandle}, Use::Request);
-        const auto session = findPlayBack(device, playHandle);
+        const auto session = device.find<CCAPPlayBackSession>(playHandle);
         if (!session) {
             return kUnknownSize;
         }

@@ -90,7 +90,8 @@ SaveFormat formatOf(uint32_t saveType) {
 }
 
 bool SetFileDownLoadParam(CCAPControlSession& device, StartResult& result, const Target& target) {
-    if (result.remoteHandle >= 0 && target.path) {
+    // An existing file is not given up for a download that cannot come.
+    if (result.remoteHandle >= 0 && result.session->IsValidSocket() && target.path) {
         const SaveFormat format = target.format.value_or(formatNamedBy(target.path).value_or(SaveFormat::Raw));
         if (!result.as<CCAPPlayBackSession>().StartRecord(target.path, format, target.limitMiB)) {
             device.OnSendPacket_StopFileDownLoadReq({result.handle()});

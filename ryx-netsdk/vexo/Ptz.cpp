@@ -8,11 +8,13 @@ constexpr uint32_t kDefaultSpeed = 8;
 
 /// sendOnly() for the channel of a live stream.
 template <class Request, class... Arguments>
-uint32_t sendForStream(const StreamCall& call, Request request, Arguments... arguments) {
-    const auto body = [&](const DeviceLease& device, const CCAPMediaSession& stream) {
-        return device.sendOnly([&] { return (*device.*request)(stream.GetChannel(), arguments...); });
+uint32_t sendForStream(const Call& call, Request request, Arguments... arguments) {
+    const auto body = [&] {
+        const DeviceLease device = kplGetUserIdByRealHandles({call.id}, Use::Request);
+        const auto stream = device.find<CCAPMediaSession>(call.id);
+        return stream && device.sendOnly([&] { return (*device.*request)(stream->GetChannel(), arguments...); });
     };
-    return streamCall(0, call.handle, call.argumentsValid, Use::Request, body, call.site);
+    return deviceCall(0, call.argumentsValid, body, call.site);
 }
 
 }  // namespace

@@ -5,15 +5,14 @@
 
 uint32_t VEXO_NET_DVR_SaveRealData(int32_t realHandle, const char* path) {
     const auto SaveRealPlayData = [&](CCAPMediaSession& stream) { return stream.saver().SaveRealData(path); };
-    return onStream(realHandle, path != nullptr, SaveRealPlayData);
+    return onStream({realHandle, path != nullptr}, SaveRealPlayData);
 }
 
 uint32_t VEXO_NET_DVR_StopSaveRealData(int32_t realHandle) {
     const auto StopSaveRealPlayData = [](CCAPMediaSession& stream) {
         stream.saver().StopSaveRealData();
-        return true;
     };
-    return onStream(realHandle, true, StopSaveRealPlayData);
+    return onStream(realHandle, StopSaveRealPlayData);
 }
 
 uint32_t VEXO_NET_DVR_SetFileRoot(const char* firstRoot, const char* secondRoot) {
@@ -31,15 +30,17 @@ uint32_t VEXO_NET_DVR_SetFileType(uint32_t type) {
 }
 
 uint32_t VEXO_NET_DVR_SaveRealDataV2(int32_t realHandle, uint32_t limitMiB) {
-    const auto SaveRealPlayDataV2 = [&](const DeviceLease& device, CCAPMediaSession& stream) {
-        return stream.saver().SaveRealDataV2(device->serialNumber(), limitMiB);
+    const auto SaveRealPlayDataV2 = [&] {
+        const DeviceLease device = kplGetUserIdByRealHandles({realHandle}, Use::Local);
+        const auto stream = device.find<CCAPMediaSession>(realHandle);
+        return stream && stream->saver().SaveRealDataV2(device->serialNumber(), limitMiB);
     };
-    return streamCall(0, realHandle, true, Use::Local, SaveRealPlayDataV2);
+    return deviceCall(0, true, SaveRealPlayDataV2);
 }
 
 uint32_t VEXO_NET_DVR_StopSaveRealDataV2(int32_t realHandle) {
     const auto StopSaveRealPlayDataV2 = [](CCAPMediaSession& stream) { return stream.saver().StopSaveRealDataV2(); };
-    return onStream(realHandle, true, StopSaveRealPlayDataV2);
+    return onStream(realHandle, StopSaveRealPlayDataV2);
 }
 
 int32_t VEXO_NET_DVR_SaveAviFile(const char* path) {

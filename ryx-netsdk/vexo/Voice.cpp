@@ -13,10 +13,6 @@ DeviceLease kplGetUserIdByVoiceMRHandle(int32_t handle, Use use = Use::Request) 
     return {SessionKind::VoiceMR, {handle}, use};
 }
 
-std::shared_ptr<CCAPVoiceSession> voiceOf(const DeviceLease& device, int32_t handle) {
-    return device ? device->sessions().find<CCAPVoiceSession>(handle) : nullptr;
-}
-
 int32_t startVoice(int32_t userId, bool (Session::*request)(StartResult&), uint32_t channel, uint8_t audioType,
                    VEXO_VOICE_CALLBACK callback, void* user) {
     const VEXO_NET_DVR_VOICECFG config{audioType, {}};
@@ -57,22 +53,19 @@ int32_t VEXO_NET_DVR_StartVoiceCom_MR_V2(int32_t userId, uint32_t channel, VEXO_
 
 uint32_t VEXO_NET_DVR_VoiceComSendData(int32_t voiceMRHandle, const char* data, uint32_t length) {
     return deviceCall(0, data && length != 0, [&] {
-        const auto voice = voiceOf(kplGetUserIdByVoiceMRHandle(voiceMRHandle, Use::Local), voiceMRHandle);
-        if (!voice) {
-            return failWith(U7_ERR_PARAMETER);
-        }
-        return voice->SendVoiceData(data, length) || failWith(U7_ERR_SEND);
+        const auto voice = kplGetUserIdByVoiceMRHandle(voiceMRHandle, Use::Local).find<CCAPVoiceSession>(voiceMRHandle);
+        return voice && (voice->SendVoiceData(data, length) || failWith(U7_ERR_SEND));
     });
 }
 
 uint32_t VEXO_NET_DVR_SetVoiceComClientVolume(int32_t voiceHandle, uint16_t volume) {
     return deviceCall(0, true, [&] {
-        auto voice = voiceOf(kplGetUserIdByVoiceHandle(voiceHandle, Use::Local), voiceHandle);
+        auto voice = kplGetUserIdByVoiceHandle(voiceHandle, Use::Local).find<CCAPVoiceSession>(voiceHandle);
         if (!voice) {
-            voice = voiceOf(kplGetUserIdByVoiceMRHandle(voiceHandle, Use::Local), voiceHandle);
+            voice = kplGetUserIdByVoiceMRHandle(voiceHandle, Use::Local).find<CCAPVoiceSession>(voiceHandle);
         }
         if (!voice) {
-            return failWith(U7_ERR_PARAMETER);
+            return false;
         }
         voice->SetVoiceVolume(volume);
         setLastError(U7_ERR_NONE);

@@ -129,7 +129,7 @@ TEST_P(DownloadByServerVersion, FoundRecordingRollsOverAtKeyFramesWhileAnotherPl
         SCOPED_TRACE(part.stem);
         const Frames expected(frames.begin() + part.first, frames.begin() + part.end);
         EXPECT_TRUE(readFile(out / part.h264) == joinedData(expected));
-        EXPECT_TRUE(readFile(out / (part.stem + ".u7")) == kRawFileHeader + joinedBytes(expected));
+        EXPECT_TRUE(readFile(out / (part.stem + ".u7")) == rawFileOf(expected));
         EXPECT_EQ(decodedPictures(out / (part.stem + ".avi")),
                   Names(pictures.begin() + part.first, pictures.begin() + part.end));
     }
@@ -144,6 +144,7 @@ protected:
     }
 
     FrameSource source{kBeginSeconds};
+    FrameSource lastSecond{kBeginSeconds + 20};
 };
 
 TEST_F(Download, ByNameAsksForTheNamesChannelAndKeepsItsHandleUntilStopped) {
@@ -166,7 +167,7 @@ TEST_F(Download, ByNameAsksForTheNamesChannelAndKeepsItsHandleUntilStopped) {
     }
     EXPECT_EQ(recorder.journal().last(0x1008).print(),
               R"(<PARAMETERS><ND0 CH="2" BTM="20240229235950" ETM="20240301000010"/></PARAMETERS>)");
-    const std::string raw = kRawFileHeader + joinedBytes({frames.begin() + 2, frames.end()});
+    const std::string raw = rawFileOf({frames.begin() + 2, frames.end()});
     EXPECT_EQ(readFile(inside + "/a.h264"), "keynext");
     EXPECT_EQ(readFile(inside + "/b"), raw);
     EXPECT_EQ(readFile(inside + "/c.h264"), raw);
@@ -196,11 +197,16 @@ TEST_F(Download, ARefusalLeavesAnExistingFileAlone) {
     const std::string path = folder / "precious.u7";
     writeFile(path, "footage");
     EXPECT_EQ(download(path), -1) << "no such recording";
-    recorder.script(0x1008, sim::Script().refuse(sim::kNoRight).asType(0x1005));
+    recorder.script(0x1008, sim::Script().refuse(sim::kNoRight).asType(0x1005).once());
     EXPECT_EQ(download(path), -1);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 2u);
     EXPECT_EQ(U7_NET_DVR_GetFileByTime(user, kFirstChannel - 1, &kBegin, &kEnd, path.c_str()), -1);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 8u);
+
+    acceptByHand();
+    recorder.refuseConnections(sim::Port::Data);
+    EXPECT_EQ(U7_NET_DVR_GetDownloadPos(download(path)), 200);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 7u);
     EXPECT_EQ(readFile(path), "footage");
 }
 
@@ -224,15 +230,59 @@ TEST_F(Download, AFullDiskIsNotReportedAsSuccess) {
 
 TEST_F(Download, AStreamThatBreaksOffInsideAFrameIsNotReportedAsSuccess) {
     acceptByHand();
-    const Frames frames = source.madeUp(2);
-    const std::int32_t handle = download(folder / "a.u7");
+    const Frames frames = lastSecond.madeUp(2);
+    for (const std::size_t cut : {6, 500}) {
+        const std::int32_t handle = download(folder / "a.u7");
+        const auto connection = link();
+        connection->send(framed(frames[0]) + framed(frames[1]).substr(0, cut));
+        connection->finish();
+        ASSERT_TRUE(reaches(handle, 200)) << cut;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 9u);
+        EXPECT_EQ(readFile(folder / "a.u7"), kRawFileHeader + frames[0].bytes());
+        EXPECT_TRUE(U7_NET_DVR_StopGetFile(handle));
+    }
+}
+
+TEST_F(Download, IsCompleteOnlyWhenTheDeviceFallsSilentBehindAWholeFrame) {
+    acceptByHand();
+    const Frames frames = lastSecond.madeUp(2, 100);
+    const std::int32_t whole = download(folder / "whole.u7");
+    const auto wholeLink = link();
+    const std::int32_t stalled = download(folder / "stalled.u7");
+    const auto stalledLink = link();
+
+    wholeLink->send(framed(frames[0]));
+    ASSERT_TRUE(reaches(whole, 99));
+    wholeLink->send(framed(frames[1]));
+    stalledLink->send(framed(frames[0]) + framed(frames[1]).substr(0, 50));
+    ASSERT_TRUE(reaches(whole, 100));
+    EXPECT_EQ(readFile(folder / "whole.u7"), rawFileOf(frames));
+    ASSERT_TRUE(reaches(stalled, 200));
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 10u);
+
+    stalledLink->send(framed(frames[1]).substr(50));
+    stalledLink->finish();
+    ASSERT_TRUE(reaches(stalled, 100));
+    EXPECT_EQ(readFile(folder / "stalled.u7"), rawFileOf(frames));
+}
+
+TEST_F(Download, AnAviFileRollsOverBeforeTheFormatIsFullWhateverTheLimit) {
+    acceptByHand();
+    const Frames frames = FrameSource(kBeginSeconds + 2).encoded(30);
+    const std::string first = folder / "a.avi";
+    const std::int32_t handle = U7_NET_DVR_GetFileByTimeV3(user, kFirstChannel, &kBegin, &kEnd, first.c_str(), 3, 4096);
     const auto connection = link();
-    connection->send(framed(frames[0]) + framed(frames[1]).substr(0, 500));
+    connection->send(framed(frames[0]));
+    ASSERT_TRUE(reaches(handle, 10));
+
+    // A hole stands in for the footage.
+    std::filesystem::resize_file(first, 1900u << 20);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        connection->send(framed(frames[i]));
+    }
     connection->finish();
-    ASSERT_TRUE(reaches(handle, 200));
-    EXPECT_EQ(U7_NET_DVR_GetLastError(), 9u);
-    EXPECT_EQ(readFile(folder / "a.u7"), kRawFileHeader + frames[0].bytes());
-    EXPECT_TRUE(U7_NET_DVR_StopGetFile(handle));
+    ASSERT_TRUE(reaches(handle, 100));
+    EXPECT_EQ(decodedPictures(folder / "a1.avi").size(), 5u);
 }
 
 }  // namespace

@@ -18,14 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kKiB = 1024;
 
-std::string rawFileOf(const Frames& frames) {
-    std::string bytes = kRawFileHeader;
-    for (const Frame& frame : frames) {
-        bytes += frame.bytes();
-    }
-    return bytes;
-}
-
 class LiveSaving : public LiveTest {
 protected:
     using LiveTest::LiveTest;
@@ -174,7 +166,7 @@ TEST_F(LiveSmallDisk, TheOldestFinishedFilesGoAndNothingElse) {
         return;
     }
     ASSERT_EQ(mount("tmpfs", folder.path().c_str(), "tmpfs", 0, "size=8m"), 0);
-    record(0);
+    const int32_t stream = record(0);
     feed(camera.madeUp(4, 256 * kKiB, 1));
     letTheManagerRun();
     const std::vector<std::string> names = files();
@@ -192,6 +184,18 @@ TEST_F(LiveSmallDisk, TheOldestFinishedFilesGoAndNothingElse) {
     leaveFree(1024 * kKiB, "ballast");
     awaitGone(names[2]);
     EXPECT_THAT(files(), testing::UnorderedElementsAre("ballast", foreign, names[3]));
+
+    // Deleting from another disk would make no room on this one.
+    const TempDir otherDisk;
+    fs::create_directory_symlink(otherDisk.path(), folder / "linked");
+    U7_NET_DVR_StopSaveRealDataV2(stream);
+    U7_NET_DVR_SetFileRoot(folder.path().c_str(), "linked");
+    U7_NET_DVR_SaveRealDataV2(stream, 0);
+    feed(camera.madeUp(3, kKiB, 1));
+    letTheManagerRun();
+    EXPECT_EQ(std::count_if(fs::recursive_directory_iterator(otherDisk.path()), {},
+                            [](const auto& entry) { return entry.is_regular_file(); }),
+              3);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Playing recordings back: what reaches the host, and when a playback ends.
+#include <pthread.h>
+
 #include "RecordingsTest.h"
 
 namespace {
@@ -37,7 +39,7 @@ TEST_F(PlayBack, OnlySoundFramesFromTheFirstKeyFrameOnReachCallbackAndFile) {
         EXPECT_EQ(call.handle, handle);
         EXPECT_TRUE(std::pair(call.type, call.bytes) == expected[i]) << i;
     }
-    EXPECT_TRUE(readFile(folder / "a.MP4") == kRawFileHeader + joinedBytes({key, one, two, last}));
+    EXPECT_TRUE(readFile(folder / "a.MP4") == rawFileOf({key, one, two, last}));
 
     EXPECT_FALSE(U7_NET_DVR_PlayBackSaveData(handle, (folder / "missing/a.u7").c_str()));
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 34u);
@@ -266,9 +268,27 @@ TEST_P(PlayBackOfSeveralChannels, FramesComeWithTheirChannels) {
 TEST_P(PlayBackOfSeveralChannels, RefusalsHaveTheirOwnErrors) {
     EXPECT_EQ(start(), -1);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 35u);
+
+    recorder.on(0x3042, [](sim::Exchange& exchange) { exchange.parameters().set("Handle", 7); });
+    recorder.refuseConnections(sim::Port::Data);
+    EXPECT_EQ(start(), -1);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 7u);
+
     recorder.refuse(0x3042, sim::kNoRight);
     EXPECT_EQ(start(), -1);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 10u);
+}
+
+TEST_P(PlayBackOfSeveralChannels, FailsWhenTheSystemHasNoThreadForIt) {
+    recorder.on(0x3042, [](sim::Exchange& exchange) { exchange.parameters().set("Handle", 7); });
+    pthread_attr_t usual, impossible;
+    pthread_getattr_default_np(&usual);
+    pthread_attr_init(&impossible);
+    pthread_attr_setstacksize(&impossible, std::size_t{1} << 60);
+    pthread_setattr_default_np(&impossible);
+    EXPECT_EQ(start(), -1);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 28u);
+    pthread_setattr_default_np(&usual);
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerVersion, PlayBackOfSeveralChannels, testing::Values(0, 1));

@@ -13,14 +13,6 @@ sim::Options optionsFor(int firstChannel, int serverVersion, int playbackVersion
 
 }  // namespace
 
-std::string joinedBytes(const Frames& frames) {
-    std::string bytes;
-    for (const Frame& frame : frames) {
-        bytes += frame.bytes();
-    }
-    return bytes;
-}
-
 RecordingsTest::RecordingsTest(int serverVersion, int playbackVersion)
     : SdkTest(optionsFor(kFirstChannel, serverVersion, playbackVersion)) {
     s_current = this;

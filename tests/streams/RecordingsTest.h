@@ -9,9 +9,6 @@
 
 namespace test {
 
-/// The frames with their headers, end to end.
-std::string joinedBytes(const Frames& frames);
-
 /// The recorder's first channel is 33.
 class RecordingsTest : public SdkTest {
 protected:

@@ -101,9 +101,13 @@ TRELLIS_TWIN(StopGetFile, 1);
 
 /* ---- For a playback or a download ---- */
 
-/* These two are the same. The position is 100 also once the device has closed the connection or, unless paused, has
- * sent nothing for five seconds. It is VEXO_POSITION_ERROR for an unknown handle, for a stream that broke off
- * (U7_ERR_RECEIVE) and for a download that could not be written (U7_ERR_WRITE_FILE). */
+/* These two are the same. The position is 100 once the device has closed the connection or, unless paused, has sent
+ * nothing for five seconds. A playback also reads 100 in its last second; a download stays at 99 there, so that it can
+ * be stopped at 100 without loss. Stop it before opening an AVI file, which may lack its index until then.
+ *
+ * The position is VEXO_POSITION_ERROR for an unknown handle, for a data connection that could not be made
+ * (U7_ERR_CONNECT), broke off (U7_ERR_RECEIVE) or is silent in the middle of a frame (U7_ERR_TIMEOUT), and for a
+ * download that could not be written (U7_ERR_WRITE_FILE). */
 TRELLIS_API int32_t U7_NET_DVR_GetPlayBackPos(int32_t playHandle);
 TRELLIS_TWIN(GetPlayBackPos, 1);
 TRELLIS_API int32_t U7_NET_DVR_GetDownloadPos(int32_t downloadHandle);

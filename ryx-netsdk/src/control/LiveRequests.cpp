@@ -72,7 +72,7 @@ bool CCAPControlSession::OnSendPacket_StopStreamReq(const std::vector<std::int32
             stopSession(stream);
         }
     }
-    return OnSendPacket_StopStreamV2Req(remoteHandles);
+    return !remoteHandles.empty() && OnSendPacket_StopStreamV2Req(remoteHandles);
 }
 
 bool CCAPControlSession::OnSendPacket_StopStreamV2Req(const std::vector<std::int32_t>& remoteHandles) {

@@ -17,22 +17,11 @@ constexpr int kPassesWithoutPacket = 2;
 constexpr auto kRestartPause = 500ms;
 
 constexpr unsigned kLiveOpenMode = 2;
-constexpr unsigned kPlayerBufferSize = 0x200000;
-constexpr unsigned kPlayerBuffers = 100;
 constexpr int kPlayerTries = 4;
-constexpr auto kPlayerPause = 4ms;
 
 bool hostOwnsFrames() {
     return g_iVexoClientRealPlayDataProcessModel == VEXO_PROCESS_BY_HOST;
 }
-
-// A copy, because whoever is given it may write to it.
-struct FileHeaderCopy {
-    std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(&header); }
-
-    static constexpr std::uint32_t kSize = sizeof(StreamFileHeader);
-    StreamFileHeader header = g_struVexoClientFileHeader;
-};
 
 std::optional<std::string> addressText(const char* text) {
     return text ? std::optional(std::string(text, strnlen(text, VEXO_IPV4_LEN - 1))) : std::nullopt;
@@ -58,7 +47,7 @@ CCAPMediaSession::CCAPMediaSession(std::int32_t userId, int playPort, const VEXO
     SetRealDataCallBack(request.fnRealData, request.pUser);
     if (m_playerOpened) {
         U7_MP4Play_SetStreamOpenMode(playPort, kLiveOpenMode);
-        U7_MP4Play_OpenStream(playPort, FileHeaderCopy().bytes(), FileHeaderCopy::kSize, kPlayerBufferSize);
+        openPlayerStream(playPort);
         U7_MP4Play_SetDisplayCallBack(playPort, kpl_vexo_display_callback);
         U7_MP4Play_Play(playPort, request.struPlayWnd);
         U7_MP4Play_SetPlayerBufNumber(playPort, kPlayerBuffers);
@@ -238,7 +227,7 @@ void CCAPMediaSession::inputAudio(LiveFrame& frame) {
 
 void CCAPMediaSession::feedPlayer(const LiveFrame& frame) {
     for (int tries = 0; tries < kPlayerTries && m_playPort != kNoPlayerPort; ++tries) {
-        if (callPlayer(U7_MP4Play_InputData, frame.bytes, frame.size) || !Worker::pause(kPlayerPause)) {
+        if (callPlayer(U7_MP4Play_InputData, frame.bytes, frame.size) || !Worker::pause(kPlayerRetryPause)) {
             return;
         }
     }

@@ -1,17 +1,17 @@
 #include "data/CCAPPlayBackSession.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "trellis/player.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr std::uint32_t kFirstBitRate = 102400;
 constexpr std::uint32_t kFirstFrameRate = 25;
 constexpr int kSilentSecondsToEnd = 5;
-constexpr auto kPlayerRetryPause = 4ms;
+// In place of the progress, while the device is silent in the middle of a frame.
+constexpr int kStalled = -1;
 constexpr int kMsPerSecond = 1000;
 
 }  // namespace
@@ -44,13 +44,21 @@ void CCAPPlayBackSession::OnStopped() {
 
 // ---- Receiving ----
 
+void CCAPPlayBackSession::CanReceive() {
+    if (!IsValidSocket()) {
+        m_failure = U7_ERR_CONNECT;
+    }
+    m_canReceive = true;
+}
+
 void CCAPPlayBackSession::OnReceive() {
     const FrameReader::Status status = m_backlog ? FrameReader::Status::Received : m_reader.receive(*connection());
     if (status == FrameReader::Status::Received) {
         m_silentTicks = 0;
         ExtractData();
     } else if (status != FrameReader::Status::NothingYet) {
-        endStream(status == FrameReader::Status::Closed && !m_reader.isInsideFrame());
+        // A device may close with a reset, so that is no failure once the last second has come.
+        endStream(!m_reader.isInsideFrame() && (status == FrameReader::Status::Closed || m_inLastSecond));
     }
 }
 
@@ -70,8 +78,16 @@ void CCAPPlayBackSession::OnDetectTime() {
     if (!IsReceive() || !IsValidSocket()) {
         m_silentTicks = 0;
     } else if (m_silentTicks++ == kSilentSecondsToEnd) {
-        m_progress = PlaySpan::kComplete;
+        noteSilence();
     }
+}
+
+// The files stay open, in case the device was only held up.
+void CCAPPlayBackSession::noteSilence() {
+    const std::lock_guard lock(m_saveLock);
+    m_files.flush();
+    noteFailedFiles();
+    m_progress = m_reader.isInsideFrame() ? kStalled : PlaySpan::kComplete;
 }
 
 // The files are complete before the position says so.
@@ -80,7 +96,7 @@ void CCAPPlayBackSession::endStream(bool whole) {
     StopRecord();
     if (whole) {
         m_progress = PlaySpan::kComplete;
-    } else if (m_progress < PlaySpan::kComplete) {
+    } else {
         m_failure = U7_ERR_RECEIVE;
     }
 }
@@ -96,19 +112,25 @@ void CCAPPlayBackSession::InputData(const CapFrame& frame) {
         deliver(piece);
         if (piece.isVideo()) {
             m_rates.countFrame(piece.size());
-            m_span.SetPlayBackCurTime(shownSeconds(piece.header().seconds));
-            m_progress = m_span.percentDone();
+            noteTime(piece.header().seconds);
         }
     });
+}
+
+void CCAPPlayBackSession::noteTime(std::int64_t frameSeconds) {
+    m_span.SetPlayBackCurTime(shownSeconds(frameSeconds));
+    const int percent = m_span.percentDone();
+    m_inLastSecond = percent == PlaySpan::kComplete;
+    // A host stops a download that reads complete, and the last second has more frames than its first.
+    m_progress = m_download ? std::min(percent, PlaySpan::kComplete - 1) : percent;
 }
 
 void CCAPPlayBackSession::deliver(const FrameView& frame) {
     if (!m_keyFrameDelivered && frame.isKey()) {
         m_keyFrameDelivered = true;
-        StreamFileHeader header = g_struVexoClientFileHeader;
         VEXO_NET_DVR_PLAYBACKINFO info{};
         info.dwFrameType = VEXO_FRAME_TYPE_FILE_HEADER;
-        callBack(VEXO_DATA_FILE_HEADER, reinterpret_cast<std::uint8_t*>(&header), sizeof header, info);
+        callBack(VEXO_DATA_FILE_HEADER, FileHeaderCopy().bytes(), FileHeaderCopy::kSize, info);
     }
     if (m_keyFrameDelivered) {
         callBack(frame.isVideo() ? VEXO_DATA_VIDEO : VEXO_DATA_AUDIO, frame.bytes(), frame.size(),
@@ -201,6 +223,8 @@ std::int64_t CCAPPlayBackSession::shownSeconds(std::int64_t otherwise) const {
 int CCAPPlayBackSession::GetDownloadPosition() const {
     // In this order, because a failure is noted before the progress that it spoils.
     const int progress = m_progress;
-    const U7_NET_DVR_ERROR failure = m_failure;
-    return failure == U7_ERR_NONE ? progress : failWith<int>(failure, VEXO_POSITION_ERROR);
+    if (const U7_NET_DVR_ERROR failure = m_failure) {
+        return failWith<int>(failure, VEXO_POSITION_ERROR);
+    }
+    return progress == kStalled ? failWith<int>(U7_ERR_TIMEOUT, VEXO_POSITION_ERROR) : progress;
 }

@@ -20,7 +20,7 @@ public:
     CCAPPlayBackSession(std::int32_t userId, const VEXO_NET_DVR_FILEDOWNLOADREQ& request);
 
     /// Nothing is read before this, so that a download's file can be opened first.
-    void CanReceive() { m_canReceive = true; }
+    void CanReceive();
     bool IsReceive() const override { return m_canReceive && !m_player.isPaused(); }
     bool hasBacklog() const override { return m_backlog; }
     void OnReceive() override;
@@ -41,7 +41,8 @@ public:
     void PlayBackControl(const PLAYBACKCONTROL& control, const VEXO_NET_DVR_PLAYBACKOUTPARAM& output);
     void CaptureFile(const char* path) const { requestCapture(m_player.GetPlayBackPort(), path); }
 
-    /// In percent; VEXO_POSITION_ERROR, with the last error set, once something has been lost.
+    /// In percent; VEXO_POSITION_ERROR, with the last error set, while something is missing. A download is complete
+    /// only when its stream has ended.
     int GetDownloadPosition() const;
     VEXO_NET_DVR_TIME GetPlayBackOsdTime() const { return m_span.timeAt(shownSeconds(m_span.current())); }
     /// The begin that was asked for, or the time at which the playback was last slowed down.
@@ -64,6 +65,8 @@ private:
     void save(const FrameView& frame);
     void deliver(const FrameView& frame);
     void callBack(VEXO_DATA_TYPE type, std::uint8_t* bytes, std::uint32_t size, VEXO_NET_DVR_PLAYBACKINFO info);
+    void noteTime(std::int64_t frameSeconds);
+    void noteSilence();
     void endStream(bool whole);
     void noteFailedFiles();
     std::optional<std::int32_t> query(std::uint32_t command) const;
@@ -92,5 +95,6 @@ private:
     FrameReader m_reader{kMaxRecordedFrame};
     bool m_backlog = false;  ///< a pause has left frames in the reader
     bool m_keyFrameDelivered = false;
+    bool m_inLastSecond = false;
     int m_silentTicks = 0;
 };

@@ -1,8 +1,9 @@
 #include "data/CCAPPlayBackSession_V2.h"
 
-namespace {
+#include "data/PlayerPorts.h"
+#include "data/Transfer.h"
 
-constexpr int kPassMs = 1000;
+namespace {
 
 // What the spare bytes of a CAP frame's head hold.
 enum Extra { kChannelIndex, kTag };
@@ -10,18 +11,7 @@ enum Extra { kChannelIndex, kTag };
 }  // namespace
 
 void CCAPPlayBackSession_V2::MainProc() {
-    const ConnectionPtr source = connection();
-    FrameReader reader(kMaxRecordedFrame);
-    while (Worker::shouldRun() && source->isUp()) {
-        const FrameReader::Status status =
-            source->CanRead(kPassMs) ? reader.receive(*source) : FrameReader::Status::NothingYet;
-        if (status != FrameReader::Status::Received && status != FrameReader::Status::NothingYet) {
-            break;
-        }
-        while (const auto frame = reader.next()) {
-            InputData(*frame);
-        }
-    }
+    receiveFrames(*connection(), kMaxRecordedFrame, [this](const CapFrame& frame) { InputData(frame); });
     Close();
 }
 
@@ -33,8 +23,7 @@ void CCAPPlayBackSession_V2::InputData(const CapFrame& frame) {
     forEachPiece(frame, [&](const FrameView& piece) {
         if (!m_keyFrameDelivered && piece.isKey()) {
             m_keyFrameDelivered = true;
-            StreamFileHeader header = g_struVexoClientFileHeader;
-            callBack(VEXO_DATA_FILE_HEADER, reinterpret_cast<std::uint8_t*>(&header), sizeof header);
+            callBack(VEXO_DATA_FILE_HEADER, FileHeaderCopy().bytes(), FileHeaderCopy::kSize);
         }
         if (m_keyFrameDelivered || !piece.isVideo()) {
             callBack(piece.isVideo() ? VEXO_DATA_VIDEO : VEXO_DATA_AUDIO, piece.bytes(), piece.size());

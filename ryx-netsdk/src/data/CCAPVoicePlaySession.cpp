@@ -2,14 +2,13 @@
 
 #include <cstring>
 
-#include "data/Worker.h"
+#include "data/Transfer.h"
 #include "trellis/player.h"
 #include "trellis/sdk/voice.h"
 
 namespace {
 
 constexpr std::size_t kMaxFrame = 8192;
-constexpr int kPassMs = 1000;
 constexpr std::size_t kPlayerBlock = 320;  // 40 ms of G.711
 
 // For debugging. It is written only where the working directory has a folder named "c:".
@@ -35,15 +34,7 @@ int CCAPVoicePlaySession::SetVolume(std::uint16_t volume) {
 }
 
 void CCAPVoicePlaySession::MainProc(Connection& link) {
-    FrameReader frames(kMaxFrame);
-    while (Worker::shouldRun() && link.isUp()) {
-        if (link.CanRead(kPassMs) && !FrameReader::goesOn(frames.receive(link))) {
-            return;
-        }
-        while (const auto frame = frames.next()) {
-            AudioDataProc(*frame);
-        }
-    }
+    receiveFrames(link, kMaxFrame, [this](const CapFrame& frame) { AudioDataProc(frame); });
 }
 
 void CCAPVoicePlaySession::AudioDataProc(const CapFrame& frame) {

@@ -100,6 +100,10 @@ std::optional<CapFrame> FrameReader::next() {
     return std::nullopt;
 }
 
+bool FrameReader::isInsideFrame() const {
+    return m_end - m_scan >= kFrameCodeSize && isCode(&m_buffer[m_scan], vexostxCode);
+}
+
 int kpl_client_vexo_find_stxcode_v2(const std::uint8_t* buffer, int length, const std::uint8_t* code,
                                     int /*codeLength*/, int& offset) {
     return kpl_vexo_find_stxcode(buffer, length, code, kFrameCodeSize, offset);

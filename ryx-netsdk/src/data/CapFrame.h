@@ -63,7 +63,7 @@ public:
 
     std::optional<CapFrame> next();
     /// Once next() has given nothing: whether a frame has begun whose end is still to come.
-    bool isInsideFrame() const { return m_end - m_scan >= sizeof(CapFrameHead); }
+    bool isInsideFrame() const;
 
 private:
     std::size_t makeRoom();

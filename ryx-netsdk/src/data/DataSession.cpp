@@ -1,5 +1,7 @@
 #include "data/DataSession.h"
 
+#include <system_error>
+
 void DataSession::SetSocket(ConnectionPtr connection) {
     const std::lock_guard lock(m_retireMutex);
     if (connection && !isRetired()) {
@@ -15,7 +17,11 @@ bool DataSession::StartThread() {
     if (isRetired()) {
         return false;
     }
-    m_thread.start([self = shared_from_this()] { self->MainProc(); });
+    try {
+        m_thread.start([self = shared_from_this()] { self->MainProc(); });
+    } catch (const std::system_error&) {
+        return failWith(U7_ERR_NO_RESOURCE);
+    }
     return true;
 }
 

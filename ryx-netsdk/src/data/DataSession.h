@@ -31,7 +31,7 @@ public:
     // One run of the session. A restart begins another. Neither of the first two does anything after retire().
 
     virtual void SetSocket(ConnectionPtr connection);
-    /// Runs MainProc() on the session's thread, which keeps the session alive.
+    /// Runs MainProc() on the session's thread, which keeps the session alive. Last error 28 when the system has none.
     bool StartThread();
     /// Clears the run flag and ends the connection, without waiting.
     virtual void ShutDown();

@@ -12,6 +12,12 @@ constexpr unsigned long long kLeastFreeKiB = 4096;
 // Never destroyed, as the process may end without a Cleanup.
 std::shared_ptr<DiskContext>& g_lpDiskContext = *new std::shared_ptr<DiskContext>;
 
+bool isShortOfRoom(const std::string& path) {
+    unsigned long long total = 0;
+    unsigned long long free = 0;
+    return vexo_get_diskfree(path.c_str(), &total, &free) && free < kLeastFreeKiB;
+}
+
 }  // namespace
 
 std::shared_ptr<DiskContext> kpl_vexo_get_diskcontent() {
@@ -52,12 +58,11 @@ std::string DiskContext::takeOldest() {
 
 void DiskContext::kplDiskManagerThread() {
     while (Worker::pause(kPassPause)) {
-        unsigned long long total = 0;
-        unsigned long long free = 0;
-        if (!vexo_get_diskfree(m_firstRoot.c_str(), &total, &free) || free >= kLeastFreeKiB) {
+        if (!isShortOfRoom(m_firstRoot)) {
             continue;
         }
-        if (const std::string path = takeOldest(); !path.empty()) {
+        // A file may lie on another disk, below a link or an earlier root, where deleting it would gain nothing.
+        if (const std::string path = takeOldest(); !path.empty() && isShortOfRoom(path)) {
             unlink(path.c_str());
         }
     }

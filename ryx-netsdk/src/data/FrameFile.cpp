@@ -9,7 +9,7 @@
 namespace {
 
 constexpr std::uint64_t kMiB = 1024 * 1024;
-// An AVI file ends at 2 GiB, with its own headers and index, and must still take the frames up to the next key frame.
+// An AVI file ends at 2 GiB, and must still take the frames up to the next key frame, and its index.
 constexpr std::uint64_t kAviLimit = 1900 * kMiB;
 
 void removeIfEmpty(const std::string& path) {
@@ -82,6 +82,12 @@ void FrameFile::write(const FrameView& frame) {
     }
 }
 
+void FrameFile::flush() {
+    if (isOpen() && m_format != SaveFormat::Avi && !m_file.Flush()) {
+        m_failed = true;
+    }
+}
+
 bool FrameFile::store(const FrameView& frame) {
     if (m_format == SaveFormat::Raw) {
         return append(frame.bytes(), frame.size());
@@ -94,7 +100,8 @@ bool FrameFile::store(const FrameView& frame) {
         SESSION_LOG("[%s:%d:%s] AviFile SaveInput[%d]\n", result);
     }
     m_outOfRoom = m_outOfRoom || result == CLVT_ERR_NO_ROOM;
-    m_failed = m_failed || result == CLVT_ERR_FAILED;
+    // A key frame that finds no room begins the next file.
+    m_failed = m_failed || result == CLVT_ERR_FAILED || (result == CLVT_ERR_NO_ROOM && !frame.isKey());
     return result == CLVT_OK;
 }
 
@@ -106,5 +113,12 @@ bool FrameFile::append(const void* bytes, std::size_t size) {
 
 bool FrameFile::isFull(std::uint32_t limitMiB, Counting counting) const {
     const std::uint64_t counted = counting == Counting::Everything ? m_bytes : m_videoBytes;
-    return counted >= limitMiB * kMiB || m_outOfRoom || (m_format == SaveFormat::Avi && m_bytes >= kAviLimit);
+    return counted >= limitMiB * kMiB || (m_format == SaveFormat::Avi && nearsAviLimit());
+}
+
+// By the size on disk, which has each frame's prefix and the silence that fills gaps in the sound.
+bool FrameFile::nearsAviLimit() const {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(m_path, unknown);
+    return m_outOfRoom || (!unknown && size >= kAviLimit);
 }

@@ -37,13 +37,16 @@ public:
 
     /// Takes a video frame or one audio unit. Whatever comes before the file's first key frame is passed over.
     void write(const FrameView& frame);
-    /// Whether the disk has refused something since the file was opened.
+    /// Hands what is buffered to the system.
+    void flush();
+    /// Whether something has been lost since the file was opened.
     bool hasFailed() const { return m_failed; }
 
     /// Whether it is time for the next file. An AVI file is also full when it nears the most that the format holds.
     bool isFull(std::uint32_t limitMiB, Counting counting) const;
 
 private:
+    bool nearsAviLimit() const;
     bool startAvi(const std::string& path);
     bool store(const FrameView& frame);
     bool append(const void* bytes, std::size_t size);

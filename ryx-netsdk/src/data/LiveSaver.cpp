@@ -161,7 +161,8 @@ void LiveSaver::openDatedFile(SaveFormat format) {
 void LiveSaver::finishDatedFile() {
     std::string path = m_datedFile.path();
     m_datedFile.close();
-    if (const auto disk = kpl_vexo_get_diskcontent(); disk && !path.empty()) {
+    // An AVI file that stayed empty is gone, and the next file may take its name.
+    if (const auto disk = kpl_vexo_get_diskcontent(); disk && isTaken(path)) {
         disk->addFinished(std::move(path));
     }
 }

@@ -22,6 +22,7 @@ public:
 
     /// The key frame that fills a file also begins the next.
     void write(const FrameView& frame);
+    void flush() { m_file.flush(); }
     /// Whether some of the latest series has not reached the disk.
     bool hasFailed() const { return m_failed || m_file.hasFailed(); }
 

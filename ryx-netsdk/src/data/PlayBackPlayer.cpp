@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "data/SharedState.h"
 #include "trellis/player.h"
 
 namespace {
 
 constexpr unsigned kFileStreamMode = 1;
-constexpr unsigned kStreamBufferSize = 0x200000;
 
-// How many frames the player holds back.
-constexpr unsigned kNormalBuffers = 100;
+// How many frames the player holds back at other paces.
 constexpr unsigned kSteppingBuffers = 5;
 constexpr unsigned kFastBuffers = 3;
 
@@ -39,12 +36,11 @@ void PlayBackPlayer::StartPlay(const VEXOPLAYRECT& window) {
     const std::lock_guard lock(m_mutex);
     m_window = window;
     m_port = window.iWidth != 0 && window.iHeight != 0 ? kpl_vexo_get_idle_playport() : kNoPlayerPort;
-    StreamFileHeader header = g_struVexoClientFileHeader;
     drive(U7_MP4Play_CloseStream);
     drive(U7_MP4Play_SetStreamOpenMode, kFileStreamMode);
     drive(U7_MP4Play_SetDisplayCallBack, kpl_vexo_display_callback);
-    drive(U7_MP4Play_OpenStream, reinterpret_cast<unsigned char*>(&header), sizeof header, kStreamBufferSize);
-    drive(U7_MP4Play_SetPlayerBufNumber, kNormalBuffers);
+    drive(openPlayerStream);
+    drive(U7_MP4Play_SetPlayerBufNumber, kPlayerBuffers);
     drive(U7_MP4Play_Play, m_window);
 }
 
@@ -104,7 +100,7 @@ void PlayBackPlayer::apply(const PLAYBACKCONTROL& control) {
         break;
     case VEXO_PLAY_START:
         start();
-        playAtNormalSpeed(kNormalBuffers);
+        playAtNormalSpeed(kPlayerBuffers);
         break;
     case VEXO_PLAY_ONE_FRAME:
         showOneFrame();
@@ -121,12 +117,12 @@ void PlayBackPlayer::applyToPicture(std::uint32_t command) {
         togglePause();
         break;
     case VEXO_PLAY_RESUME:
-        playAtNormalSpeed(kNormalBuffers);
+        playAtNormalSpeed(kPlayerBuffers);
         m_playing ? setPaused(false) : start();
         break;
     case VEXO_PLAY_NORMAL_SPEED:
         m_paused ? setPaused(false) : start();
-        playAtNormalSpeed(kNormalBuffers);
+        playAtNormalSpeed(kPlayerBuffers);
         break;
     case VEXO_PLAY_FASTER:
     case VEXO_PLAY_SLOWER:
@@ -169,7 +165,7 @@ void PlayBackPlayer::prepareSpeedChange() {
     } else if (m_paused) {
         setPaused(false);
     }
-    drive(U7_MP4Play_SetPlayerBufNumber, m_speed >= kFastestLocalSpeed ? kFastBuffers : kNormalBuffers);
+    drive(U7_MP4Play_SetPlayerBufNumber, m_speed >= kFastestLocalSpeed ? kFastBuffers : kPlayerBuffers);
 }
 
 void PlayBackPlayer::setSound(bool on) {
@@ -185,14 +181,14 @@ void PlayBackPlayer::togglePause() {
         setPaused(!m_paused);
     } else {
         start();
-        playAtNormalSpeed(kNormalBuffers);
+        playAtNormalSpeed(kPlayerBuffers);
     }
 }
 
 void PlayBackPlayer::showOneFrame() {
     if (!m_playing) {
         start();
-        playAtNormalSpeed(kNormalBuffers);
+        playAtNormalSpeed(kPlayerBuffers);
     } else if (m_paused) {
         setPaused(false);
         playAtNormalSpeed(kSteppingBuffers);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr unsigned kStreamBufferSize = 0x200000;
+
 std::mutex g_lpVexoClientIdleMutex;
 bool g_portsOpen = false;
 std::bitset<kPlayerPortCount> g_bVexoClientIdlePlayPorts;  // set: taken
@@ -55,6 +57,10 @@ bool requestCapture(int port, const char* path) {
 void kpl_vexo_display_callback(long port, char* /*picture*/, long, long, long, long, long, long) {
     const std::lock_guard lock(g_lpVexoClientCaptureMutex);
     g_lpVexoClientCaptureFileNames.erase(port);
+}
+
+void openPlayerStream(int port) {
+    U7_MP4Play_OpenStream(port, FileHeaderCopy().bytes(), FileHeaderCopy::kSize, kStreamBufferSize);
 }
 
 void closePlayer(int port) {

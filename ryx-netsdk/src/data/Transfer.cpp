@@ -7,11 +7,13 @@
 
 #include "Deadline.h"
 #include "IOFile.h"
+#include "data/Worker.h"
 
 namespace {
 
 constexpr std::size_t kLargestDownload = 1 << 20;
 constexpr int kClosingWaitMs = 15000;
+constexpr int kPassMs = 1000;
 
 // Closing a data connection discards what is still on its way, so the recorder closes first. A reset may stand in for
 // its last acknowledgement, so then the bytes need only have left; a silent recorder must have acknowledged them all.
@@ -59,6 +61,18 @@ U7_NET_DVR_ERROR receiveExactly(Connection& link, void* buffer, std::size_t size
         return U7_ERR_TIMEOUT;
     default:
         return U7_ERR_RECEIVE;
+    }
+}
+
+void receiveFrames(Connection& link, std::size_t maxFrame, const std::function<void(const CapFrame&)>& take) {
+    FrameReader frames(maxFrame);
+    while (Worker::shouldRun() && link.isUp()) {
+        if (link.CanRead(kPassMs) && !FrameReader::goesOn(frames.receive(link))) {
+            return;
+        }
+        while (const auto frame = frames.next()) {
+            take(*frame);
+        }
     }
 }
 

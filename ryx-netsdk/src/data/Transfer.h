@@ -1,8 +1,9 @@
-// Blocking steps on a data connection, for whatever moves a known number of bytes. Each ends at once when the
+// Blocking steps on a data connection, for whatever has a thread to wait on. Each ends at once when the
 // connection is interrupted.
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -31,6 +32,9 @@ bool sendCapFrame(Connection& link, const void* payload, std::size_t size, std::
 U7_NET_DVR_ERROR uploadCapFrame(Connection& link, const void* payload, std::size_t size, std::uint8_t dataType = 0);
 
 U7_NET_DVR_ERROR receiveExactly(Connection& link, void* buffer, std::size_t size, int tries = kTransferTries);
+
+/// For a Worker: gives `take` each frame of at most `maxFrame` bytes, until the connection ends or the thread is stopped.
+void receiveFrames(Connection& link, std::size_t maxFrame, const std::function<void(const CapFrame&)>& take);
 
 struct Download {
     U7_NET_DVR_ERROR error = U7_ERR_NONE;
