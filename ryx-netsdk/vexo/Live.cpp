@@ -109,21 +109,18 @@ void VEXO_NET_DVR_RealPlayDataProcessModel(uint32_t model) {
 }
 
 uint32_t VEXO_NET_DVR_SetRealDataCallBack(int32_t realHandle, VEXO_REALDATA_CALLBACK callback, void* user) {
-    return onStream({realHandle, callback != nullptr}, [&](CCAPMediaSession& stream) {
-        stream.SetRealDataCallBack(callback, user);
-    });
+    return onStream({realHandle, callback != nullptr},
+                    [&](CCAPMediaSession& stream) { stream.SetRealDataCallBack(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_SetRealDataCallBackV2(int32_t realHandle, VEXO_REALDATA_CALLBACK_V2 callback, void* user) {
-    return onStream({realHandle, callback != nullptr}, [&](CCAPMediaSession& stream) {
-        stream.SetRealDataCallBackV2(callback, user);
-    });
+    return onStream({realHandle, callback != nullptr},
+                    [&](CCAPMediaSession& stream) { stream.SetRealDataCallBackV2(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_SetStandardDataCallBack(int32_t realHandle, VEXO_REALDATA_CALLBACK callback, void* user) {
-    return onStream({realHandle, callback != nullptr}, [&](CCAPMediaSession& stream) {
-        stream.SetStandardDataCallBack(callback, user);
-    });
+    return onStream({realHandle, callback != nullptr},
+                    [&](CCAPMediaSession& stream) { stream.SetStandardDataCallBack(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_GetRealPlayInfo(int32_t realHandle, uint32_t* bitRate, uint32_t* frameRate) {

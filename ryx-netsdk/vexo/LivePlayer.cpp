@@ -68,9 +68,7 @@ uint32_t VEXO_NET_DVR_GetPictureSize(int32_t realHandle, int32_t* width, int32_t
 }
 
 uint32_t VEXO_NET_DVR_CapturePicture(int32_t realHandle, const char* path) {
-    const auto CaptureBmpFile = [&](CCAPMediaSession& stream) {
-        stream.callPlayer(requestCapture, path);
-    };
+    const auto CaptureBmpFile = [&](CCAPMediaSession& stream) { stream.callPlayer(requestCapture, path); };
     return onStream({realHandle, path != nullptr}, CaptureBmpFile);
 }
 

@@ -30,8 +30,7 @@ uint32_t VEXO_NET_DVR_GetPlayBackOsdTime(int32_t playHandle, VEXO_NET_DVR_TIME* 
     if (time) {
         *time = {};
     }
-    return onPlayBack({playHandle, time != nullptr},
-                        [&](PlayBack& session) { *time = session.GetPlayBackOsdTime(); });
+    return onPlayBack({playHandle, time != nullptr}, [&](PlayBack& session) { *time = session.GetPlayBackOsdTime(); });
 }
 
 uint32_t VEXO_NET_DVR_GetPlayBackInfo(int32_t playHandle, uint32_t* bitRate, uint32_t* frameRate) {
@@ -47,17 +46,17 @@ uint32_t VEXO_NET_DVR_GetPlayBackInfo(int32_t playHandle, uint32_t* bitRate, uin
 
 uint32_t VEXO_NET_DVR_SetPlayDataCallBack(int32_t playHandle, VEXO_PLAYDATA_CALLBACK callback, uint32_t user) {
     return onPlayBack({playHandle, callback != nullptr},
-                        [&](PlayBack& session) { session.SetDataCallBack(callback, user); });
+                      [&](PlayBack& session) { session.SetDataCallBack(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_SetPlayDataCallBackV2(int32_t playHandle, VEXO_PLAYDATA_CALLBACK_V2 callback, uint32_t user) {
     return onPlayBack({playHandle, callback != nullptr},
-                        [&](PlayBack& session) { session.SetDataCallBackV2(callback, user); });
+                      [&](PlayBack& session) { session.SetDataCallBackV2(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_SetPlayDataCallBackV3(int32_t playHandle, VEXO_PLAYDATA_CALLBACK_V3 callback, uint32_t user) {
     return onPlayBack({playHandle, callback != nullptr},
-                        [&](PlayBack& session) { session.SetDataCallBackV3(callback, user); });
+                      [&](PlayBack& session) { session.SetDataCallBackV3(callback, user); });
 }
 
 uint32_t VEXO_NET_DVR_PlayBackSaveData(int32_t playHandle, const char* path) {

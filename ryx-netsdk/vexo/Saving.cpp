@@ -9,9 +9,7 @@ uint32_t VEXO_NET_DVR_SaveRealData(int32_t realHandle, const char* path) {
 }
 
 uint32_t VEXO_NET_DVR_StopSaveRealData(int32_t realHandle) {
-    const auto StopSaveRealPlayData = [](CCAPMediaSession& stream) {
-        stream.saver().StopSaveRealData();
-    };
+    const auto StopSaveRealPlayData = [](CCAPMediaSession& stream) { stream.saver().StopSaveRealData(); };
     return onStream(realHandle, StopSaveRealPlayData);
 }
 

@@ -33,7 +33,8 @@ U7_NET_DVR_ERROR uploadCapFrame(Connection& link, const void* payload, std::size
 
 U7_NET_DVR_ERROR receiveExactly(Connection& link, void* buffer, std::size_t size, int tries = kTransferTries);
 
-/// For a Worker: gives `take` each frame of at most `maxFrame` bytes, until the connection ends or the thread is stopped.
+/// For a Worker: gives `take` each frame of at most `maxFrame` bytes, until the connection ends or the thread is
+/// stopped.
 void receiveFrames(Connection& link, std::size_t maxFrame, const std::function<void(const CapFrame&)>& take);
 
 struct Download {
