@@ -138,7 +138,7 @@ void CDisk::UpdateRecNode() {
         for (const LocalRecord& record : GetRecordings(day)) {
             CAutoMutex lock(m_storeLock);
             // The files of a disk that has been taken out come back with it.
-            if (record.size > 0 && CFileManager::is_file_gone(record.path) && IsDiskExist()) {
+            if (record.size > 0 && CFileManager::is_file_gone(record.path) && IsSameDiskMounted()) {
                 if (const auto place = PlaceOf(record.path)) {
                     DelAviInfo(*place);
                 }

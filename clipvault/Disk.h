@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FileManager.h"
 #include "Mutex.h"
 #include "RecIndex.h"
 #include "avi/WriterThread.h"
@@ -73,6 +74,8 @@ private:
     /// A day's recordings by path. Space is freed by what is booked here, so a damaged index cannot make it drift.
     using Ledger = std::map<std::string, LocalRecord>;
 
+    std::string MountPath() const { return CFileManager::get_folder_by_path(m_acRecFolder); }
+    bool IsSameDiskMounted() const;
     tagRecPartitionInfo Settings() const;
     bool ExceedsLimits(std::uint64_t used) const;
     std::optional<std::uint64_t> GetDiskSpace() const;
@@ -91,6 +94,7 @@ private:
 
     const int m_index;
     const std::string m_acRecFolder;
+    const std::optional<FileId> m_mountId = CFileManager::get_file_id(MountPath());  ///< when it was added
     const std::uint64_t m_reserve;
 
     /// Guards the index files, the creation and pruning of folders, and the ledgers.

@@ -93,13 +93,18 @@ std::uint64_t CDisk::GetRecUsedSpace() const {
 }
 
 bool CDisk::IsDiskExist() const {
-    return CFileManager::is_file_exist(CFileManager::get_folder_by_path(m_acRecFolder));
+    return CFileManager::is_file_exist(MountPath());
+}
+
+/// A disk that is unmounted leaves its mount path behind, as an empty folder.
+bool CDisk::IsSameDiskMounted() const {
+    return m_mountId ? CFileManager::get_file_id(MountPath()) == m_mountId : IsDiskExist();
 }
 
 /// The free space of the file system, and a sector.
 std::optional<std::uint64_t> CDisk::GetDiskSpace() const {
     struct statfs status {};
-    if (::statfs(CFileManager::get_folder_by_path(m_acRecFolder).c_str(), &status) != 0) {
+    if (::statfs(MountPath().c_str(), &status) != 0) {
         return std::nullopt;
     }
     return status.f_bavail * status.f_bsize + kSectorSize;

@@ -59,8 +59,14 @@ std::int64_t CFileManager::get_file_size(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 ? status.st_size : 0;
 }
 
+std::optional<FileId> CFileManager::get_file_id(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? std::optional(FileId(status.st_dev, status.st_ino)) : std::nullopt;
+}
+
 bool CFileManager::file_is_open(const std::string& path) {
-    if (!is_file_exist(path)) {
+    const auto file = get_file_id(path);
+    if (!file) {
         return false;
     }
     const char* const descriptors = "/proc/self/fd";
@@ -70,7 +76,7 @@ bool CFileManager::file_is_open(const std::string& path) {
         CLVT_ERROR("can't opendir: %s\n", descriptors);
     }
     for (; descriptor != std::filesystem::directory_iterator(); descriptor.increment(error)) {
-        if (std::filesystem::equivalent(descriptor->path(), path, error)) {
+        if (get_file_id(descriptor->path()) == file) {
             return true;
         }
     }

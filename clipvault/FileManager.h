@@ -2,10 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vexo_clipvault {
+
+/// A file system, and a file or folder in it.
+using FileId = std::pair<std::uint64_t, std::uint64_t>;
 
 class CFileManager {
 public:
@@ -15,6 +20,8 @@ public:
     static bool is_link(const std::string& path);
     /// 0 when the path cannot be examined.
     static std::int64_t get_file_size(const std::string& path);
+    /// What the path leads to; nothing when it cannot be examined.
+    static std::optional<FileId> get_file_id(const std::string& path);
     /// Whether this process holds the file open.
     static bool file_is_open(const std::string& path);
 

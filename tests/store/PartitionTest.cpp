@@ -153,6 +153,15 @@ TEST_F(PartitionTest, TheMonitorForgetsFilesThatSomebodyElseDeleted) {
     EXPECT_FALSE(fs::exists(inStore("20240318")));
 }
 
+TEST_F(PartitionTest, TheRecordingsOfAnUnmountedDiskComeBackWithIt) {
+    recordAt(0, kTenOClock);
+    fs::rename(m_mount, m_other);
+    fs::create_directory(m_mount);
+    vexo_clipvault::library().StorageMan().UpdateRecNode();
+    fs::rename(m_other, m_mount);
+    EXPECT_EQ(listed().size(), 1);
+}
+
 TEST_F(PartitionTest, DeletionByNameStaysInsideTheStore) {
     recordAt(0, kTenOClock);
     const std::string elsewhere = m_other + "/avi_av/20240318/CAM-A/channel01";
