@@ -1,4 +1,4 @@
-// Login, logout and "who am I", governed by the stored account tables.
+// Login, logout, "who am I" and "who is online", all governed by the stored account table.
 #pragma once
 
 #include "simulator/Service.h"
@@ -7,9 +7,9 @@ namespace sim {
 
 class Accounts : public Service {
 public:
-    /// The tables with rights for 16 and for 64 channels. The second decides who may log in.
-    static constexpr int kTable = 0x400D;
+    /// The table, with rights for 64 channels. The older one for 16 channels is a view of it.
     static constexpr int kTableV2 = 0x4067;
+    static constexpr int kOnlineUsers = 0x301C;
 
     explicit Accounts(Recorder& recorder);
 };

@@ -5,6 +5,7 @@
 // connections, several at once, so a service guards its own state.
 #pragma once
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ struct Session {
     int number = 0;
     std::shared_ptr<Connection> connection;
     std::string user;  ///< Empty until the login.
+    std::time_t loginTime = 0;
 };
 
 /// One request while it is being served.

@@ -26,10 +26,6 @@ constexpr int kFamilyMask = 0xFF00;
 constexpr int kWiredOnlyFamily = 0x0800;
 constexpr int kCameraPageSpacing = 6;
 
-QString macText(const Card& card) {
-    return QByteArray(reinterpret_cast<const char*>(card.byMAC), sizeof card.byMAC).toHex(':');
-}
-
 void storeAddress(Bindings& controls, const QLineEdit* edit, VEXO_NET_DVR_IPADDR& address) {
     if (editToIP(edit, address.szIpV4) != 0) {
         controls.refuse();
@@ -88,7 +84,7 @@ void CNetInfo::bindCard() {
     bindAddress(m_ui->editGateWay, &Card::struGateway, &CNetInfo::changeGate).enabledIf(isFixed);
     bindAddress(m_ui->editDNSIP1, &Card::struDNS1, &CNetInfo::changeDNS1);
     bindAddress(m_ui->editDNSIP2, &Card::struDNS2, &CNetInfo::changeDNS2);
-    m_controls.readout(m_ui->editMAC, [this, hasCard] { return hasCard() ? macText(card()) : QString(); });
+    m_controls.readout(m_ui->editMAC, [this, hasCard] { return hasCard() ? macText(card().byMAC) : QString(); });
 }
 
 void CNetInfo::bindDevice() {
@@ -161,7 +157,7 @@ bool CNetInfo::readSecondAddress() {
 void CNetInfo::listCards() {
     const int count = std::min<int>(m_network->byCardCount, VEXO_NETCFG_MULTI_CARDS);
     // Entries with one MAC are several addresses of the first card.
-    const QString prefix = macText(m_network->struCard[0]) == macText(m_network->struCard[1]) ? "1:" : "";
+    const QString prefix = macText(m_network->struCard[0].byMAC) == macText(m_network->struCard[1].byMAC) ? "1:" : "";
     m_ui->comboNetCardNum->clear();
     m_ui->comboRoute->clear();
     for (int number = 1; number <= count; ++number) {
@@ -327,7 +323,7 @@ CNetIpc::CNetIpc(QWidget* parent) : RecordPage(parent) {
         .storedBy(this, &CNetIpc::changeIP);
     m_controls.text(m_mask, latin1([this]() -> auto& { return card().struMask.szIpV4; }))
         .storedBy(this, &CNetIpc::changeMask);
-    m_controls.readout(addRow(tr("MAC"), "editMAC"), [this] { return macText(card()); });
+    m_controls.readout(addRow(tr("MAC"), "editMAC"), [this] { return macText(card().byMAC); });
     grid->setRowStretch(row, 1);
 }
 

@@ -25,6 +25,8 @@
 #include "net_ntp.h"
 #include "sys_manage.h"
 #include "sys_update.h"
+#include "user_dlg_online.h"
+#include "user_info.h"
 
 namespace {
 
@@ -76,6 +78,8 @@ const PageTable& pageTable() {
         {kAlarmGroup, 2, QT_TRANSLATE_NOOP("configure", "Exception"), kSettings, make<CAlarmException>},
 
         // Account
+        {kAccountGroup, 0, QT_TRANSLATE_NOOP("configure", "Acount Setting"), kSettings, make<CUserInfo>},
+        {kAccountGroup, 1, QT_TRANSLATE_NOOP("configure", "User Online"), kSettings, make<user_Dlg_online>},
 
         // System
         {kSystemGroup, 0, QT_TRANSLATE_NOOP("configure", "Device Log"), VEXO_REMOTE_RIGHT_LOG, make<DVRLog>},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -28,6 +29,12 @@ void storeLocalText(char (&field)[N], const QString& text) {
 template <std::size_t N>
 QString utf8Text(const char (&field)[N]) {
     return QString::fromUtf8(field, static_cast<int>(qstrnlen(field, N)));
+}
+
+/// "00:1a:2b:3c:4d:5e".
+template <std::size_t N>
+QString macText(const uint8_t (&address)[N]) {
+    return QByteArray(reinterpret_cast<const char*>(address), N).toHex(':');
 }
 
 /// An integer member. Made from the member itself where it stays in one place, from a function that returns it where

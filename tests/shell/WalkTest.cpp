@@ -8,8 +8,8 @@
 namespace test {
 namespace {
 
-/// The way from a page to a dialog, by object names. A box on the way is ticked, a table gets its first row selected,
-/// and once a button has opened a dialog the way goes on inside it.
+/// The way from a page to a dialog, by object names. A box on the way is ticked, a table gets its first row selected
+/// (or with "table:2" another), and once a button has opened a dialog the way goes on inside it.
 struct Way {
     const char* page;
     const char* picture;
@@ -44,6 +44,8 @@ const Way kDialogs[] = {
     {"Alarm Output", "output-schedule", {"btnPlan"}},
 
     // Account
+    {"Acount Setting", "user-edit", {"tableWidget:2", "btnChange"}},
+    {"Acount Setting", "user-rights", {"tableWidget:2", "btnRight"}},
 
     // System
 };
@@ -52,9 +54,10 @@ QString pictureName(const QString& label) {
     return label.toLower().replace(' ', '-');
 }
 
-void work(QWidget& widget) {
+void work(QWidget& root, const QString& step) {
+    QWidget& widget = find(root, step.section(':', 0, 0));
     if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
-        clickCell(*view, 0);
+        clickCell(*view, step.section(':', 1).toInt());
     } else if (widget.property("checkable").toBool()) {
         setChecked(widget);
     } else {
@@ -76,7 +79,7 @@ bool follow(QWidget& root, const QStringList& widgets, const QString& picture) {
             arrived = follow(dialog, rest, picture);
         }
     };
-    const auto step = [&] { work(find(root, widgets.first())); };
+    const auto step = [&] { work(root, widgets.first()); };
     return ifDialogOpens(QDialog::staticMetaObject, step, inside) ? arrived : follow(root, rest, picture);
 }
 
