@@ -28,9 +28,21 @@ struct OlderField {
 constexpr int kRights = 32;
 constexpr int kChannels = 16;
 constexpr OlderField kOlderFields[] = {
-    {"LR", kRights},    {"RR", kRights},    {"EP", kChannels},  {"ELPB", kChannels}, {"ERPB", kChannels},
-    {"ELR", kChannels}, {"ERR", kChannels}, {"ELP", kChannels}, {"ERP", kChannels},  {"LB", kChannels},
-    {"PRI"},            {"N"},              {"P"},              {"IP4"},             {"MAC"},
+    {"LR", kRights},
+    {"RR", kRights},
+    {"EP", kChannels},
+    {"ELPB", kChannels},
+    {"ERPB", kChannels},
+    {"ELR", kChannels},
+    {"ERR", kChannels},
+    {"ELP", kChannels},
+    {"ERP", kChannels},
+    {"LB", kChannels},
+    {"PRI"},
+    {"N"},
+    {"P"},
+    {"IP4"},
+    {"MAC"},
     {"LPR", kChannels},
 };
 

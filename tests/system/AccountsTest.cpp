@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTableWidget>
 
+#include "TableRows.h"
 #include "dvr_common.h"
 #include "gui/DialogTest.h"
 #include "simulator/Accounts.h"
@@ -25,19 +26,6 @@ const Messages kDeleteQuestion{"Warning: Are you sure to delete the user?"};
 const Messages kOwnAccount{"error: The current user can not be deleted"};
 
 using Body = std::function<void(QDialog&)>;
-
-/// Each row's cells, joined by "|".
-QStringList rowsOf(const QTableWidget& table) {
-    QStringList rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table.columnCount(); ++column) {
-            cells << table.item(row, column)->text();
-        }
-        rows << cells.join('|');
-    }
-    return rows;
-}
 
 /// An element written out in full from the simulator's shorthand.
 std::string xml(const std::string& shorthand) {
@@ -174,9 +162,8 @@ TEST_F(Accounts, AnAnswerWithoutAnAdministratorIsAFailedRead) {
 
     recorder().clearScripts();
     openPage(kPage);
-    EXPECT_EQ(rowsOf(table()),
-              (QStringList{"admin|Administrator||00:00:00:00:00:00", "default|Guest||00:00:00:00:00:00",
-                           "gatehouse|Operator|192.168.1.50|02:00:00:00:0c:50"}));
+    EXPECT_EQ(rowsOf(table()), (Rows{"admin|Administrator||00:00:00:00:00:00", "default|Guest||00:00:00:00:00:00",
+                                     "gatehouse|Operator|192.168.1.50|02:00:00:00:0c:50"}));
 }
 
 TEST_F(Accounts, LookingAndCancellingChangeNothing) {
@@ -363,7 +350,7 @@ TEST_F(Accounts, AllWorksOnTheShownArrayAndHiddenRightsPassThrough) {
 
 class OnlineUsers : public Accounts {
 protected:
-    QStringList rows() { return rowsOf(get<QTableWidget>("userTable")); }
+    Rows rows() { return rowsOf(get<QTableWidget>("userTable")); }
     Messages refresh() {
         return messagesFrom([this] { click(get("btn_RefreashUser")); });
     }
@@ -372,31 +359,32 @@ protected:
 TEST_F(OnlineUsers, FollowTheRecordersLoginsOnRequest) {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     openPage("User Online");
-    ASSERT_EQ(rows().size(), 2);
-    const QStringList own = rows().at(1).split('|');
+    ASSERT_EQ(rows().size(), 2U);
+    const QStringList own = QString::fromStdString(rows().at(1)).split('|');
     EXPECT_EQ(own, (QStringList{"admin", "Remote", own.at(2), "127.0.0.1"}));
     const QDateTime since = QDateTime::fromString(own.at(2), "yyyy-MM-dd hh:mm:ss");
     EXPECT_TRUE(before <= since && since <= QDateTime::currentDateTime()) << own.at(2).toStdString();
 
     ASSERT_GT(logInAs("default", "trellis"), 0);
     openPage("User Online");
-    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(rows().size(), 2U);
     EXPECT_EQ(refresh(), Messages{});
-    EXPECT_TRUE(rows().value(2).startsWith("default|Remote|"));
+    EXPECT_EQ(rows().at(2).find("default|Remote|"), 0U);
 }
 
 TEST_F(OnlineUsers, AFailedQueryIsToldOnceAndKeepsTheList) {
     recorder().refuse(kGetOnlineUsers, sim::kNoRight);
     EXPECT_EQ(messagesFrom([&] { openPage("User Online"); }), kReadError);
     openPage("User Online");
-    EXPECT_EQ(rows(), QStringList{});
+    EXPECT_EQ(rows(), Rows{});
 
-    recorder().answer(kGetOnlineUsers, "<PARAMETERS TOTAL='40'><U N='门卫' L='2' T='1000028800' IP4='10.0.0.1'/>"
-                                       "<U N='ann' L='0' T='1000028800' IP4='10.0.0.2'/></PARAMETERS>");
+    recorder().answer(kGetOnlineUsers,
+                      "<PARAMETERS TOTAL='40'><U N='门卫' L='2' T='1000028800' IP4='10.0.0.1'/>"
+                      "<U N='ann' L='0' T='1000028800' IP4='10.0.0.2'/></PARAMETERS>");
     EXPECT_EQ(refresh(), Messages{});
-    const QString time =
-        QDateTime({2001, 9, 9}, {1, 46, 40}, Qt::UTC).toLocalTime().toString("yyyy-MM-dd hh:mm:ss");
-    const QStringList expected{"门卫|Local|" + time + "|", "ann|Remote|" + time + "|10.0.0.2"};
+    const std::string time =
+        QDateTime({2001, 9, 9}, {1, 46, 40}, Qt::UTC).toLocalTime().toString("yyyy-MM-dd hh:mm:ss").toStdString();
+    const Rows expected{"门卫|Local|" + time + "|", "ann|Remote|" + time + "|10.0.0.2"};
     EXPECT_EQ(rows(), expected);
 
     recorder().refuse(kGetOnlineUsers, sim::kNoRight);

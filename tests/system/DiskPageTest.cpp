@@ -2,6 +2,7 @@
 
 #include <QTableWidget>
 
+#include "TableRows.h"
 #include "disk_info.h"
 #include "disk_smart.h"
 #include "gui/DialogTest.h"
@@ -22,20 +23,6 @@ const std::string kFormatOver = "Warning: format over";
 const std::string kAskRestart = ": you must restart device\nAre you sure to restart the device?";
 const std::string kNoPermission = "error: You do not have permission, please contact the administrator.";
 const std::string kReadFailed = "error: Get parameter error";
-
-using Rows = std::vector<std::string>;
-
-Rows rowsOf(const QTableWidget& table) {
-    Rows rows;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < table.columnCount(); ++column) {
-            cells << table.item(row, column)->text();
-        }
-        rows.push_back(cells.join('|').toStdString());
-    }
-    return rows;
-}
 
 class Disks : public DialogTest {
 protected:
