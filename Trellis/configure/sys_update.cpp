@@ -13,6 +13,10 @@ namespace {
 constexpr int kPollMilliseconds = 1000;
 constexpr int kFullProgress = 100;
 
+bool isFailure(int state) {
+    return state == U7_UPGRADE_FAILED || state == U7_UPGRADE_NONE || state == U7_UPGRADE_UNKNOWN;
+}
+
 }  // namespace
 
 SysUpdate::SysUpdate(QWidget* parent, configure& dialog)
@@ -84,12 +88,15 @@ void SysUpdate::timerEvent(QTimerEvent*) {
     if (m_handle < 0) {
         return;
     }
-    const int state = U7_NET_DVR_GetUpgradeState(m_handle);
+    int state = U7_NET_DVR_GetUpgradeState(m_handle);
     const int progress = U7_NET_DVR_GetUpgradeProgress(m_handle);
     m_ui->progressBar->setValue(progress);
 
-    // A recorder may reject the firmware after reading all of it, so full progress alone must not restart it.
-    if (state == U7_UPGRADE_FAILED || state == U7_UPGRADE_NONE || state == U7_UPGRADE_UNKNOWN) {
+    // A recorder may reject the firmware after reading all of it, which it may have done since it gave its state.
+    if (progress == kFullProgress && state != U7_UPGRADE_DONE && !isFailure(state)) {
+        state = U7_NET_DVR_GetUpgradeState(m_handle);
+    }
+    if (isFailure(state)) {
         finish(tr("Upgrade fails"), tr("Upgrade fails"));
     } else if (state == U7_UPGRADE_DONE || progress == kFullProgress) {
         finish(tr("Warning"), tr("Upgrade is complete, please reboot now."));

@@ -108,7 +108,7 @@ TEST_F(DeviceInfo, ShowsTheRecorderAndItsVersions) {
         {"editDeviceName", "Simulated recorder"},
         {"editDeviceSerialNO", "0010SIM0820240115000001"},
         {"editChannelNum", "8"},
-        {"editHDNum", "2"},
+        {"editHDNum", "3"},
         {"editAlarmInNum", "4"},
         {"editAlarmOutNum", "2"},
         {"comboVideoFormat", "PAL"},

@@ -42,6 +42,20 @@ TEST(CopyTo, OkGivesTheCheckedItemsAndAllFollowsThem) {
     EXPECT_TRUE(dialog.m_baChosen[1] && dialog.m_baChosen[8]);
 }
 
+TEST(CopyTo, ShowsAChoiceThatTheCallerMadeBeforehand) {
+    DlgCopyTo dialog;
+    dialog.SetChNum(2);
+    const auto refreshed = [&] {
+        dialog.refreshCheckBox();
+        return std::vector{button(dialog, "1").isChecked(), button(dialog, "2").isChecked(),
+                           button(dialog, "All").isChecked()};
+    };
+    dialog.m_baChosen.fill(true, 0, 2);
+    EXPECT_THAT(refreshed(), ElementsAre(true, true, true));
+    dialog.m_baChosen.clearBit(0);
+    EXPECT_THAT(refreshed(), ElementsAre(false, true, false));
+}
+
 TEST(CopyTo, CancelOrAnImpossibleCountChoosesNothing) {
     const struct {
         int count, boxes;

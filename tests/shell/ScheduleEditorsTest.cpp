@@ -74,6 +74,16 @@ protected:
     CTimePlan grid;
 };
 
+TEST_F(TimePlan, APointOnTheScaleOrADayGivesItsNearestHalfHour) {
+    const std::pair<QPoint, int> cases[] = {
+        {{50, 0}, 0x0000},    {at(kMon, 5.24), 0x0500}, {at(kMon, 5.25), 0x051E}, {at(kMon, 5.75), 0x0600},
+        {{626, 239}, 0x1800}, {{49, 45}, -1},           {{627, 45}, -1},          {{100, 240}, -1},
+    };
+    for (const auto& [point, time] : cases) {
+        EXPECT_EQ(grid.Point2Time(&point), time) << point.x() << ", " << point.y();
+    }
+}
+
 TEST_F(TimePlan, ALeftDragAddsWhatFitsBesideTheSegmentsThatAreThere) {
     const struct {
         double from, to;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QProgressBar>
+#include <atomic>
 
 #include "gui/DialogTest.h"
 #include "gui/Screens.h"
@@ -109,6 +110,19 @@ TEST_F(Upgrade, RestartsOnlyAfterASuccess) {
         EXPECT_EQ(sent(kReboot), restarts);
     }
     EXPECT_EQ(sent(Firmware::kStop), std::size(cases));
+}
+
+TEST_F(Upgrade, ARejectionBetweenTheTwoQuestionsOfAPollIsNoSuccess) {
+    const auto rejected = std::make_shared<std::atomic<bool>>(false);
+    recorder().extend(Firmware::kState,
+                      [rejected](sim::Exchange& exchange) { exchange.parameters().set("ST", *rejected ? 3 : 2); });
+    recorder().extend(Firmware::kProgress, [rejected](sim::Exchange& exchange) {
+        *rejected = true;
+        exchange.parameters().set("POS", 100);
+    });
+    chooseFirmware("firmware");
+    EXPECT_EQ(upgrade(), kUpgradeFailed);
+    EXPECT_EQ(sent(kReboot), 0U);
 }
 
 TEST_F(Upgrade, WhatCannotBeSentIsReportedAndLeavesThePageUsable) {
