@@ -39,6 +39,8 @@ public:
 private:
     bool steer();
     bool findSessions();
+    /// The first session stands for all.
+    int GetPlayBackSpeed() const { return m_sessions.front()->player().GetSpeed(); }
     bool send(const PLAYBACKCONTROL& control);
     bool askDevice(int32_t missing);
     bool resume();
@@ -138,7 +140,7 @@ bool Steering::resume() {
 
 bool Steering::prepareOneFrame() {
     const bool devicePaceStays =
-        m_version == kSteeringVersion && m_sessions.front()->player().GetSpeed() <= PlayBackPlayer::kFastestLocalSpeed;
+        m_version == kSteeringVersion && GetPlayBackSpeed() <= PlayBackPlayer::kFastestLocalSpeed;
     return devicePaceStays || changeSpeed(std::mem_fn(&PlayBackPlayer::SetNormal));
 }
 
@@ -148,7 +150,7 @@ bool Steering::changeSpeed(Change change) {
     for (const auto& session : m_sessions) {
         change(session->player());
     }
-    const int32_t speed = m_sessions.front()->player().GetSpeed();
+    const int32_t speed = GetPlayBackSpeed();
     const int32_t reported = speed > PlayBackPlayer::kFastestLocalSpeed ? speed : 0;
     return send({VEXO_PLAY_SET_SPEED, &reported, sizeof reported});
 }

@@ -160,6 +160,7 @@ TEST_F(Download, ByNameAsksForTheNamesChannelAndKeepsItsHandleUntilStopped) {
         U7_NET_DVR_GetFileByName(user, name, (inside + "/b").c_str()),
         U7_NET_DVR_GetFileByNameV2(user, name, (inside + "/c.h264").c_str()),
         U7_NET_DVR_GetFileByNameV2(user, name, nullptr),
+        U7_NET_DVR_GetFileByTimeV2(user, kFirstChannel + 2, &kBegin, &kEnd, (inside + "/e.avi").c_str()),
         U7_NET_DVR_GetFileByNameV3(user, name, (inside + "/d").c_str(), 4, 0),
     };
     for (const std::int32_t handle : handles) {
@@ -173,6 +174,7 @@ TEST_F(Download, ByNameAsksForTheNamesChannelAndKeepsItsHandleUntilStopped) {
     EXPECT_EQ(readFile(inside + "/c.h264"), raw);
     EXPECT_EQ(readFile(inside + "/d"), kRawFileHeader + frames[2].bytes());
     EXPECT_EQ(readFile(inside + "/d_1"), raw);
+    EXPECT_EQ(readFile(inside + "/e.avi"), raw);
 
     EXPECT_TRUE(U7_NET_DVR_StopGetFile(handles[1]));
     EXPECT_EQ(recorder.journal().await(0x1009).print(), R"(<PARAMETERS A0="101"/>)");

@@ -149,6 +149,12 @@ TEST_F(LiveControl, OnlyAStreamWithAWindowHasAPlayer) {
     EXPECT_EQ(U7_NET_DVR_OpenSound(shown), 1U);
     EXPECT_EQ(errorOf(U7_NET_DVR_OpenSound(unseen)), 17);
     EXPECT_EQ(U7_NET_DVR_CapturePicture(unseen, "picture.bmp"), 1U);
+    EXPECT_EQ(U7_NET_DVR_StartRealPlayZoom(shown, 0, 0, 8, 8), 1U);
+    EXPECT_EQ(errorOf(U7_NET_DVR_StartRealPlayZoom(unseen, 0, 0, 8, 8)), 0);
+    uint32_t rate = 1;
+    EXPECT_EQ(errorOf(U7_NET_DVR_GetRealPlayInfo(unseen, &rate, nullptr)), 17);
+    EXPECT_EQ(U7_NET_DVR_GetRealPlayInfo(unseen, &rate, &rate), 1U);
+    EXPECT_EQ(rate, 0U);
 
     std::array<uint32_t, 4> colour{};
     const auto getColour = [&](int32_t stream) {
