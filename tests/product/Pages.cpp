@@ -38,6 +38,19 @@ Setting cell(int row, int column, const QString& text) {
     return {nullptr, look, text};
 }
 
+Setting addedAccount(int row, const QString& name) {
+    Setting setting = cell(row, 0, name);
+    setting.edit = [=](QWidget& page) {
+        inDialogOf(find(page, "btnAdd"), [&](QDialog& form) {
+            enter(find(form, "editUserName"), name);
+            enter(find(form, "editPassword"), "lantern7");
+            enter(find(form, "editPassword2"), "lantern7");
+            click(find(form, "btnOK"));
+        });
+    };
+    return setting;
+}
+
 }  // namespace
 
 const std::vector<Page>& pages() {
@@ -63,6 +76,9 @@ const std::vector<Page>& pages() {
         {"Alarm", "Alarm Input", typed("lineEditAlarmInName", "Side door")},
         {"Alarm", "Alarm Output", chosen("comboBoxAlarmOutDelay", "Manual")},
         {"Alarm", "Exception", clicked("checkBoxSoundAlarm", "unchecked")},
+
+        {"Account", "Acount Setting", addedAccount(3, "nightwatch")},
+        {"Account", "User Online", cell(1, 0, "admin")},
 
         {"System", "Device Log", {}},
         {"System", "Stream Info", cell(1, 1, "1876(kb/s)")},
