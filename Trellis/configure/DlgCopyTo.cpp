@@ -10,7 +10,6 @@ DlgCopyTo::DlgCopyTo(QWidget* parent, Qt::WindowFlags flags)
     : VexoWidget(parent, flags), m_ui(std::make_unique<Ui_DlgCopyTo_UI>()) {
     m_ui->setupUi(contentWidget());
     setMinimumSize(kMinimumSize);
-    setWindowTitle(contentWidget()->windowTitle());
     connect(m_ui->btnOK, &QPushButton::clicked, this, &DlgCopyTo::OK_clicked);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &DlgCopyTo::Cancel_clicked);
     connect(m_ui->checkBoxAll, &QCheckBox::clicked, this, &DlgCopyTo::CheckBoxAll_clicked);

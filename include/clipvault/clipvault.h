@@ -5,7 +5,7 @@
  *  - The result is CLVT_OK or a negative code. Outputs are written only on success.
  *  - Call VEXO_AviFile_Init before, and VEXO_AviFile_UnInit after, all other use. In between, any thread may call
  *    anything. No handle survives VEXO_AviFile_UnInit. In a host of libTrellis, the first U7_NET_DVR_Init and the last
- *    U7_NET_DVR_Cleanup make these two calls.
+ *    U7_NET_DVR_Cleanup make these two calls, unless the host has started the library before.
  *  - The library copies what it keeps; buffers stay the caller's.
  *  - Times are "local seconds": seconds since 1970 of the local wall clock, so a day is a multiple of 86400.
  *  - Channels are 0..63. Record types are 1..7, and 8 stands for all of them; in a mask, type t is bit t - 1.

@@ -15,6 +15,9 @@ std::atomic<int> g_CallInitAPICounter{0};
 std::atomic<int> g_CallManagerInitAPICounter{0};
 std::atomic<int> g_CallStartListenAPICounter{0};
 
+// A host that started the storage library itself goes on recording after the SDK is gone.
+std::atomic<bool> g_startedStorage{false};
+
 void tearDown() {
     stopManagers();
     const std::vector<ControlSessionPtr> devices = closeRegistry();
@@ -29,7 +32,9 @@ void tearDown() {
     Worker::joinStragglers();
     g_lpVexoClientCircularList.reset();
     resetPlayerPorts(false);
-    VEXO_AviFile_UnInit(0);
+    if (g_startedStorage.exchange(false)) {
+        VEXO_AviFile_UnInit(0);
+    }
 }
 
 void startUp() try {
@@ -40,7 +45,7 @@ void startUp() try {
     clearErrorText();
     openRegistry();
     startManagers();
-    VEXO_AviFile_Init(0);
+    g_startedStorage = VEXO_AviFile_Init(0) == CLVT_OK;
 } catch (...) {
     --g_CallInitAPICounter;
     tearDown();

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "ControlTest.h"
+#include "clipvault/clipvault.h"
 #include "data/SharedState.h"
 
 namespace {
@@ -32,6 +33,17 @@ TEST(Lifecycle, InitAndCleanupAreCounted) {
     EXPECT_EQ(U7_NET_DVR_Cleanup(), 1U);
     recorder.journal().await(sim::kLogout);
     EXPECT_EQ(readVideoLoss(user), 17U);
+}
+
+TEST(Lifecycle, CleanupStopsTheStorageLibraryOnlyIfInitStartedIt) {
+    ASSERT_TRUE(U7_NET_DVR_Init());
+    EXPECT_EQ(VEXO_AviFile_Init(0), CLVT_ERR_STARTED);
+    ASSERT_TRUE(U7_NET_DVR_Cleanup());
+
+    ASSERT_EQ(VEXO_AviFile_Init(0), CLVT_OK);
+    ASSERT_TRUE(U7_NET_DVR_Init());
+    ASSERT_TRUE(U7_NET_DVR_Cleanup());
+    EXPECT_EQ(VEXO_AviFile_UnInit(0), CLVT_OK);
 }
 
 TEST(Lifecycle, TheOtherPairsOnlyCount) {

@@ -14,8 +14,8 @@ typedef struct VEXO_NET_DVR_LOGIN_INFO {
 } VEXO_NET_DVR_LOGIN_INFO;
 
 /* Calls are counted: the first Init starts the SDK, and the matching Cleanup logs every device out and stops it. They
- * start and stop libclipvault too, for the whole process. A surplus Cleanup returns 0 and makes the next Init return 0.
- * The two must not run at the same time. */
+ * start and stop libclipvault too, unless the host has started it before. A surplus Cleanup returns 0 and makes the
+ * next Init return 0. The two must not run at the same time. */
 TRELLIS_API uint32_t U7_NET_DVR_Init(void);
 TRELLIS_TWIN(Init, 0);
 
