@@ -37,7 +37,7 @@ protected:
     template <class Record>
     static void copyKeepingName(RecordSet<Record>& ports, int target) {
         Record copy = *ports;
-        std::copy_n(ports[target].szName, std::size(copy.szName), copy.szName);
+        std::copy_n(ports[target].Name, std::size(copy.Name), copy.Name);
         ports[target] = copy;
     }
 

@@ -33,7 +33,7 @@ CAlarmException::CAlarmException(QWidget* parent)
 CAlarmException::~CAlarmException() = default;
 
 void CAlarmException::bindAction(QCheckBox* box, VEXO_HANDLE_ACTION action, void (CAlarmException::*slot)(bool)) {
-    m_controls.check(box, {[this, action] { return handling().dwHandleType & action; }, {}}).storedBy(this, slot);
+    m_controls.check(box, {[this, action] { return handling().HandleType & action; }, {}}).storedBy(this, slot);
 }
 
 bool CAlarmException::readItem(int) {
@@ -52,7 +52,7 @@ void CAlarmException::createOutputBoxes() {
         setTabOrder(previous, box);
         previous = box;
         m_outputBoxes.append(box);
-        m_controls.check(box, {[this, output] { return handling().byRelAlarmOut[output]; }, {}}, 1, 0)
+        m_controls.check(box, {[this, output] { return handling().RelAlarmOut[output]; }, {}}, 1, 0)
             .storedBy(this, &CAlarmException::CheckBox_clicked);
         m_controls.enabledBy(m_ui->checkBoxInvokeAlarmOut, {box});
     }
@@ -71,23 +71,23 @@ VEXO_NET_DVR_HANDLEEXCEPTION& CAlarmException::handling() {
 }
 
 void CAlarmException::setAction(VEXO_HANDLE_ACTION action, bool on) {
-    uint32_t& actions = handling().dwHandleType;
+    uint32_t& actions = handling().HandleType;
     actions = on ? actions | action : actions & ~static_cast<uint32_t>(action);
 }
 
 bool CAlarmException::triggersAllOutputs() {
-    const uint8_t* flags = handling().byRelAlarmOut;
+    const uint8_t* flags = handling().RelAlarmOut;
     return std::all_of(flags, flags + m_outputBoxes.size(), [](uint8_t flag) { return flag == 1; });
 }
 
 void CAlarmException::CheckBox_clicked() {
     for (int output = 0; output < m_outputBoxes.size(); ++output) {
-        handling().byRelAlarmOut[output] = m_outputBoxes[output]->isChecked();
+        handling().RelAlarmOut[output] = m_outputBoxes[output]->isChecked();
     }
 }
 
 void CAlarmException::CheckBoxAll_clicked(bool on) {
-    std::fill_n(handling().byRelAlarmOut, m_outputBoxes.size(), on);
+    std::fill_n(handling().RelAlarmOut, m_outputBoxes.size(), on);
 }
 
 void CAlarmException::ChIndexChanged(int index) {

@@ -22,11 +22,11 @@ CAlarmIn::CAlarmIn(QWidget* parent)
     setUpChannels(m_ui->comboBoxAlarmIn, nullptr);
 
     m_controls.readout(m_ui->lineEditAlarmInIP, [this] { return source(); });
-    m_controls.text(m_ui->lineEditAlarmInName, m_input.field(&Input::szName))
+    m_controls.text(m_ui->lineEditAlarmInName, m_input.field(&Input::Name))
         .storedBy(this, &CAlarmIn::changeAlarmInName);
-    m_controls.listIndex(m_ui->comboBoxAlarmInType, m_input.field(&Input::byAlarmType))
+    m_controls.listIndex(m_ui->comboBoxAlarmInType, m_input.field(&Input::AlarmType))
         .storedBy(this, &CAlarmIn::TypeChanged);
-    m_controls.check(m_ui->checkBoxAlarmInHandle, m_input.field(&Input::byEnable), 1, 0)
+    m_controls.check(m_ui->checkBoxAlarmInHandle, m_input.field(&Input::Enable), 1, 0)
         .storedBy(this, &CAlarmIn::clickCheckAlarmIn);
     m_controls.action(m_ui->pushButtonAlarmInHandle, this, &CAlarmIn::BtnPlan_clicked);
     m_controls.action(m_ui->pushButtonPTZ, this, &CAlarmIn::BtnCall_clicked);
@@ -69,23 +69,23 @@ void CAlarmIn::itemUnreadable() {
 }
 
 void CAlarmIn::changeAlarmInName() {
-    storeLocalText(m_input->szName, m_ui->lineEditAlarmInName->text());
+    storeLocalText(m_input->Name, m_ui->lineEditAlarmInName->text());
 }
 
 void CAlarmIn::TypeChanged(int type) {
-    m_input->byAlarmType = type;
+    m_input->AlarmType = type;
 }
 
 void CAlarmIn::clickCheckAlarmIn(bool on) {
-    m_input->byEnable = on;
+    m_input->Enable = on;
 }
 
 void CAlarmIn::BtnPlan_clicked() {
-    editSchedule(this, m_input->struAlarmTime);
+    editSchedule(this, m_input->ArmSchedule);
 }
 
 void CAlarmIn::BtnCall_clicked() {
-    editLinkage(this, m_input->struHandleType, m_input->byEnableRelRecordChan, &*m_input);
+    editLinkage(this, m_input->AlarmHandle, m_input->EnableRelRecordChan, &*m_input);
 }
 
 void CAlarmIn::BtnCopy_clicked() {

@@ -14,7 +14,7 @@ CAlarmOut::CAlarmOut(QWidget* parent)
     setUpChannels(m_ui->comboBoxAlarmOut, nullptr);
 
     m_controls.readout(m_ui->lineEditAlarmOutIp, [this] { return source(); });
-    m_controls.listIndex(m_ui->comboBoxAlarmOutDelay, m_output.field(&VEXO_NET_DVR_ALARMOUTCFG::dwAlarmOutDelay))
+    m_controls.listIndex(m_ui->comboBoxAlarmOutDelay, m_output.field(&VEXO_NET_DVR_ALARMOUTCFG::AlarmOutDelay))
         .storedBy(this, &CAlarmOut::ChDelayChanged);
     m_controls.action(m_ui->btnPlan, this, &CAlarmOut::ClickSchedule);
     m_controls.action(m_ui->btnCopy, this, &CAlarmOut::BtnCopy_clicked).enabledIf([] {
@@ -61,11 +61,11 @@ void CAlarmOut::applyGating() {
 }
 
 void CAlarmOut::ChDelayChanged(int index) {
-    m_output->dwAlarmOutDelay = index;
+    m_output->AlarmOutDelay = index;
 }
 
 void CAlarmOut::ClickSchedule() {
-    editSchedule(this, m_output->struAlarmTime);
+    editSchedule(this, m_output->ArmSchedule);
 }
 
 void CAlarmOut::BtnCopy_clicked() {

@@ -12,7 +12,7 @@ CChCover::CChCover(QWidget* parent)
     m_ui->setupUi(this);
     setUpChannels(m_ui->comboChannelNo, m_ui->btnCopy);
 
-    m_controls.check(m_ui->checkEnable, m_masks.field(&VEXO_NET_DVR_SHELTERCFG::dwEnable))
+    m_controls.check(m_ui->checkEnable, m_masks.field(&VEXO_NET_DVR_SHELTERCFG::EnableShelter))
         .storedBy(this, &CChCover::clickCheckEnable);
     m_controls.action(m_ui->btnZone, this, &CChCover::ClickZoneSet);
     m_controls.enabledBy(m_ui->checkEnable, {m_ui->btnZone});
@@ -33,11 +33,11 @@ void CChCover::applyGating() {
 }
 
 void CChCover::clickCheckEnable(bool on) {
-    m_masks->dwEnable = on;
+    m_masks->EnableShelter = on;
 }
 
 void CChCover::ClickZoneSet() {
-    editPictureZones(this, m_poSys_D, m_current, m_masks->struShelter, VEXO_MAX_SHELTERS);
+    editPictureZones(this, m_poSys_D, m_current, m_masks->ShelterArea, VEXO_MAX_SHELTERS);
 }
 
 #include "moc_ch_cover.cpp"

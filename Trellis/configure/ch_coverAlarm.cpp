@@ -15,7 +15,7 @@ CChCoverAlarm::CChCoverAlarm(QWidget* parent)
     setUpChannels(m_ui->comboChannelNo, m_ui->btnCopy);
 
     m_controls.check(m_ui->checkEnable, m_ticked).storedBy(this, &CChCoverAlarm::clickCheckEnable);
-    m_controls.slider(m_ui->horizontalSlider, m_tampering.field(&VEXO_NET_DVR_HIDEALARM::dwEnable))
+    m_controls.slider(m_ui->horizontalSlider, m_tampering.field(&VEXO_NET_DVR_HIDEALARM::EnableLevel))
         .storedBy(this, &CChCoverAlarm::CoverAlarmSensitiveChanged);
     showValueAsToolTip(m_ui->horizontalSlider);
     m_controls.action(m_ui->btnZone, this, &CChCoverAlarm::ClickZoneSet);
@@ -27,7 +27,7 @@ CChCoverAlarm::CChCoverAlarm(QWidget* parent)
 CChCoverAlarm::~CChCoverAlarm() = default;
 
 void CChCoverAlarm::prepareItem(int) {
-    m_ticked = m_tampering->dwEnable != 0;
+    m_ticked = m_tampering->EnableLevel != 0;
 }
 
 void CChCoverAlarm::applyGating() {
@@ -47,24 +47,30 @@ void CChCoverAlarm::applyGating() {
 void CChCoverAlarm::clickCheckEnable(bool on) {
     m_ticked = on;
     if (!on) {
-        m_tampering->dwEnable = 0;
+        m_tampering->EnableLevel = 0;
     }
 }
 
 void CChCoverAlarm::CoverAlarmSensitiveChanged(int level) {
-    m_tampering->dwEnable = level;
+    m_tampering->EnableLevel = level;
 }
 
 void CChCoverAlarm::ClickZoneSet() {
-    editPictureZones(this, m_poSys_D, m_current, &m_tampering->struArea, 1);
+    VEXO_NET_DVR_HIDEALARM& record = *m_tampering;
+    VEXO_NET_DVR_SHELTER zone{record.AreaX, record.AreaY, record.AreaWidth, record.AreaHeight};
+    editPictureZones(this, m_poSys_D, m_current, &zone, 1);
+    record.AreaX = zone.wLeft;
+    record.AreaY = zone.wTop;
+    record.AreaWidth = zone.wWidth;
+    record.AreaHeight = zone.wHeight;
 }
 
 void CChCoverAlarm::ClickSchedule() {
-    editSchedule(this, m_tampering->struAlarmTime);
+    editSchedule(this, m_tampering->ArmSchedule);
 }
 
 void CChCoverAlarm::ClickAlarmAct() {
-    editLinkage(this, m_tampering->struHandleType);
+    editLinkage(this, m_tampering->AlarmHandle);
 }
 
 #include "moc_ch_coverAlarm.cpp"

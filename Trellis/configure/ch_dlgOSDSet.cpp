@@ -63,12 +63,12 @@ void DlgOSDSet::SetCFG(VEXO_NET_DVR_OSDCFG* record, int channel, CSys_D* device)
     m_device = device;
     m_preview.start(*device, channel, m_frame);
 
-    if (VEXO_NET_DVR_NAMEOVERLAY& name = record->struName; name.dwShowName != 0) {
-        const auto bytes = static_cast<int>(qstrnlen(record->szOsdName, sizeof record->szOsdName));
-        m_name = {makeBox("nameBox"), &name.wNameX, &name.wNameY, bytes * kWidthPerNameByte};
+    if (record->ShowName != 0) {
+        const auto bytes = static_cast<int>(qstrnlen(record->OsdName, sizeof record->OsdName));
+        m_name = {makeBox("nameBox"), &record->NameX, &record->NameY, bytes * kWidthPerNameByte};
     }
-    if (VEXO_NET_DVR_TIMEOVERLAY& time = record->struOsd; time.dwShowOsd != 0) {
-        m_time = {makeBox("timeBox"), &time.wOsdX, &time.wOsdY, kTimeWidth};
+    if (record->ShowOsd != 0) {
+        m_time = {makeBox("timeBox"), &record->OsdX, &record->OsdY, kTimeWidth};
     }
     placeBoxes();
 }

@@ -22,9 +22,9 @@ CChMotion::CChMotion(QWidget* parent)
     setUpChannels(m_ui->comboChannelNo, m_ui->btnCopy);
 
     const auto position = [this] {
-        return m_motion->bySensitive == kLowestStored ? kLowestPosition : m_motion->bySensitive;
+        return m_motion->MotionSensitive == kLowestStored ? kLowestPosition : m_motion->MotionSensitive;
     };
-    m_controls.check(m_ui->checkEnable, m_motion.field(&VEXO_NET_DVR_MOTION_V2::byEnable))
+    m_controls.check(m_ui->checkEnable, m_motion.field(&VEXO_NET_DVR_MOTION_V2::EnableMotion))
         .storedBy(this, &CChMotion::clickCheckEnable);
     m_controls.slider(m_ui->horizontalSlider, {position, nullptr}).storedBy(this, &CChMotion::MotionSensitiveChanged);
     showValueAsToolTip(m_ui->horizontalSlider);
@@ -49,27 +49,27 @@ void CChMotion::applyGating() {
 }
 
 void CChMotion::clickCheckEnable(bool on) {
-    m_motion->byEnable = on;
+    m_motion->EnableMotion = on;
 }
 
 void CChMotion::MotionSensitiveChanged(int position) {
-    m_motion->bySensitive = position == kLowestPosition ? kLowestStored : position;
+    m_motion->MotionSensitive = position == kLowestPosition ? kLowestStored : position;
 }
 
 void CChMotion::ClickZoneSet() {
     DlgZoneSet editor(this);
     editor.setModal(true);
     editor.showMaximized();
-    editor.setParam(m_current, m_motion->byMotionScope[0], m_poSys_D);
+    editor.setParam(m_current, m_motion->MotionScope[0], m_poSys_D);
     editor.exec();
 }
 
 void CChMotion::ClickSchedule() {
-    editSchedule(this, m_motion->struAlarmTime);
+    editSchedule(this, m_motion->ArmSchedule);
 }
 
 void CChMotion::ClickAlarmAct() {
-    editLinkage(this, m_motion->struHandleType, m_motion->byRelRecordChan);
+    editLinkage(this, m_motion->AlarmHandle, m_motion->EnableRelRecordChan);
 }
 
 #include "moc_ch_motion.cpp"

@@ -31,6 +31,6 @@ private:
     std::unique_ptr<Ui_DlgZoneSet_UI> m_ui;
     MotionZoneSet* m_editor;
     unsigned char* m_scope = nullptr;
-    std::array<unsigned char, sizeof(VEXO_NET_DVR_MOTION_V2::byMotionScope)> m_copy{};
+    std::array<unsigned char, sizeof(VEXO_NET_DVR_MOTION_V2::MotionScope)> m_copy{};
     LivePreview m_preview;
 };

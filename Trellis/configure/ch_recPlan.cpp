@@ -18,7 +18,7 @@ constexpr QSize kAdvancedSize(300, 150);
 void clearDay(VEXO_NET_DVR_RECORD& plan, int day) {
     plan.struAllDay[day].wAllDayRecord = 0;
     for (VEXO_NET_DVR_RECORDSCHED& segment : plan.struRecordSched[day]) {
-        segment.struSchedTime = {};
+        segment.SchedTime = {};
     }
 }
 
@@ -26,8 +26,8 @@ void fillDay(VEXO_NET_DVR_RECORD& plan, int day, uint8_t type) {
     clearDay(plan, day);
     plan.struAllDay[day].wAllDayRecord = 1;
     plan.struAllDay[day].byRecordType = type;
-    plan.struRecordSched[day][0].struSchedTime = kWholeDay.toSegment();
-    plan.struRecordSched[day][0].byRecordType = type;
+    plan.struRecordSched[day][0].SchedTime = kWholeDay.toSegment();
+    plan.struRecordSched[day][0].RecordType = type;
 }
 
 }  // namespace

@@ -81,9 +81,9 @@ void ch_recPlan_time::getData() {
 void ch_recPlan_time::loadRows() {
     for (int i = 0; i < VEXO_MAX_SEGMENTS; ++i) {
         const VEXO_NET_DVR_RECORDSCHED& segment = m_copy[m_day][i];
-        m_rows[i].tick->setChecked(!TimeSpan::of(segment.struSchedTime).isBlank());
-        m_rows[i].times.load(segment.struSchedTime);
-        m_rows[i].type->setCurrentIndex(segment.byRecordType);
+        m_rows[i].tick->setChecked(!TimeSpan::of(segment.SchedTime).isBlank());
+        m_rows[i].times.load(segment.SchedTime);
+        m_rows[i].type->setCurrentIndex(segment.RecordType);
     }
     updateTimeEdit();
 }
@@ -100,9 +100,9 @@ void ch_recPlan_time::updateTimeEdit() {
         row.times.load({});
         row.type->setCurrentIndex(0);
         // A slot that was blank all along keeps its type byte.
-        if (VEXO_NET_DVR_RECORDSCHED& segment = m_copy[m_day][i]; !TimeSpan::of(segment.struSchedTime).isBlank()) {
-            segment.struSchedTime = {};
-            segment.byRecordType = 0;
+        if (VEXO_NET_DVR_RECORDSCHED& segment = m_copy[m_day][i]; !TimeSpan::of(segment.SchedTime).isBlank()) {
+            segment.SchedTime = {};
+            segment.RecordType = 0;
         }
     }
 }
@@ -115,10 +115,10 @@ bool ch_recPlan_time::commitRows() {
     for (int i = 0; i < VEXO_MAX_SEGMENTS; ++i) {
         const Row& row = m_rows[i];
         if (row.tick->isChecked()) {
-            row.times.store(m_copy[m_day][i].struSchedTime);
+            row.times.store(m_copy[m_day][i].SchedTime);
             // A type that the list lacks shows as no entry, and stays.
             if (row.type->currentIndex() >= 0) {
-                m_copy[m_day][i].byRecordType = row.type->currentIndex();
+                m_copy[m_day][i].RecordType = row.type->currentIndex();
             }
         }
     }
@@ -135,8 +135,8 @@ void ch_recPlan_time::cpyTo() {
             continue;
         }
         for (int i = 0; i < VEXO_MAX_SEGMENTS; ++i) {
-            m_copy[day][i].struSchedTime = m_copy[m_day][i].struSchedTime;
-            m_copy[day][i].byRecordType = m_rows[i].tick->isChecked() ? m_copy[m_day][i].byRecordType : 0;
+            m_copy[day][i].SchedTime = m_copy[m_day][i].SchedTime;
+            m_copy[day][i].RecordType = m_rows[i].tick->isChecked() ? m_copy[m_day][i].RecordType : 0;
         }
     }
 }

@@ -311,12 +311,12 @@ bool CZeroChCfg::sendChanges() {
     }
 
     VEXO_NET_DVR_ZEROCODECCFG record{};
-    record.dwPictureFormat = m_resolution->currentIndex();
-    record.dwCBR = m_bitRateType->currentIndex();
-    record.dwBitRate = bitRate;
-    record.dwFrameRate = m_frameRate->currentIndex() + 1;
-    record.dwQuality = m_quality->currentIndex();
-    record.dwIFrameInterval = kZeroFrameInterval;
+    record.PictureFormat = m_resolution->currentIndex();
+    record.CBR = m_bitRateType->currentIndex();
+    record.BitRate = bitRate;
+    record.FrameRate = m_frameRate->currentIndex() + 1;
+    record.Quality = m_quality->currentIndex();
+    record.IFrameInterval = kZeroFrameInterval;
     if (std::memcmp(&record, &m_sent, sizeof record) != 0 &&
         !U7_NET_DVR_SetDVRConfig(m_poSys_D->m_userId, U7_NET_DVR_SET_ZEROCODECCFG, U7_NET_DVR_NO_CHANNEL, &record,
                                  sizeof record)) {

@@ -12,7 +12,7 @@ CChVideoLose::CChVideoLose(QWidget* parent)
     m_ui->setupUi(this);
     setUpChannels(m_ui->comboChannelNo, m_ui->btnCopy);
 
-    m_controls.check(m_ui->checkEnable, m_loss.field(&VEXO_NET_DVR_VILOST::byEnable))
+    m_controls.check(m_ui->checkEnable, m_loss.field(&VEXO_NET_DVR_VILOST::Enable))
         .storedBy(this, &CChVideoLose::clickCheckEnable);
     m_controls.action(m_ui->btnAlarm, this, &CChVideoLose::ClickSchedule);
     m_controls.action(m_ui->btmCall, this, &CChVideoLose::ClickAlarmAct);
@@ -32,15 +32,15 @@ void CChVideoLose::applyGating() {
 }
 
 void CChVideoLose::clickCheckEnable(bool on) {
-    m_loss->byEnable = on;
+    m_loss->Enable = on;
 }
 
 void CChVideoLose::ClickSchedule() {
-    editSchedule(this, m_loss->struAlarmTime);
+    editSchedule(this, m_loss->ArmSchedule);
 }
 
 void CChVideoLose::ClickAlarmAct() {
-    editLinkage(this, m_loss->struHandleType);
+    editLinkage(this, m_loss->AlarmHandle);
 }
 
 #include "moc_ch_videoLose.cpp"

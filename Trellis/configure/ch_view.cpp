@@ -1,5 +1,7 @@
 #include "ch_view.h"
 
+#include <algorithm>
+
 #include "ch_dlgOSDSet.h"
 #include "ch_videoeffectset.h"
 #include "rowStates.h"
@@ -16,8 +18,6 @@ namespace {
 
 using Name = VEXO_NET_DVR_CHANNAME;
 using Overlays = VEXO_NET_DVR_OSDCFG;
-using NameOverlay = VEXO_NET_DVR_NAMEOVERLAY;
-using TimeOverlay = VEXO_NET_DVR_TIMEOVERLAY;
 
 /// In the loaded set, a bit for each channel's local name follows the channels' own bits.
 constexpr int kFirstNameBit = VEXO_MAX_CHANNELS_V2;
@@ -63,27 +63,27 @@ CChView::CChView(QWidget* parent)
 CChView::~CChView() = default;
 
 void CChView::bindLocalName() {
-    m_nameControls.check(m_ui->checkboShowChName_Local, m_names.field(&Name::byShowLocal))
+    m_nameControls.check(m_ui->checkboShowChName_Local, m_names.field(&Name::ShowLocal))
         .storedBy(this, &CChView::clickCheckShowChNameLocal);
-    m_nameControls.text(m_ui->editChName_Local, m_names.field(&Name::szLocalName))
+    m_nameControls.text(m_ui->editChName_Local, m_names.field(&Name::LocalName))
         .storedBy(this, &CChView::changeChNameLocal);
     m_nameControls.enabledBy(m_ui->checkboShowChName_Local, {m_ui->editChName_Local});
     m_nameControls.refresh();
 }
 
 void CChView::bindPicture() {
-    m_controls.check(m_ui->checkboShowChanName, m_overlays.field(&Overlays::struName, &NameOverlay::dwShowName))
+    m_controls.check(m_ui->checkboShowChanName, m_overlays.field(&Overlays::ShowName))
         .storedBy(this, &CChView::clickCheckShowChanName);
-    m_controls.text(m_ui->editChannelName, m_overlays.field(&Overlays::szOsdName))
-        .storedBy(this, &CChView::changeChName);
+    m_controls.text(m_ui->editChannelName, m_overlays.field(&Overlays::OsdName)).storedBy(this, &CChView::changeChName);
     m_controls.enabledBy(m_ui->checkboShowChanName, {m_ui->editChannelName});
 
-    m_controls.check(m_ui->checkShowOsd, m_overlays.field(&Overlays::struOsd, &TimeOverlay::dwShowOsd))
-        .storedBy(this, &CChView::clickCheckOSD);
-    m_controls.listIndex(m_ui->comboHourOsdType, m_overlays.field(&Overlays::struOsd, &TimeOverlay::byHourOsdType))
+    const auto attribute = [this](VEXO_OSD_ATTRIB index) {
+        return [this, index]() -> uint8_t& { return m_overlays->OsdAttrib[index]; };
+    };
+    m_controls.check(m_ui->checkShowOsd, m_overlays.field(&Overlays::ShowOsd)).storedBy(this, &CChView::clickCheckOSD);
+    m_controls.listIndex(m_ui->comboHourOsdType, attribute(VEXO_OSD_HOUR_FORMAT))
         .storedBy(this, &CChView::HourOsdTypeChanged);
-    m_controls.listIndex(m_ui->comboOSDType, m_overlays.field(&Overlays::struOsd, &TimeOverlay::byOsdType))
-        .storedBy(this, &CChView::OSDTypeChanged);
+    m_controls.listIndex(m_ui->comboOSDType, attribute(VEXO_OSD_DATE_FORMAT)).storedBy(this, &CChView::OSDTypeChanged);
     m_controls.enabledBy(m_ui->checkShowOsd, {m_ui->comboHourOsdType, m_ui->comboOSDType});
 
     m_controls.action(m_ui->btnOSDSet, this, &CChView::ClickOSDSet);
@@ -161,41 +161,42 @@ void CChView::ClickCopy() {
 
 void CChView::copyItemTo(int target) {
     if (m_names.isLoaded(target)) {
-        m_names[target].byShowLocal = m_names->byShowLocal;
+        m_names[target].ShowLocal = m_names->ShowLocal;
     }
     if (m_baLoaded.testBit(target)) {
-        m_overlays[target].struName = m_overlays->struName;
-        m_overlays[target].struOsd = m_overlays->struOsd;
+        Overlays copy = *m_overlays;
+        std::copy_n(m_overlays[target].OsdName, sizeof copy.OsdName, copy.OsdName);  // the target keeps its name
+        m_overlays[target] = copy;
         m_colours.copy(m_current, target);
     }
 }
 
 void CChView::clickCheckShowChanName(bool on) {
-    m_overlays->struName.dwShowName = on;
+    m_overlays->ShowName = on;
 }
 
 void CChView::clickCheckShowChNameLocal(bool on) {
-    m_names->byShowLocal = on;
+    m_names->ShowLocal = on;
 }
 
 void CChView::changeChName() {
-    storeLocalText(m_overlays->szOsdName, m_ui->editChannelName->text());
+    storeLocalText(m_overlays->OsdName, m_ui->editChannelName->text());
 }
 
 void CChView::changeChNameLocal() {
-    storeLocalText(m_names->szLocalName, m_ui->editChName_Local->text());
+    storeLocalText(m_names->LocalName, m_ui->editChName_Local->text());
 }
 
 void CChView::clickCheckOSD(bool on) {
-    m_overlays->struOsd.dwShowOsd = on;
+    m_overlays->ShowOsd = on;
 }
 
 void CChView::HourOsdTypeChanged(int index) {
-    m_overlays->struOsd.byHourOsdType = index;
+    m_overlays->OsdAttrib[VEXO_OSD_HOUR_FORMAT] = index;
 }
 
 void CChView::OSDTypeChanged(int index) {
-    m_overlays->struOsd.byOsdType = index;
+    m_overlays->OsdAttrib[VEXO_OSD_DATE_FORMAT] = index;
 }
 
 void CChView::ClickOSDSet() {
@@ -253,8 +254,8 @@ void DlgSensor::setParam(CSys_D* device, int channel) {
 
     offerDayAndNight();
     offerLists();
-    offerLevel(m_ui->label_13, m_ui->chkSharpness, m_sensor.iSPMode, m_ui->editSharpness, m_sensor.iSPLevel, kMaxLevel);
-    offerLevel(m_ui->label_14, m_ui->chk3DNR, m_sensor.iL3DNRMode, m_ui->edit3DNR, m_sensor.iL3DNRLevel,
+    offerLevel(m_ui->label_13, m_ui->chkSharpness, m_sensor.SPMode, m_ui->editSharpness, m_sensor.SPLevel, kMaxLevel);
+    offerLevel(m_ui->label_14, m_ui->chk3DNR, m_sensor.L3DNRMode, m_ui->edit3DNR, m_sensor.L3DNRLevel,
                kMaxNoiseReduction);
     m_controls.refresh();
 
@@ -267,13 +268,13 @@ void DlgSensor::setParam(CSys_D* device, int channel) {
 }
 
 void DlgSensor::offerDayAndNight() {
-    m_ui->groupBox_day->setVisible(m_sensor.iDNMode >= 0);
-    m_controls.listIndex(m_ui->cmbDayMode, m_sensor.iDNMode).storedBy(this, &DlgSensor::DayModeChanged);
+    m_ui->groupBox_day->setVisible(m_sensor.DNMode >= 0);
+    m_controls.listIndex(m_ui->cmbDayMode, m_sensor.DNMode).storedBy(this, &DlgSensor::DayModeChanged);
 
-    const auto isAutomatic = [this] { return m_sensor.iDNMode == kAutomaticDayMode; };
-    m_controls.clampedNumber(m_ui->editDayDelay, m_sensor.iDelay, 0, kMaxSwitchingDelay).enabledIf(isAutomatic);
-    m_controls.clampedNumber(m_ui->editDayMax, m_sensor.iN2DT, 0, kMaxLevel).enabledIf(isAutomatic);
-    m_controls.clampedNumber(m_ui->editNightMax, m_sensor.iD2NT, 0, kMaxLevel).enabledIf(isAutomatic);
+    const auto isAutomatic = [this] { return m_sensor.DNMode == kAutomaticDayMode; };
+    m_controls.clampedNumber(m_ui->editDayDelay, m_sensor.Delay, 0, kMaxSwitchingDelay).enabledIf(isAutomatic);
+    m_controls.clampedNumber(m_ui->editDayMax, m_sensor.N2DT, 0, kMaxLevel).enabledIf(isAutomatic);
+    m_controls.clampedNumber(m_ui->editNightMax, m_sensor.D2NT, 0, kMaxLevel).enabledIf(isAutomatic);
 }
 
 void DlgSensor::offerLists() {
@@ -282,18 +283,18 @@ void DlgSensor::offerLists() {
         QComboBox* list;
         int32_t& mode;
     } rows[] = {
-        {m_ui->label_8, m_ui->cmbPicQuality, m_sensor.iPQMode},
-        {m_ui->label_5, m_ui->cmbMinor, m_sensor.iMMode},
-        {m_ui->label_7, m_ui->cmbAntiflicker, m_sensor.iAMode},
-        {m_ui->label_9, m_ui->cmbWBMode, m_sensor.iWBMode},
-        {m_ui->label_10, m_ui->cmbBacklight, m_sensor.iBLMode},
-        {m_ui->label_15, m_ui->cmb3DNRTfode, m_sensor.iL3DNRTFode},
-        {m_ui->label_16, m_ui->cmbWDMode, m_sensor.iWDMode},
-        {m_ui->label_6, m_ui->cmblGain, m_sensor.iGMode},
-        {m_ui->label_11, m_ui->cmbShutter, m_sensor.iSMode},
-        {m_ui->label_12, m_ui->cmbIris, m_sensor.iIRISMode},
-        {m_ui->label_17, m_ui->cmbGamma, m_sensor.iGammaMode},
-        {m_ui->label_18, m_ui->cmbAntiflickerFreq, m_sensor.iAntiflickerFreqMode},
+        {m_ui->label_8, m_ui->cmbPicQuality, m_sensor.PQMode},
+        {m_ui->label_5, m_ui->cmbMinor, m_sensor.MMode},
+        {m_ui->label_7, m_ui->cmbAntiflicker, m_sensor.AMode},
+        {m_ui->label_9, m_ui->cmbWBMode, m_sensor.WBMode},
+        {m_ui->label_10, m_ui->cmbBacklight, m_sensor.BLMode},
+        {m_ui->label_15, m_ui->cmb3DNRTfode, m_sensor.L3DNRTFode},
+        {m_ui->label_16, m_ui->cmbWDMode, m_sensor.WDMode},
+        {m_ui->label_6, m_ui->cmblGain, m_sensor.GMode},
+        {m_ui->label_11, m_ui->cmbShutter, m_sensor.SMode},
+        {m_ui->label_12, m_ui->cmbIris, m_sensor.IRISMode},
+        {m_ui->label_17, m_ui->cmbGamma, m_sensor.GammaMode},
+        {m_ui->label_18, m_ui->cmbAntiflickerFreq, m_sensor.AntiflickerFreqMode},
     };
     for (const auto& row : rows) {
         if (row.mode < 0) {
@@ -302,13 +303,13 @@ void DlgSensor::offerLists() {
             m_controls.listIndex(row.list, row.mode);
         }
     }
-    if (m_sensor.byAutoSetting == VEXO_SENSOR_NOT_REPORTED) {
+    if (m_sensor.AutoSetting == VEXO_SENSOR_NOT_REPORTED) {
         withdrawWidgets({m_ui->label_21, m_ui->cmbMdiAutoCfg});
     } else {
-        m_controls.listIndex(m_ui->cmbMdiAutoCfg, m_sensor.byAutoSetting);
+        m_controls.listIndex(m_ui->cmbMdiAutoCfg, m_sensor.AutoSetting);
     }
-    m_ui->groupBox_light->setVisible(m_sensor.iGMode >= 0 || m_sensor.iSMode >= 0);
-    m_ui->groupBox_gama->setVisible(m_sensor.iGammaMode >= 0 || m_sensor.iAntiflickerFreqMode >= 0);
+    m_ui->groupBox_light->setVisible(m_sensor.GMode >= 0 || m_sensor.SMode >= 0);
+    m_ui->groupBox_gama->setVisible(m_sensor.GammaMode >= 0 || m_sensor.AntiflickerFreqMode >= 0);
 }
 
 void DlgSensor::offerLevel(QLabel* label, QCheckBox* box, int32_t& mode, QLineEdit* edit, int32_t& level,
@@ -322,14 +323,14 @@ void DlgSensor::offerLevel(QLabel* label, QCheckBox* box, int32_t& mode, QLineEd
 }
 
 void DlgSensor::offerTypeAndFunctions() {
-    if (m_sensor.bySensorType == VEXO_SENSOR_NOT_REPORTED) {
+    if (m_sensor.SensorType == VEXO_SENSOR_NOT_REPORTED) {
         withdrawWidgets({m_ui->label_20, m_ui->label_type});
     } else {
-        m_ui->label_type->setText(sensorName(m_sensor.bySensorType));
+        m_ui->label_type->setText(sensorName(m_sensor.SensorType));
     }
 
     const auto offers = [this](int function) {
-        return (m_sensor.byFunctionFlags & (function | VEXO_SENSOR_OFFERS_ALL)) != 0;
+        return (m_sensor.FunctionFlags & (function | VEXO_SENSOR_OFFERS_ALL)) != 0;
     };
     m_ui->groupBox_bad->setVisible(offers(VEXO_SENSOR_OFFERS_ALL));
     m_ui->btnReboot->setVisible(offers(VEXO_SENSOR_OFFERS_RESTART));
@@ -340,14 +341,14 @@ void DlgSensor::offerTypeAndFunctions() {
 
 void DlgSensor::timerEvent(QTimerEvent*) {
     static bool s_isBlack = false;
-    if (m_sensor.bySensorType != 0) {
+    if (m_sensor.SensorType != 0) {
         s_isBlack = !s_isBlack;
         m_ui->label_type->setStyleSheet(s_isBlack ? "color: rgb(0,0,0)" : "color: rgb(255,255,255)");
     }
 }
 
 void DlgSensor::DayModeChanged(int index) {
-    m_sensor.iDNMode = index;
+    m_sensor.DNMode = index;
 }
 
 void DlgSensor::Iris_clicked() {

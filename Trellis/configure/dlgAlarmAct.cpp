@@ -19,9 +19,9 @@ struct PtzAction {
 
 /// In the order of the type list, where they follow "No Action".
 constexpr PtzAction kPtzActions[] = {
-    {&AlarmInput::byEnablePreset, &AlarmInput::byPresetNo},
-    {&AlarmInput::byEnableCruise, &AlarmInput::byCruiseNo},
-    {&AlarmInput::byEnableTrack, &AlarmInput::byTrackNo},
+    {&AlarmInput::EnablePreset, &AlarmInput::PresetNo},
+    {&AlarmInput::EnableCruise, &AlarmInput::CruiseNo},
+    {&AlarmInput::EnableTrack, &AlarmInput::TrackNo},
 };
 constexpr int kPtzNumbers = 9;
 
@@ -70,7 +70,7 @@ void DlgAlarmAct::setParam(VEXO_NET_DVR_HANDLEEXCEPTION* handle, unsigned char* 
     m_recordChannels = recordChannels;
     m_alarmInput = alarmInput;
     for (const ActionBox& action : m_actions) {
-        action.box->setChecked((handle->dwHandleType & action.bit) != 0);
+        action.box->setChecked((handle->HandleType & action.bit) != 0);
     }
     offerOutputs(*device);
     offerRecording(device->channelCount());
@@ -83,7 +83,7 @@ void DlgAlarmAct::offerOutputs(const CSys_D& device) {
         return;
     }
     m_outputs.build(*m_ui->gridAlarmOut, device.alarmOutputCount(), "checkBoxOut%1", m_ui->checkboAlarmOut);
-    m_outputs.load(m_handle->byRelAlarmOut);
+    m_outputs.load(m_handle->RelAlarmOut);
     CheckEnableAlarm_clicked();
 }
 
@@ -173,11 +173,11 @@ void DlgAlarmAct::CheckBoxAll_clicked() {
 
 void DlgAlarmAct::OK_clicked() {
     if (m_handle) {
-        uint32_t& bits = m_handle->dwHandleType;
+        uint32_t& bits = m_handle->HandleType;
         for (const ActionBox& action : m_actions) {
             bits = action.box->isChecked() ? bits | action.bit : bits & ~action.bit;
         }
-        m_outputs.store(m_handle->byRelAlarmOut);
+        m_outputs.store(m_handle->RelAlarmOut);
         m_recorded.store(m_recordChannels);
     }
     // Not the whole copy: the handling and the record flags usually lie in the same record.

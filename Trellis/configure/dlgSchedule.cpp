@@ -30,7 +30,7 @@ void DlgSchedule::setParam(VEXO_NET_DVR_SCHEDTIME* table) {
     m_table = table;
     for (auto& day : m_working) {
         for (VEXO_NET_DVR_RECORDSCHED& segment : day) {
-            segment.struSchedTime = *table++;
+            segment.SchedTime = *table++;
         }
     }
     m_grid->SetPlanData(m_working[0]);
@@ -40,7 +40,7 @@ void DlgSchedule::OK_clicked() {
     if (VEXO_NET_DVR_SCHEDTIME* out = m_table) {
         for (const auto& day : m_working) {
             for (const VEXO_NET_DVR_RECORDSCHED& segment : day) {
-                *out++ = segment.struSchedTime;
+                *out++ = segment.SchedTime;
             }
         }
     }

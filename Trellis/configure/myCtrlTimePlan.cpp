@@ -41,7 +41,7 @@ struct Day {
 };
 
 TimeSpan spanOf(const VEXO_NET_DVR_RECORDSCHED& segment) {
-    return TimeSpan::of(segment.struSchedTime);
+    return TimeSpan::of(segment.SchedTime);
 }
 
 bool isHit(const VEXO_NET_DVR_RECORDSCHED& segment, const TimeSpan& span) {
@@ -226,8 +226,8 @@ int CTimePlan::AddSchedule(QPoint from, QPoint to) {
         return -1;
     }
     for (VEXO_NET_DVR_RECORDSCHED* target : targets) {
-        target->struSchedTime = span.toSegment();
-        target->byRecordType = uint8_t(m_current.value);
+        target->SchedTime = span.toSegment();
+        target->RecordType = uint8_t(m_current.value);
     }
     return 0;
 }
@@ -237,7 +237,7 @@ int CTimePlan::DelSchedule(QPoint from, QPoint to) {
         for (int day = selection->firstDay; day <= selection->lastDay; ++day) {
             for (VEXO_NET_DVR_RECORDSCHED& segment : Day(m_table, day)) {
                 if (isHit(segment, selection->span)) {
-                    segment.struSchedTime = {};
+                    segment.SchedTime = {};
                 }
             }
         }
@@ -259,7 +259,7 @@ void CTimePlan::mouseDoubleClickEvent(QMouseEvent*) {
         return;
     }
     VEXO_NET_DVR_RECORDSCHED& segment = m_table[index];
-    VEXO_NET_DVR_SCHEDTIME edited = segment.struSchedTime;
+    VEXO_NET_DVR_SCHEDTIME edited = segment.SchedTime;
     DlgSetTime dialog;
     dialog.SetParam(&edited);
     dialog.exec();
@@ -270,7 +270,7 @@ void CTimePlan::mouseDoubleClickEvent(QMouseEvent*) {
         return &other != &segment && spanOf(other).overlaps(span);
     });
     if (span.runsForward() && !collides) {
-        segment.struSchedTime = edited;
+        segment.SchedTime = edited;
         update();
     }
 }
@@ -285,12 +285,12 @@ QString CTimePlan::tip() const {
             return {};
         }
         const VEXO_NET_DVR_SCHEDTIME time = selection->asSegment().toSegment();
-        return tr("%1:%2-%3:%4").arg(time.byStartHour).arg(time.byStartMin).arg(time.byStopHour).arg(time.byStopMin);
+        return tr("%1:%2-%3:%4").arg(time.StartHour).arg(time.StartMinute).arg(time.StopHour).arg(time.StopMinute);
     }
     if (const VEXO_NET_DVR_RECORDSCHED* segment = GetScheduleByPoint(clamped(lastPoint()))) {
-        const VEXO_NET_DVR_SCHEDTIME& time = segment->struSchedTime;
-        return QString::asprintf("%02d:%02d-%02d:%02d", time.byStartHour, time.byStartMin, time.byStopHour,
-                                 time.byStopMin) +
+        const VEXO_NET_DVR_SCHEDTIME& time = segment->SchedTime;
+        return QString::asprintf("%02d:%02d-%02d:%02d", time.StartHour, time.StartMinute, time.StopHour,
+                                 time.StopMinute) +
                tr("(Double click for detail)");
     }
     return {};
@@ -344,11 +344,11 @@ void CTimePlan::paintBars(QPainter& painter) const {
             if (!spanOf(segment).runsForward()) {
                 continue;
             }
-            const VEXO_NET_DVR_SCHEDTIME& time = segment.struSchedTime;
-            const int left = Time2X(time.byStartHour, time.byStartMin);
-            const int right = Time2X(time.byStopHour, time.byStopMin);
+            const VEXO_NET_DVR_SCHEDTIME& time = segment.SchedTime;
+            const int left = Time2X(time.StartHour, time.StartMinute);
+            const int right = Time2X(time.StopHour, time.StopMinute);
             painter.fillRect(left, (day + 1) * m_rowHeight, std::max(1, right - left), m_rowHeight - 1,
-                             getColorFromValue(segment.byRecordType));
+                             getColorFromValue(segment.RecordType));
         }
     }
     painter.restore();

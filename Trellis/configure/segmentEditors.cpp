@@ -11,13 +11,13 @@ SegmentEditors::SegmentEditors(QTimeEdit* start, QTimeEdit* stop, QTime standIn)
 }
 
 void SegmentEditors::load(const VEXO_NET_DVR_SCHEDTIME& segment) {
-    m_start->setTime(shownFor(segment.byStartHour, segment.byStartMin));
-    m_stop->setTime(shownFor(segment.byStopHour, segment.byStopMin));
+    m_start->setTime(shownFor(segment.StartHour, segment.StartMinute));
+    m_stop->setTime(shownFor(segment.StopHour, segment.StopMinute));
 }
 
 void SegmentEditors::store(VEXO_NET_DVR_SCHEDTIME& segment) const {
-    storeTime(*m_start, segment.byStartHour, segment.byStartMin);
-    storeTime(*m_stop, segment.byStopHour, segment.byStopMin);
+    storeTime(*m_start, segment.StartHour, segment.StartMinute);
+    storeTime(*m_stop, segment.StopHour, segment.StopMinute);
 }
 
 TimeSpan SegmentEditors::span() const {

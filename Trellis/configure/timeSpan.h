@@ -14,8 +14,7 @@ struct TimeSpan {
     int stop = 0;
 
     static TimeSpan of(const VEXO_NET_DVR_SCHEDTIME& time) {
-        return {time.byStartHour * kMinutesPerHour + time.byStartMin,
-                time.byStopHour * kMinutesPerHour + time.byStopMin};
+        return {time.StartHour * kMinutesPerHour + time.StartMinute, time.StopHour * kMinutesPerHour + time.StopMinute};
     }
 
     VEXO_NET_DVR_SCHEDTIME toSegment() const {

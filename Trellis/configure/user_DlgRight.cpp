@@ -62,19 +62,23 @@ int DlgUserRight::SetUser(VEXO_NET_DVR_USER_INFO_V2* user, CSys_D* sys) {
     if (!sys->hasIpChannels()) {
         withdrawWidgets({m_ui->checkLocalRight7, m_ui->checkRemoteRight12});
     }
-    fillTable(*m_ui->tableLocalChannel, m_local, &DlgUserRight::CheckBoxAll_clicked, &DlgUserRight::CheckBox_clicked);
-    fillTable(*m_ui->tableRemoteChannel, m_remote, &DlgUserRight::CheckBoxAllRemote_clicked,
+    fillTable(*m_ui->tableLocalChannel, m_ui->comboBoxLocal, m_local, &DlgUserRight::CheckBoxAll_clicked,
+              &DlgUserRight::CheckBox_clicked);
+    fillTable(*m_ui->tableRemoteChannel, m_ui->comboBoxRemote, m_remote, &DlgUserRight::CheckBoxAllRemote_clicked,
               &DlgUserRight::CheckBoxRemote_clicked);
     m_controls.refresh();
     return 0;
 }
 
-void DlgUserRight::fillTable(QTableWidget& widget, ChannelTable& table, Slot allClicked, Slot channelClicked) {
-    const auto addBox = [&widget](const QString& text) {
+void DlgUserRight::fillTable(QTableWidget& widget, QWidget* previous, ChannelTable& table, Slot allClicked,
+                             Slot channelClicked) {
+    const auto addBox = [&widget, &previous](const QString& text) {
         auto* box = new QCheckBox(text);
         const int row = widget.rowCount();
         widget.insertRow(row);
         widget.setCellWidget(row, 0, box);
+        setTabOrder(previous, box);
+        previous = box;
         return box;
     };
 

@@ -60,7 +60,8 @@ private:
     };
 
     void bindRights();
-    void fillTable(QTableWidget& widget, ChannelTable& table, Slot allClicked, Slot channelClicked);
+    /// In the tab order the boxes follow `previous`.
+    void fillTable(QTableWidget& widget, QWidget* previous, ChannelTable& table, Slot allClicked, Slot channelClicked);
     void setChannels(uint8_t* channels, bool on) const;
     void setRight(uint8_t& right, uint8_t* channels, bool on) const;
 

@@ -53,10 +53,10 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_IPADDR, 144);
 
 /* One segment of a day; all zeros is no segment. */
 typedef struct VEXO_NET_DVR_SCHEDTIME {
-    uint8_t byStartHour;
-    uint8_t byStartMin;
-    uint8_t byStopHour;
-    uint8_t byStopMin;
+    uint8_t StartHour;
+    uint8_t StartMinute;
+    uint8_t StopHour;
+    uint8_t StopMinute;
 } VEXO_NET_DVR_SCHEDTIME;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_SCHEDTIME, 4);
 
@@ -73,7 +73,7 @@ typedef enum VEXO_HANDLE_ACTION {
 
 /* What the recorder does when an alarm goes off. */
 typedef struct VEXO_NET_DVR_HANDLEEXCEPTION {
-    uint32_t dwHandleType;                    /* a set of VEXO_HANDLE_ACTION */
-    uint8_t byRelAlarmOut[VEXO_MAX_ALARMOUT]; /* 1: trigger this output */
+    uint32_t HandleType;                    /* a set of VEXO_HANDLE_ACTION */
+    uint8_t RelAlarmOut[VEXO_MAX_ALARMOUT]; /* 1: trigger this output */
 } VEXO_NET_DVR_HANDLEEXCEPTION;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_HANDLEEXCEPTION, 8);

@@ -20,11 +20,11 @@ constexpr unsigned kLastWeek = 4;
 using Day = VEXO_NET_DVR_SCHEDTIME[VEXO_MAX_SEGMENTS];
 
 int startOf(const VEXO_NET_DVR_SCHEDTIME& segment) {
-    return segment.byStartHour * kMinutesPerHour + segment.byStartMin;
+    return segment.StartHour * kMinutesPerHour + segment.StartMinute;
 }
 
 int stopOf(const VEXO_NET_DVR_SCHEDTIME& segment) {
-    return segment.byStopHour * kMinutesPerHour + segment.byStopMin;
+    return segment.StopHour * kMinutesPerHour + segment.StopMinute;
 }
 
 // Segments may touch or be the same; none may begin or end inside another.
@@ -35,8 +35,8 @@ bool isValidDay(const Day& day) {
         });
     };
     return std::all_of(std::begin(day), std::end(day), [&](const VEXO_NET_DVR_SCHEDTIME& segment) {
-        return std::max(segment.byStartHour, segment.byStopHour) < kHoursPerDay &&
-               std::max(segment.byStartMin, segment.byStopMin) < kMinutesPerHour &&
+        return std::max(segment.StartHour, segment.StopHour) < kHoursPerDay &&
+               std::max(segment.StartMinute, segment.StopMinute) < kMinutesPerHour &&
                startOf(segment) <= stopOf(segment) && !isInsideOne(startOf(segment)) && !isInsideOne(stopOf(segment));
     });
 }
@@ -49,20 +49,20 @@ bool kplTimeTest_V2(const VEXO_NET_DVR_RECORDSCHED (&plan)[VEXO_MAX_DAYS][VEXO_M
     VEXO_NET_DVR_SCHEDULE week;
     for (int day = 0; day < VEXO_MAX_DAYS; ++day) {
         for (int segment = 0; segment < VEXO_MAX_SEGMENTS; ++segment) {
-            week[day][segment] = plan[day][segment].struSchedTime;
+            week[day][segment] = plan[day][segment].SchedTime;
         }
     }
     return kplTimeTest(week);
 }
 
 template <class Record>
-auto isValid(const Record& record) -> decltype(kplTimeTest(record.struAlarmTime)) {
-    return kplTimeTest(record.struAlarmTime);
+auto isValid(const Record& record) -> decltype(kplTimeTest(record.ArmSchedule)) {
+    return kplTimeTest(record.ArmSchedule);
 }
 
 template <class Picture>
-auto isValid(const Picture& picture) -> decltype(isValid(picture.struVILost)) {
-    return isValid(picture.struVILost) && isValid(picture.struMotion) && isValid(picture.struHideAlarm);
+auto isValid(const Picture& picture) -> decltype(isValid(picture.VILost)) {
+    return isValid(picture.VILost) && isValid(picture.Motion) && isValid(picture.HideAlarm);
 }
 
 bool isValid(const VEXO_NET_DVR_RECORD& record) {

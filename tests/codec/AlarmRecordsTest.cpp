@@ -9,18 +9,18 @@ const std::string kEmptyWeek = times(7, "<D" + times(8, " T#='0'") + "/>");
 template <class Input>
 Input door() {
     Input r{};
-    std::strcpy(r.szName, "Door");
-    r.byAlarmType = 1;
-    r.bySnapCount = 3;
-    r.bySnapInterval = 4;
-    r.struHandleType = {24, {0, 1, 0, 0}};
-    r.byEnableRelRecordChan[0] = 1;
-    r.byEnablePreset[0] = 2;
-    r.byEnableCruise[1] = 1;
-    r.byEnableTrack[2] = 1;
-    r.byPresetNo[3] = 5;
-    r.byCruiseNo[3] = 6;
-    r.byTrackNo[2] = 7;
+    std::strcpy(r.Name, "Door");
+    r.AlarmType = 1;
+    r.SnapCount = 3;
+    r.SnapInterval = 4;
+    r.AlarmHandle = {24, {0, 1, 0, 0}};
+    r.EnableRelRecordChan[0] = 1;
+    r.EnablePreset[0] = 2;
+    r.EnableCruise[1] = 1;
+    r.EnableTrack[2] = 1;
+    r.PresetNo[3] = 5;
+    r.CruiseNo[3] = 6;
+    r.TrackNo[2] = 7;
     return r;
 }
 
@@ -46,15 +46,15 @@ TEST(AlarmRecords, EveryReadOfAnInputRewritesItsChannelFlags) {
     for (const int version : {0, 1}) {
         auto record = filledWith<VEXO_NET_DVR_ALARMINCFG>(9);
         auto expected = record;
-        expected.dwSize = 592;
-        std::strncpy(expected.szName, "Gate", 32);
-        expected.byAlarmType = 0;
-        expected.byEnable = 1;
-        for (auto* flags : {expected.byEnableRelRecordChan, expected.byEnablePreset, expected.byEnableCruise,
-                            expected.byEnableTrack}) {
+        expected.Size = 592;
+        std::strncpy(expected.Name, "Gate", 32);
+        expected.AlarmType = 0;
+        expected.Enable = 1;
+        for (auto* flags :
+             {expected.EnableRelRecordChan, expected.EnablePreset, expected.EnableCruise, expected.EnableTrack}) {
             std::memset(flags, 0, 16);
         }
-        expected.byEnableRelRecordChan[0] = expected.byEnableRelRecordChan[3] = 1;
+        expected.EnableRelRecordChan[0] = expected.EnableRelRecordChan[3] = 1;
         EXPECT_EQ(read(0x4008, "<PARAMETERS N='Gate' TYPE='0' EN='1' ER='9'/>", record, version), 592u);
         EXPECT_EQ(bytesOf(record), bytesOf(expected));
     }
@@ -72,7 +72,7 @@ TEST(AlarmRecords, TheSecondLayoutOfAnInputCarriesItsFlagsAsBytes) {
 
     // The snapshot settings go by name, everything before them by position.
     VEXO_NET_DVR_ALARMINCFG_V2 answer{};
-    record.dwSize = 928;
+    record.Size = 928;
     EXPECT_EQ(read(0x4068, "<PARAMETERS a='Door' b='1' c='0' d='24' e='2' SnapInterval='4' SnapCount='3'>" + children,
                    answer),
               928u);
@@ -83,7 +83,7 @@ TEST(AlarmRecords, OutputsFollowBothVersionsAndAnArrayEndsWithTheFourth) {
     VEXO_NET_DVR_ALARMOUTCFG records[2] = {{0, "Siren", 7, {}, {}}, {}};
     EXPECT_EQ(written(0x415A, records, sizeof records, 0x18, 1),
               "<PARAMETERS CH='24'><CH N='Siren' AOD='7'>" + kEmptyWeek + "</CH></PARAMETERS>");
-    records[1].struAlarmTime[6][1] = {8, 30, 17, 45};
+    records[1].ArmSchedule[6][1] = {8, 30, 17, 45};
     EXPECT_EQ(written(0x4109, records[1], 1, 0),
               "<PARAMETERS CH='1'>" + times(6, "<D#/>") + "<D6 T1='136188205'/></PARAMETERS>");
 }

@@ -23,7 +23,7 @@ TEST(ConfigDispatch, RefusesMissingArgumentsAndIgnoresUnknownTypes) {
     EXPECT_EQ(Codec::XML2GetConfigRes(withoutParameters, &record, sizeof record, &filled), 0);
     EXPECT_EQ(filled, kUnreported);
     EXPECT_EQ(read(0x4012, "<PARAMETERS EN='1'/>", record), kUnreported);
-    EXPECT_EQ(record.byEnable, 0);
+    EXPECT_EQ(record.Enable, 0);
 }
 
 TEST(ConfigDispatch, AnArrayHoldsOneRecordForEachSetBit) {
@@ -36,7 +36,7 @@ TEST(ConfigDispatch, AnArrayHoldsOneRecordForEachSetBit) {
     EXPECT_EQ(written(0x4172, records, sizeof records, 0, 1), "<PARAMETERS CH='0'/>");
 
     EXPECT_EQ(read(0x4077, "<PARAMETERS><a x='5'/><b x='6'/><c x='7'/></PARAMETERS>", records), 72u);
-    EXPECT_EQ(records[1].dwEnable, 6u);
+    EXPECT_EQ(records[1].EnableShelter, 6u);
     EXPECT_EQ(read(0x4077, "<PARAMETERS><a x='5'/></PARAMETERS>", records), 36u);
 }
 

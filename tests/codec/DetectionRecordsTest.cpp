@@ -8,14 +8,14 @@ const std::string kEmptyDay = "<D" + times(8, " T#='0'") + "/>";
 
 TEST(DetectionRecords, MotionV2IsWrittenTheSameInBothVersions) {
     VEXO_NET_DVR_MOTION_V2 record{};
-    record.byEnable = 1;
-    record.bySensitive = 3;
-    record.byPrecision = 2;
-    record.byRes = 9;
-    record.byMotionScope[0][0] = record.byMotionScope[0][31] = 1;
-    record.byRelRecordChan[33] = 1;
-    record.struHandleType = {0x21, {0, 7, 0, 0}};  // any non-zero flag sets its own bit only
-    for (auto& day : record.struAlarmTime) {
+    record.EnableMotion = 1;
+    record.MotionSensitive = 3;
+    record.Precision = 2;
+    record.Res = 9;
+    record.MotionScope[0][0] = record.MotionScope[0][31] = 1;
+    record.EnableRelRecordChan[33] = 1;
+    record.AlarmHandle = {0x21, {0, 7, 0, 0}};  // any non-zero flag sets its own bit only
+    for (auto& day : record.ArmSchedule) {
         day[0] = {8, 30, 17, 45};
     }
 
@@ -31,15 +31,15 @@ TEST(DetectionRecords, MotionV2IsWrittenTheSameInBothVersions) {
 TEST(DetectionRecords, MotionIsReadUpToTheFirstMissingAttribute) {
     auto record = filledWith<VEXO_NET_DVR_MOTION>(9);
     auto expected = record;
-    expected.byEnable = 1;
-    expected.bySensitive = 3;
-    expected.byPrecision = 2;
-    expected.struHandleType = {0xFFFFFFFF, {1, 0, 1, 0}};
-    std::memset(expected.byRelRecordChan, 0, 16);
-    expected.byRelRecordChan[15] = 1;
-    std::memset(expected.byMotionScope[0], 0, 32);
-    expected.byMotionScope[0][0] = expected.byMotionScope[0][31] = 1;
-    expected.struAlarmTime[1][0] = {8, 30, 17, 45};
+    expected.EnableMotion = 1;
+    expected.MotionSensitive = 3;
+    expected.Precision = 2;
+    expected.AlarmHandle = {0xFFFFFFFF, {1, 0, 1, 0}};
+    std::memset(expected.EnableRelRecordChan, 0, 16);
+    expected.EnableRelRecordChan[15] = 1;
+    std::memset(expected.MotionScope[0], 0, 32);
+    expected.MotionScope[0][0] = expected.MotionScope[0][31] = 1;
+    expected.ArmSchedule[1][0] = {8, 30, 17, 45};
 
     EXPECT_EQ(read(0x406D,
                    "<PARAMETERS a='16974336' b='4294967295' c='5' d='32768' e='-2147483647'>"
@@ -50,7 +50,7 @@ TEST(DetectionRecords, MotionIsReadUpToTheFirstMissingAttribute) {
 }
 
 TEST(DetectionRecords, TamperingAndPrivacyMasksPackTheirRectangles) {
-    const VEXO_NET_DVR_HIDEALARM tampering{1, {10, 20, 100, 50}, {4, {1, 0, 0, 1}}, {}};
+    const VEXO_NET_DVR_HIDEALARM tampering{1, 10, 20, 100, 50, {4, {1, 0, 0, 1}}, {}};
     EXPECT_EQ(written(0x416B, tampering),
               "<PARAMETERS EN='1' LT='655380' A='6553650' T='4' P='9'>" + times(7, kEmptyDay) + "</PARAMETERS>");
 
@@ -66,7 +66,7 @@ TEST(DetectionRecords, PrivacyMasksAreReadByPositionWhateverTheNames) {
 
     EXPECT_EQ(read(0x406F, "<PARAMETERS EN='7'/>", record, 2), kUnreported);
     EXPECT_EQ(read(0x406F, "<PARAMETERS EN='7'/>", &record, 35, 1), kUnreported);
-    EXPECT_EQ(record.dwEnable, 1u);
+    EXPECT_EQ(record.EnableShelter, 1u);
 }
 
 TEST(DetectionRecords, ThirdLayoutsSpellEverythingOut) {
@@ -99,10 +99,10 @@ TEST(DetectionRecords, ThirdLayoutsSpellEverythingOut) {
 TEST(DetectionRecords, ThirdLayoutsAreReadByNameAndTheirSchedulesInOrder) {
     auto record = filledWith<VEXO_NET_DVR_MOTION_V3>(9);
     auto expected = record;
-    expected.wHeight = 18;
-    expected.bySnapCount = 2;
-    expected.dwMotionScope[511] = 5;
-    expected.struAlarmTime[1][0].byStopMin = 45;
+    expected.Height = 18;
+    expected.SnapCount = 2;
+    expected.MotionScope[511] = 5;
+    expected.ArmSchedule[1][0].StopMinute = 45;
 
     EXPECT_EQ(read(0x408A,
                    "<PARAMETERS SnapCount='258' Height='18'><MotionScope Attribute512='5' Attribute513='6'/>"

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "Wire.h"
 
 using namespace wire;
@@ -13,15 +15,20 @@ const std::string kTimeOverlay = "<OSD EN='2' LT='1966120' A='16909060'/>";
 template <class Picture>
 Picture lobby() {
     Picture r{};
-    std::strcpy(r.szChanName, "Lobby");
-    r.dwVideoFormat = 2;
-    r.struColor = {0x80, 0x40, 0x20, 0x10};
-    r.struName = {1, 10, 20};
-    r.struVILost.byEnable = 3;
-    r.struMotion.byPrecision = 1;
-    r.struHideAlarm.dwEnable = 4;
-    r.struShelter = {5, {{10, 20, 100, 50}}};
-    r.struOsd = {2, 30, 40, 1, 2, 3, 4};
+    std::strcpy(r.ChanName, "Lobby");
+    r.VideoFormat = 2;
+    r.Color = {0x80, 0x40, 0x20, 0x10};
+    r.ShowName = 1;
+    r.NameX = 10;
+    r.NameY = 20;
+    r.VILost.Enable = 3;
+    r.Motion.Precision = 1;
+    r.HideAlarm.EnableLevel = 4;
+    r.Shelter = {5, {{10, 20, 100, 50}}};
+    r.ShowOsd = 2;
+    r.OsdX = 30;
+    r.OsdY = 40;
+    std::iota(std::begin(r.OsdAttrib), std::end(r.OsdAttrib), 1);
     return r;
 }
 
@@ -39,7 +46,7 @@ TEST(PictureRecords, TheVersionsOfAPictureDifferOnlyInTheNamesOfItsDays) {
     EXPECT_EQ(written(0x4103, record, 4, 1), "<PARAMETERS CH='4'" + lobbyXml("D", "CHR='0'"));
     EXPECT_EQ(written(0x4103, record, 4, 0), "<PARAMETERS CH='4'" + lobbyXml("D#", "CHR='0'"));
 
-    record.dwSize = 7336;
+    record.Size = 7336;
     for (const int version : {0, 1}) {
         VEXO_NET_DVR_PICCFG answer{};
         EXPECT_EQ(read(0x4003, "<PARAMETERS" + lobbyXml("D#", "CHR='0'"), answer, version), 7336u);
@@ -54,7 +61,7 @@ TEST(PictureRecords, TheSecondLayoutExistsInVersion1Only) {
     EXPECT_EQ(written(0x4163, record, 4, 0), "<PARAMETERS/>");
 
     VEXO_NET_DVR_PICCFG_V2 answer{}, expected{};
-    expected.dwSize = 7384;
+    expected.Size = 7384;
     EXPECT_EQ(read(0x4066, xml, answer, 0), 7384u);
     EXPECT_EQ(bytesOf(answer), bytesOf(expected));
 }
@@ -66,10 +73,10 @@ TEST(PictureRecords, AMissingChildOfAPictureHidesThoseAfterIt) {
     EXPECT_EQ(read(0x4003, xml, &record, 7335, 0), 0u);
     EXPECT_EQ(bytesOf(record), bytesOf(expected));
 
-    expected.dwSize = 7336;
-    expected.dwVideoFormat = 1;
-    expected.struName.dwShowName = 1;
-    expected.struVILost.struAlarmTime[3][2] = {8, 30, 17, 45};
+    expected.Size = 7336;
+    expected.VideoFormat = 1;
+    expected.ShowName = 1;
+    expected.VILost.ArmSchedule[3][2] = {8, 30, 17, 45};
     EXPECT_EQ(read(0x4003, xml, record, 0), 7336u);
     EXPECT_EQ(bytesOf(record), bytesOf(expected));
 }
@@ -88,10 +95,10 @@ TEST(PictureRecords, TheThirdLayoutSpellsEverythingOut) {
                               times(64, " Attribute#='0'", 1) + "/></PARAMETERS>"));
 
     VEXO_NET_DVR_PICCFG_V3 answer{}, expected{};
-    expected.dwSize = 3196;
-    expected.struName.wNameY = 7;
-    expected.struOsd.byHourOsdType = 1;
-    expected.struShelter = {0, {{0, 1, 0, 0}, {0, 2, 0, 0}, {0, 3, 0, 0}, {0, 4, 0, 0}}};
+    expected.Size = 3196;
+    expected.NameY = 7;
+    expected.OsdAttrib[VEXO_OSD_HOUR_FORMAT] = 1;
+    expected.Shelter = {0, {{0, 1, 0, 0}, {0, 2, 0, 0}, {0, 3, 0, 0}, {0, 4, 0, 0}}};
     EXPECT_EQ(read(0x408D,
                    "<PARAMETERS Y='7'><Osd HourOsdType='1'/><Shelter>" + times(6, "<any Y='#'/>", 1) +
                        "</Shelter></PARAMETERS>",
@@ -101,16 +108,16 @@ TEST(PictureRecords, TheThirdLayoutSpellsEverythingOut) {
 }
 
 TEST(PictureRecords, TheOverlaysAreFoundIndependentlyAndReadByPosition) {
-    const VEXO_NET_DVR_OSDCFG record{0, "", {1, 10, 20}, {2, 30, 40, 1, 2, 3, 4}};
+    const VEXO_NET_DVR_OSDCFG record{0, "", 1, 10, 20, 2, 30, 40, {1, 2, 3, 4}};
     EXPECT_EQ(written(0x416D, record, 3, 0),
               "<PARAMETERS CH='3' N=''>" + kNameOverlay + kTimeOverlay + "</PARAMETERS>");
 
     VEXO_NET_DVR_OSDCFG answer{};
     const std::string xml = "<PARAMETERS x='Gate'><OSD a='2' b='1966120' c='16909060'/></PARAMETERS>";
     EXPECT_EQ(read(0x4072, xml, answer, 2), kUnreported);
-    EXPECT_EQ(bytesOf(answer), bytesOf(VEXO_NET_DVR_OSDCFG{56, "", {}, {}}));
+    EXPECT_EQ(bytesOf(answer), bytesOf(VEXO_NET_DVR_OSDCFG{56, "", 0, 0, 0, 0, 0, 0, {}}));
     EXPECT_EQ(read(0x4072, xml, answer, 0), 56u);
-    EXPECT_EQ(bytesOf(answer), bytesOf(VEXO_NET_DVR_OSDCFG{56, "Gate", {}, record.struOsd}));
+    EXPECT_EQ(bytesOf(answer), bytesOf(VEXO_NET_DVR_OSDCFG{56, "Gate", 0, 0, 0, 2, 30, 40, {1, 2, 3, 4}}));
 }
 
 TEST(PictureRecords, AnOverlayTextFollowsBothVersionsAndIsCutToFit) {

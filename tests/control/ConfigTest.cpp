@@ -20,7 +20,7 @@ TEST_F(ConfigTest, AnAnswerThatTricklesInBehindGarbageFillsTheRecord) {
     ASSERT_EQ(U7_NET_DVR_GetDVRConfig(user, 310, 5, &record, sizeof record, &filled), 1U);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 0U);
     EXPECT_EQ(filled, 236U);
-    EXPECT_EQ(record.struAlarmTime[6][0].byStopMin, 45);
+    EXPECT_EQ(record.ArmSchedule[6][0].StopMinute, 45);
     EXPECT_EQ(recorder.journal().last(kGetVideoLoss).xml,
               "<MESSAGE VERSION=\"1\">\n\t<HEADER TYPE=\"16497\" />\n\t<PARAMETERS CH=\"4\" />\n</MESSAGE>\n");
 }
@@ -33,7 +33,7 @@ TEST_F(ConfigTest, AFailedGetSaysWhyAndLeavesZeros) {
         VEXO_NET_DVR_VILOST record;
         std::memset(&record, 0xEE, sizeof record);
         EXPECT_EQ(readVideoLoss(user, &record), error) << code;
-        EXPECT_EQ(record.struAlarmTime[6][7].byStopMin, 0);
+        EXPECT_EQ(record.ArmSchedule[6][7].StopMinute, 0);
     }
     recorder.answer(kGetVideoLoss, "");
     EXPECT_EQ(readVideoLoss(user), 11U) << "success without PARAMETERS";
@@ -72,7 +72,7 @@ TEST_F(ConfigTest, AnAnswerMayBeLargerThanTheFirstBuffer) {
     });
     VEXO_NET_DVR_VILOST record;
     EXPECT_EQ(readVideoLoss(user, &record), 0U);
-    EXPECT_EQ(record.struAlarmTime[0][0].byStopMin, 4);
+    EXPECT_EQ(record.ArmSchedule[0][0].StopMinute, 4);
 }
 
 TEST_F(ConfigTest, ASetSucceedsOnceSentWhateverTheDeviceSays) {
@@ -102,10 +102,9 @@ TEST_F(SetCheckTest, SegmentsMayTouchButNotOverlap) {
         {{8, 0, 9, 0}, false},   {{12, 0, 11, 0}, false}, {{12, 0, 24, 0}, false}, {{12, 60, 14, 0}, false}};
     for (const auto& [segment, accepted] : besideEightToTen) {
         VEXO_NET_DVR_VILOST record{};
-        record.struAlarmTime[6][1] = {8, 0, 10, 0};
-        record.struAlarmTime[6][7] = segment;
-        EXPECT_EQ(sends(510, &record, sizeof record), accepted)
-            << +segment.byStartHour << " to " << +segment.byStopHour;
+        record.ArmSchedule[6][1] = {8, 0, 10, 0};
+        record.ArmSchedule[6][7] = segment;
+        EXPECT_EQ(sends(510, &record, sizeof record), accepted) << +segment.StartHour << " to " << +segment.StopHour;
     }
 }
 

@@ -169,7 +169,7 @@ TEST(Concurrency, EightThreadsReadWriteAndLogOutWhileLinksDrop) {
                 std::this_thread::sleep_for(1ms);
                 continue;
             }
-            EXPECT_EQ(record.struAlarmTime[0][0].byStopMin, channel);
+            EXPECT_EQ(record.ArmSchedule[0][0].StopMinute, channel);
             U7_NET_DVR_SetDVRConfig(user, 510, channel, &record, sizeof record);
             if (++reads % 50 == channel) {
                 recorders[device].drop();

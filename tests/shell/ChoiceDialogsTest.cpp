@@ -85,7 +85,7 @@ protected:
     /// Opens the dialog as the alarm-input page does, and ends it with that button.
     void edit(const QString& ending, const std::function<void(DlgAlarmAct&)>& body) {
         DlgAlarmAct dialog;
-        dialog.setParam(&input.struHandleType, input.byEnableRelRecordChan, &device, &input);
+        dialog.setParam(&input.AlarmHandle, input.EnableRelRecordChan, &device, &input);
         const int result = run(dialog, [&] {
             body(dialog);
             click(button(dialog, ending));
@@ -108,19 +108,19 @@ TEST_F(Linkage, EachActionBoxTogglesItsOwnBit) {
                                                       {"Trigger Alarm Output", 0x29},
                                                       {"Email Linkage", 0x31}};
     for (const auto& c : cases) {
-        input.struHandleType.dwHandleType = 0x21;
+        input.AlarmHandle.HandleType = 0x21;
         edit("OK", [&](DlgAlarmAct& dialog) { click(button(dialog, c.first)); });
-        EXPECT_EQ(input.struHandleType.dwHandleType, c.second) << c.first;
+        EXPECT_EQ(input.AlarmHandle.HandleType, c.second) << c.first;
     }
 }
 
 TEST_F(Linkage, LookingAndOkChangeNoByte) {
-    input.struHandleType = {0x21, {2, 0, 1, 7}};
-    input.byEnableRelRecordChan[0] = input.byEnableRelRecordChan[40] = 3;
-    input.byEnablePreset[0] = input.byEnableCruise[0] = input.byEnableTrack[1] = input.byEnableCruise[2] = 2;
-    input.byPresetNo[0] = 3;
-    input.byTrackNo[1] = 200;
-    input.byCruiseNo[2] = 9;
+    input.AlarmHandle = {0x21, {2, 0, 1, 7}};
+    input.EnableRelRecordChan[0] = input.EnableRelRecordChan[40] = 3;
+    input.EnablePreset[0] = input.EnableCruise[0] = input.EnableTrack[1] = input.EnableCruise[2] = 2;
+    input.PresetNo[0] = 3;
+    input.TrackNo[1] = 200;
+    input.CruiseNo[2] = 9;
     const auto before = input;
     edit("OK", [](DlgAlarmAct& dialog) {
         const auto ptzOf = [&](const QString& channel) {
@@ -137,8 +137,8 @@ TEST_F(Linkage, LookingAndOkChangeNoByte) {
 }
 
 TEST_F(Linkage, ChoicesAreWrittenOnOkAndNotOnCancel) {
-    input.byEnablePreset[0] = input.byEnableCruise[1] = 1;
-    input.byPresetNo[0] = 4;
+    input.EnablePreset[0] = input.EnableCruise[1] = 1;
+    input.PresetNo[0] = 4;
     const auto chooseMuch = [](DlgAlarmAct& dialog) {
         EXPECT_FALSE(find(dialog, "checkBoxOut1").isEnabled());
         click(button(dialog, "Trigger Alarm Output"));
@@ -157,11 +157,11 @@ TEST_F(Linkage, ChoicesAreWrittenOnOkAndNotOnCancel) {
     EXPECT_TRUE(inputIs(expected));
 
     edit("OK", chooseMuch);
-    expected.struHandleType = {0x08, {0, 1, 0, 0}};
-    std::fill_n(expected.byEnableRelRecordChan + 1, 8, 1);
-    expected.byEnablePreset[0] = expected.byEnableCruise[1] = 0;
-    expected.byEnablePreset[1] = 1;
-    expected.byPresetNo[1] = 5;
+    expected.AlarmHandle = {0x08, {0, 1, 0, 0}};
+    std::fill_n(expected.EnableRelRecordChan + 1, 8, 1);
+    expected.EnablePreset[0] = expected.EnableCruise[1] = 0;
+    expected.EnablePreset[1] = 1;
+    expected.PresetNo[1] = 5;
     EXPECT_TRUE(inputIs(expected));
 }
 
@@ -174,8 +174,8 @@ TEST_F(Linkage, CountsAreClampedToTheRecord) {
         click(button(dialog, "All"));
         screenshot(dialog, "editor-linkage-64");
     });
-    EXPECT_EQ(input.byEnableRelRecordChan[63], 1);
-    EXPECT_EQ(input.byEnablePreset[0], 0);
+    EXPECT_EQ(input.EnableRelRecordChan[63], 1);
+    EXPECT_EQ(input.EnablePreset[0], 0);
 }
 
 TEST_F(Linkage, PartsThatAreNotOfferedAreHiddenAndKept) {
@@ -191,8 +191,8 @@ TEST_F(Linkage, PartsThatAreNotOfferedAreHiddenAndKept) {
         EXPECT_EQ(countBoxes(dialog, "checkBoxOut"), 0);
         click(button(dialog, "OK"));
     });
-    EXPECT_EQ(handle.dwHandleType, 0x08u);
-    EXPECT_THAT(handle.byRelAlarmOut, ElementsAre(1, 0, 0, 1));
+    EXPECT_EQ(handle.HandleType, 0x08u);
+    EXPECT_THAT(handle.RelAlarmOut, ElementsAre(1, 0, 0, 1));
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ struct Plan {
     QString day(int index) const {
         QStringList parts;
         for (const VEXO_NET_DVR_RECORDSCHED& segment : days[index]) {
-            const auto [h1, m1, h2, m2] = segment.struSchedTime;
+            const auto [h1, m1, h2, m2] = segment.SchedTime;
             parts << (h1 || m1 || h2 || m2
-                          ? QString::asprintf("%02d:%02d-%02d:%02d/%d", h1, m1, h2, m2, segment.byRecordType)
+                          ? QString::asprintf("%02d:%02d-%02d:%02d/%d", h1, m1, h2, m2, segment.RecordType)
                           : "-");
         }
         while (parts.endsWith("-")) {
@@ -118,7 +118,7 @@ TEST_F(TimePlan, ADragOverSeveralDaysAddsOneRangeToAllOrToNone) {
     EXPECT_EQ(plan.day(kMon), "08:30-11:59/4");
     EXPECT_EQ(plan.day(kTue), "07:00-08:29/0 08:30-11:59/4");
     EXPECT_EQ(plan.day(kWed), "08:30-11:59/4");
-    EXPECT_EQ(plan.days[kWed][0].byRes[2], 9);
+    EXPECT_EQ(plan.days[kWed][0].Res[2], 9);
     EXPECT_EQ(plan.day(kThu), "");
 
     for (uint8_t hour = 0; hour < VEXO_MAX_SEGMENTS; ++hour) {
@@ -145,7 +145,7 @@ TEST_F(TimePlan, OtherButtonsClearTheSegmentsTheyMeetAndNothingFromOutsideTheDay
     drag(grid, at(kTue, 8), at(kWed, 10), Qt::MiddleButton);
     clickAt(grid, at(kMon, 12), Qt::RightButton);
     EXPECT_EQ(plan.day(kMon), "");
-    EXPECT_EQ(plan.days[kMon][0].byRecordType, 4);
+    EXPECT_EQ(plan.days[kMon][0].RecordType, 4);
     EXPECT_EQ(plan.day(kTue), "- 10:01-12:00/0");
     EXPECT_EQ(plan.day(kWed), "");
     EXPECT_EQ(plan.day(kSun), "00:00-23:59/4");
@@ -253,10 +253,10 @@ TEST_F(TimeSegments, EditsAndCopiesReachTheirOwnDays) {
         EXPECT_EQ(plan.day(day), "08:30-17:45/1 20:00-21:00/2") << day;
     }
     EXPECT_EQ(plan.day(kTue), "08:30-17:45/1");
-    EXPECT_EQ(plan.days[kTue][1].byRecordType, 0);
+    EXPECT_EQ(plan.days[kTue][1].RecordType, 0);
     EXPECT_EQ(plan.day(kWed), "06:00-19:59/1 20:00-21:00/2");
     EXPECT_EQ(plan.day(kThu), "08:30-17:45/1");
-    EXPECT_EQ(plan.days[kSun][3].byRes[2], 9);
+    EXPECT_EQ(plan.days[kSun][3].Res[2], 9);
 }
 
 TEST_F(TimeSegments, WrongRowsAreRefusedAndStayWithTheirDay) {

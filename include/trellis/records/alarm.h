@@ -10,62 +10,62 @@ enum VEXO_ALARMIN_TYPE { VEXO_ALARMIN_NORMALLY_OPEN = 0, VEXO_ALARMIN_NORMALLY_C
 /* One alarm input of a recorder of up to 16 channels. The arrays say, channel by channel, what the alarm sets off:
  * recording, and a preset, cruise or track of the camera. */
 typedef struct VEXO_NET_DVR_ALARMINCFG {
-    uint32_t dwSize;
-    char szName[VEXO_NAME_LEN];
-    uint8_t byAlarmType; /* VEXO_ALARMIN_TYPE */
-    uint8_t byEnable;    /* 1: the alarm is handled */
-    uint8_t bySnapCount;
-    uint8_t bySnapInterval;
-    VEXO_NET_DVR_HANDLEEXCEPTION struHandleType;
-    VEXO_NET_DVR_SCHEDULE struAlarmTime;
-    uint8_t byEnableRelRecordChan[VEXO_MAX_CHANNELS];
-    uint8_t byEnablePreset[VEXO_MAX_CHANNELS];
-    uint8_t byPresetNo[VEXO_MAX_CHANNELS];
-    uint8_t byRes1[192];
-    uint8_t byEnableCruise[VEXO_MAX_CHANNELS];
-    uint8_t byCruiseNo[VEXO_MAX_CHANNELS];
-    uint8_t byEnableTrack[VEXO_MAX_CHANNELS];
-    uint8_t byTrackNo[VEXO_MAX_CHANNELS];
-    uint8_t byRes2[16];
+    uint32_t Size;
+    char Name[VEXO_NAME_LEN];
+    uint8_t AlarmType; /* VEXO_ALARMIN_TYPE */
+    uint8_t Enable;    /* 1: the alarm is handled */
+    uint8_t SnapCount;
+    uint8_t SnapInterval;
+    VEXO_NET_DVR_HANDLEEXCEPTION AlarmHandle;
+    VEXO_NET_DVR_SCHEDULE ArmSchedule;
+    uint8_t EnableRelRecordChan[VEXO_MAX_CHANNELS];
+    uint8_t EnablePreset[VEXO_MAX_CHANNELS];
+    uint8_t PresetNo[VEXO_MAX_CHANNELS];
+    uint8_t Res1[192];
+    uint8_t EnableCruise[VEXO_MAX_CHANNELS];
+    uint8_t CruiseNo[VEXO_MAX_CHANNELS];
+    uint8_t EnableTrack[VEXO_MAX_CHANNELS];
+    uint8_t TrackNo[VEXO_MAX_CHANNELS];
+    uint8_t Res2[16];
 } VEXO_NET_DVR_ALARMINCFG;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_ALARMINCFG, 592);
-TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMINCFG, struAlarmTime, 48);
-TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMINCFG, byEnableCruise, 512);
+TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMINCFG, ArmSchedule, 48);
+TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMINCFG, EnableCruise, 512);
 
 /* The same for up to 64 channels. */
 typedef struct VEXO_NET_DVR_ALARMINCFG_V2 {
-    uint32_t dwSize;
-    char szName[VEXO_NAME_LEN];
-    uint8_t byAlarmType;
-    uint8_t byEnable;
-    uint8_t bySnapCount;
-    uint8_t bySnapInterval;
-    VEXO_NET_DVR_HANDLEEXCEPTION struHandleType;
-    VEXO_NET_DVR_SCHEDULE struAlarmTime;
-    uint8_t byEnableRelRecordChan[VEXO_MAX_CHANNELS_V2];
-    uint8_t byEnablePreset[VEXO_MAX_CHANNELS_V2];
-    uint8_t byPresetNo[VEXO_MAX_CHANNELS_V2];
-    uint8_t byRes1[192];
-    uint8_t byEnableCruise[VEXO_MAX_CHANNELS_V2];
-    uint8_t byCruiseNo[VEXO_MAX_CHANNELS_V2];
-    uint8_t byEnableTrack[VEXO_MAX_CHANNELS_V2];
-    uint8_t byTrackNo[VEXO_MAX_CHANNELS_V2];
-    uint8_t byRes2[16];
+    uint32_t Size;
+    char Name[VEXO_NAME_LEN];
+    uint8_t AlarmType;
+    uint8_t Enable;
+    uint8_t SnapCount;
+    uint8_t SnapInterval;
+    VEXO_NET_DVR_HANDLEEXCEPTION AlarmHandle;
+    VEXO_NET_DVR_SCHEDULE ArmSchedule;
+    uint8_t EnableRelRecordChan[VEXO_MAX_CHANNELS_V2];
+    uint8_t EnablePreset[VEXO_MAX_CHANNELS_V2];
+    uint8_t PresetNo[VEXO_MAX_CHANNELS_V2];
+    uint8_t Res1[192];
+    uint8_t EnableCruise[VEXO_MAX_CHANNELS_V2];
+    uint8_t CruiseNo[VEXO_MAX_CHANNELS_V2];
+    uint8_t EnableTrack[VEXO_MAX_CHANNELS_V2];
+    uint8_t TrackNo[VEXO_MAX_CHANNELS_V2];
+    uint8_t Res2[16];
 } VEXO_NET_DVR_ALARMINCFG_V2;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_ALARMINCFG_V2, 928);
-TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMINCFG_V2, struAlarmTime, 48);
-TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMINCFG_V2, byEnableCruise, 656);
+TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMINCFG_V2, ArmSchedule, 48);
+TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMINCFG_V2, EnableCruise, 656);
 
 /* One alarm output. */
 typedef struct VEXO_NET_DVR_ALARMOUTCFG {
-    uint32_t dwSize;
-    char szName[VEXO_NAME_LEN];
-    uint32_t dwAlarmOutDelay; /* how long it stays on; 0 to 7: 5, 10, 30 s, 1, 2, 5, 10 min, until switched off */
-    VEXO_NET_DVR_SCHEDULE struAlarmTime;
-    uint8_t byRes[16];
+    uint32_t Size;
+    char Name[VEXO_NAME_LEN];
+    uint32_t AlarmOutDelay; /* how long it stays on; 0 to 7: 5, 10, 30 s, 1, 2, 5, 10 min, until switched off */
+    VEXO_NET_DVR_SCHEDULE ArmSchedule;
+    uint8_t Res[16];
 } VEXO_NET_DVR_ALARMOUTCFG;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_ALARMOUTCFG, 280);
-TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMOUTCFG, struAlarmTime, 40);
+TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_ALARMOUTCFG, ArmSchedule, 40);
 
 /* An alarm input that belongs to an IP camera. */
 typedef struct VEXO_NET_DVR_IPALARMININFO {

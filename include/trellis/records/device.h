@@ -145,10 +145,10 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_VOICECFG, 8);
 
 /* The name of one channel on the recorder's own monitor. */
 typedef struct VEXO_NET_DVR_CHANNAME {
-    uint32_t dwSize;
-    char szLocalName[VEXO_NAME_LEN];
-    uint8_t byShowLocal; /* 0 = not shown */
-    uint8_t byNameAttrib[3];
+    uint32_t Size;
+    char LocalName[VEXO_NAME_LEN];
+    uint8_t ShowLocal; /* 0 = not shown */
+    uint8_t NameAttrib[3];
 } VEXO_NET_DVR_CHANNAME;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_CHANNAME, 40);
 
@@ -169,10 +169,10 @@ typedef struct VEXO_NET_DVR_FACTORYINFO {
 } VEXO_NET_DVR_FACTORYINFO;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_FACTORYINFO, 304);
 
-/* In bySensorType or byAutoSetting: the camera lacks the setting. */
+/* In SensorType or AutoSetting: the camera lacks the setting. */
 enum { VEXO_SENSOR_NOT_REPORTED = 0xFF };
 
-/* Bits of byFunctionFlags: the maintenance functions that a camera offers. */
+/* Bits of FunctionFlags: the maintenance functions that a camera offers. */
 typedef enum VEXO_SENSOR_FUNCTION {
     VEXO_SENSOR_OFFERS_ALL = 0x01, /* the bad-pixel test and both of the others */
     VEXO_SENSOR_OFFERS_IRIS_CORRECTION = 0x02,
@@ -181,35 +181,35 @@ typedef enum VEXO_SENSOR_FUNCTION {
 
 /* The image sensor of one camera. A negative mode means that the camera lacks that setting. */
 typedef struct VEXO_NET_DVR_SENSORCFG {
-    uint32_t dwSize;
-    int32_t iVMask;               /* mask of valid fields */
-    int32_t iDNMode;              /* 0 IR control, 1 automatic, 2 day, 3 night */
-    int32_t iDelay;               /* of automatic day/night switching, 0 to 30 */
-    int32_t iN2DT;                /* night-to-day threshold, 0 to 255 */
-    int32_t iD2NT;                /* day-to-night threshold, 0 to 255 */
-    int32_t iMMode;               /* mirror: 0 normal, 1 horizontal, 2 vertical, 3 turned by 180 degrees */
-    int32_t iGMode;               /* gain, 0 to 4 */
-    int32_t iAMode;               /* anti-flicker: 0 off, 1 on */
-    int32_t iPQMode;              /* picture style: 0 normal, 1 bright, 2 natural */
-    int32_t iWBMode;              /* white balance: 0 automatic, 1 indoor, 2 outdoor */
-    int32_t iBLMode;              /* backlight compensation: 0 off, 1 BLC, 2 HBLC */
-    int32_t iSMode;               /* shutter, 0 (automatic) to 19 */
-    int32_t iIRISMode;            /* 0 automatic, 1 manual */
-    int32_t iSPMode;              /* sharpening: 0 off */
-    int32_t iSPLevel;             /* 0 to 255 */
-    int32_t iL3DNRMode;           /* 3D noise reduction: 0 off */
-    int32_t iL3DNRLevel;          /* 0 to 100 */
-    int32_t iL3DNRTFode;          /* time-domain noise reduction, 0 (off) to 4 */
-    int32_t iWDMode;              /* wide dynamic range, 0 (off) to 3 */
-    int32_t iGammaMode;           /* 0 to 3 for 1.6, 1.8, 2.0, 2.2 */
-    int32_t iAntiflickerFreqMode; /* 0 off, 1 50 Hz, 2 60 Hz */
-    uint8_t bySensorType;         /* 0 none, 1 to 4 the known modules */
-    uint8_t byAutoSetting;        /* 0 off, 1 on */
-    uint8_t byFunctionFlags;      /* VEXO_SENSOR_FUNCTION */
-    uint8_t byRes;
+    uint32_t Size;
+    int32_t VMask;               /* mask of valid fields */
+    int32_t DNMode;              /* 0 IR control, 1 automatic, 2 day, 3 night */
+    int32_t Delay;               /* of automatic day/night switching, 0 to 30 */
+    int32_t N2DT;                /* night-to-day threshold, 0 to 255 */
+    int32_t D2NT;                /* day-to-night threshold, 0 to 255 */
+    int32_t MMode;               /* mirror: 0 normal, 1 horizontal, 2 vertical, 3 turned by 180 degrees */
+    int32_t GMode;               /* gain, 0 to 4 */
+    int32_t AMode;               /* anti-flicker: 0 off, 1 on */
+    int32_t PQMode;              /* picture style: 0 normal, 1 bright, 2 natural */
+    int32_t WBMode;              /* white balance: 0 automatic, 1 indoor, 2 outdoor */
+    int32_t BLMode;              /* backlight compensation: 0 off, 1 BLC, 2 HBLC */
+    int32_t SMode;               /* shutter, 0 (automatic) to 19 */
+    int32_t IRISMode;            /* 0 automatic, 1 manual */
+    int32_t SPMode;              /* sharpening: 0 off */
+    int32_t SPLevel;             /* 0 to 255 */
+    int32_t L3DNRMode;           /* 3D noise reduction: 0 off */
+    int32_t L3DNRLevel;          /* 0 to 100 */
+    int32_t L3DNRTFode;          /* time-domain noise reduction, 0 (off) to 4 */
+    int32_t WDMode;              /* wide dynamic range, 0 (off) to 3 */
+    int32_t GammaMode;           /* 0 to 3 for 1.6, 1.8, 2.0, 2.2 */
+    int32_t AntiflickerFreqMode; /* 0 off, 1 50 Hz, 2 60 Hz */
+    uint8_t SensorType;          /* 0 none, 1 to 4 the known modules */
+    uint8_t AutoSetting;         /* 0 off, 1 on */
+    uint8_t FunctionFlags;       /* VEXO_SENSOR_FUNCTION */
+    uint8_t Res;
 } VEXO_NET_DVR_SENSORCFG;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_SENSORCFG, 92);
-TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_SENSORCFG, bySensorType, 88);
+TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_SENSORCFG, SensorType, 88);
 
 typedef struct VEXO_NET_DVR_4K_OUTPUTMODE {
     uint32_t dwMode;

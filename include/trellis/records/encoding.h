@@ -48,13 +48,13 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_COMPRESSIONCFG, 116);
 
 /* The stream of the zero channel. */
 typedef struct VEXO_NET_DVR_ZEROCODECCFG {
-    uint32_t dwPictureFormat; /* 0 CIF, 1 D1 */
-    uint32_t dwBitRate;       /* kbit/s */
-    uint32_t dwFrameRate;     /* frames per second */
-    uint32_t dwQuality;       /* 0 highest to 5 lowest */
-    uint32_t dwCBR;           /* VEXO_BITRATE_TYPE */
-    uint32_t dwIFrameInterval;
-    uint8_t byRes[32];
+    uint32_t PictureFormat; /* 0 CIF, 1 D1 */
+    uint32_t BitRate;       /* kbit/s */
+    uint32_t FrameRate;     /* frames per second */
+    uint32_t Quality;       /* 0 highest to 5 lowest */
+    uint32_t CBR;           /* VEXO_BITRATE_TYPE */
+    uint32_t IFrameInterval;
+    uint8_t Res[32];
 } VEXO_NET_DVR_ZEROCODECCFG;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_ZEROCODECCFG, 56);
 
@@ -68,9 +68,9 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_RECORDDAY, 4);
 
 /* One segment of a record plan. */
 typedef struct VEXO_NET_DVR_RECORDSCHED {
-    VEXO_NET_DVR_SCHEDTIME struSchedTime;
-    uint8_t byRecordType; /* VEXO_RECORD_TYPE */
-    uint8_t byRes[3];
+    VEXO_NET_DVR_SCHEDTIME SchedTime;
+    uint8_t RecordType; /* VEXO_RECORD_TYPE */
+    uint8_t Res[3];
 } VEXO_NET_DVR_RECORDSCHED;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_RECORDSCHED, 8);
 

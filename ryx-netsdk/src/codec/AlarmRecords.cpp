@@ -8,39 +8,39 @@ namespace {
 
 template <class Input>
 void identity(Fields& f, Input& r) {
-    f.text(g_lpvexoXmlNameEx, r.szName);
-    f.number(g_lpvexoXmlType, r.byAlarmType);
-    f.number(g_lpvexoXmlEnable, r.byEnable);
+    f.text(g_lpvexoXmlNameEx, r.Name);
+    f.number(g_lpvexoXmlType, r.AlarmType);
+    f.number(g_lpvexoXmlEnable, r.Enable);
 }
 
 template <class Input>
 void ptzNumbers(Fields& f, Input& r) {
-    f.child(g_lpvexoXmlPresetNo).packedWords(kAttributes, r.byPresetNo);
-    f.laterChild(g_lpvexoXmlCruiseNo).packedWords(kAttributes, r.byCruiseNo);
-    f.laterChild(g_lpvexoXmlTrackNo).packedWords(kAttributes, r.byTrackNo);
+    f.child(g_lpvexoXmlPresetNo).packedWords(kAttributes, r.PresetNo);
+    f.laterChild(g_lpvexoXmlCruiseNo).packedWords(kAttributes, r.CruiseNo);
+    f.laterChild(g_lpvexoXmlTrackNo).packedWords(kAttributes, r.TrackNo);
 }
 
 void input(Fields& f, VEXO_NET_DVR_ALARMINCFG& r) {
     identity(f, r);
     f.absentMeansZero();
-    f.mask(g_lpvexoXmlEnableRelRecordChan, r.byEnableRelRecordChan);
-    f.mask(g_lpvexoXmlEnablePreset, r.byEnablePreset);
-    f.mask(g_lpvexoXmlEnableCruise, r.byEnableCruise);
-    f.mask(g_lpvexoXmlEnableTrack, r.byEnableTrack);
+    f.mask(g_lpvexoXmlEnableRelRecordChan, r.EnableRelRecordChan);
+    f.mask(g_lpvexoXmlEnablePreset, r.EnablePreset);
+    f.mask(g_lpvexoXmlEnableCruise, r.EnableCruise);
+    f.mask(g_lpvexoXmlEnableTrack, r.EnableTrack);
     f.absentMeansZero(false);
-    f.with(handling, r.struHandleType);
-    f.with(schedule, r.struAlarmTime);
+    f.with(handling, r.AlarmHandle);
+    f.with(schedule, r.ArmSchedule);
     ptzNumbers(f, r);
 }
 
 void inputV2(Fields& f, VEXO_NET_DVR_ALARMINCFG_V2& r) {
     identity(f, r);
-    f.with(handling, r.struHandleType);
-    f.with(schedule, r.struAlarmTime);
-    f.child(g_lpvexoXmlEnableRelRecordChan).numbers(kAttributes, r.byEnableRelRecordChan);
-    f.child(g_lpvexoXmlEnablePreset).numbers(kAttributes, r.byEnablePreset);
-    f.child(g_lpvexoXmlEnableCruise).numbers(kAttributes, r.byEnableCruise);
-    f.child(g_lpvexoXmlEnableTrack).numbers(kAttributes, r.byEnableTrack);
+    f.with(handling, r.AlarmHandle);
+    f.with(schedule, r.ArmSchedule);
+    f.child(g_lpvexoXmlEnableRelRecordChan).numbers(kAttributes, r.EnableRelRecordChan);
+    f.child(g_lpvexoXmlEnablePreset).numbers(kAttributes, r.EnablePreset);
+    f.child(g_lpvexoXmlEnableCruise).numbers(kAttributes, r.EnableCruise);
+    f.child(g_lpvexoXmlEnableTrack).numbers(kAttributes, r.EnableTrack);
     ptzNumbers(f, r);
 }
 
@@ -49,14 +49,14 @@ template <auto table>
 constexpr auto withSnapshots = [](Fields& f, auto& r) {
     table(f, r);
     f.byName();
-    f.number(g_lpvexoXmlSnapCount, r.bySnapCount);
-    f.number(g_lpvexoXmlSnapInterval, r.bySnapInterval);
+    f.number(g_lpvexoXmlSnapCount, r.SnapCount);
+    f.number(g_lpvexoXmlSnapInterval, r.SnapInterval);
 };
 
 void output(Fields& f, VEXO_NET_DVR_ALARMOUTCFG& r) {
-    f.text(g_lpvexoXmlNameEx, r.szName);
-    f.number(g_lpvexoXmlAlarmOutDelay, r.dwAlarmOutDelay);
-    f.with(schedule, r.struAlarmTime);
+    f.text(g_lpvexoXmlNameEx, r.Name);
+    f.number(g_lpvexoXmlAlarmOutDelay, r.AlarmOutDelay);
+    f.with(schedule, r.ArmSchedule);
 }
 
 void cameraInput(Fields& f, VEXO_NET_DVR_IPALARMININFO& r) {

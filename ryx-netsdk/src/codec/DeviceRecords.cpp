@@ -78,9 +78,9 @@ void voice(Fields& f, VEXO_NET_DVR_VOICECFG& r) {
 }
 
 void channelNameWith(Fields& f, VEXO_NET_DVR_CHANNAME& r, const Series& attributeNames) {
-    f.text(g_lpvexoXmlName, r.szLocalName);
-    f.number(g_lpvexoXmlEnable, r.byShowLocal);
-    f.numbers(attributeNames, r.byNameAttrib);
+    f.text(g_lpvexoXmlName, r.LocalName);
+    f.number(g_lpvexoXmlEnable, r.ShowLocal);
+    f.numbers(attributeNames, r.NameAttrib);
 }
 
 void channelName(Fields& f, VEXO_NET_DVR_CHANNAME& r) {
@@ -90,7 +90,7 @@ void channelName(Fields& f, VEXO_NET_DVR_CHANNAME& r) {
 void listedChannelName(Fields& f, VEXO_NET_DVR_CHANNAME_EX& r) {
     if (!f.isWriter()) {
         r = {};
-        r.dwSize = sizeof r;
+        r.Size = sizeof r;
     }
     channelNameWith(f, r, twoDigits(g_lpvexoXmlAttribute));
 }
@@ -114,32 +114,32 @@ void factoryList(Fields& f, VEXO_NET_DVR_FACTORYINFO* items, std::size_t count) 
 }
 
 void dayAndNight(Fields& f, VEXO_NET_DVR_SENSORCFG& r) {
-    f.number(g_lpvexoXmlDayNightMode, r.iDNMode);
-    f.number(g_lpvexoXmlDelay, r.iDelay);
-    f.number(g_lpvexoXmlNight2DayThreshold, r.iN2DT);
-    f.number(g_lpvexoXmlDay2NightThreshold, r.iD2NT);
+    f.number(g_lpvexoXmlDayNightMode, r.DNMode);
+    f.number(g_lpvexoXmlDelay, r.Delay);
+    f.number(g_lpvexoXmlNight2DayThreshold, r.N2DT);
+    f.number(g_lpvexoXmlDay2NightThreshold, r.D2NT);
 }
 
 void sensor(Fields& f, VEXO_NET_DVR_SENSORCFG& r) {
     f.absentMeansZero();
-    f.number(g_lpvexoXmlValidMask, r.iVMask);
-    f.number(g_lpvexoXmlMinorMode, r.iMMode);
-    f.number(g_lpvexoXmlGainMode, r.iGMode);
-    f.number(g_lpvexoXmlAntiflickerMode, r.iAMode);
-    f.number(g_lpvexoXmlPicQualityMode, r.iPQMode);
-    f.number(g_lpvexoXmlWBMode, r.iWBMode);
-    f.number(g_lpvexoXmlBacklightMode, r.iBLMode);
-    f.number(g_lpvexoXmlShutterMode, r.iSMode);
-    f.number(g_lpvexoXmlIrisMode, r.iIRISMode);
-    f.number(g_lpvexoXmlSharpnessMode, r.iSPMode);
-    f.number(g_lpvexoXmlSharpnessLevel, r.iSPLevel);
-    f.number(g_lpvexoXmll3DNRMode, r.iL3DNRMode);
-    f.number(g_lpvexoXmll3DNRLevel, r.iL3DNRLevel);
-    f.number(g_lpvexoXml3DNRfode, r.iL3DNRTFode);
-    f.number(g_lpvexoXmlWDMode, r.iWDMode);
-    f.number(g_lpvexoXmlGammaMode, r.iGammaMode);
-    f.number(g_lpvexoXmlAntiflickerFreqMode, r.iAntiflickerFreqMode);
-    f.packed(g_lpvexoXmlAttributeV2, {r.bySensorType, r.byAutoSetting, r.byFunctionFlags, r.byRes});
+    f.number(g_lpvexoXmlValidMask, r.VMask);
+    f.number(g_lpvexoXmlMinorMode, r.MMode);
+    f.number(g_lpvexoXmlGainMode, r.GMode);
+    f.number(g_lpvexoXmlAntiflickerMode, r.AMode);
+    f.number(g_lpvexoXmlPicQualityMode, r.PQMode);
+    f.number(g_lpvexoXmlWBMode, r.WBMode);
+    f.number(g_lpvexoXmlBacklightMode, r.BLMode);
+    f.number(g_lpvexoXmlShutterMode, r.SMode);
+    f.number(g_lpvexoXmlIrisMode, r.IRISMode);
+    f.number(g_lpvexoXmlSharpnessMode, r.SPMode);
+    f.number(g_lpvexoXmlSharpnessLevel, r.SPLevel);
+    f.number(g_lpvexoXmll3DNRMode, r.L3DNRMode);
+    f.number(g_lpvexoXmll3DNRLevel, r.L3DNRLevel);
+    f.number(g_lpvexoXml3DNRfode, r.L3DNRTFode);
+    f.number(g_lpvexoXmlWDMode, r.WDMode);
+    f.number(g_lpvexoXmlGammaMode, r.GammaMode);
+    f.number(g_lpvexoXmlAntiflickerFreqMode, r.AntiflickerFreqMode);
+    f.packed(g_lpvexoXmlAttributeV2, {r.SensorType, r.AutoSetting, r.FunctionFlags, r.Res});
     f.child(g_lpvexoXmlDayNight).with(dayAndNight, r);
 }
 

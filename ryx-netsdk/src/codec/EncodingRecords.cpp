@@ -24,19 +24,19 @@ void streams(Fields& f, VEXO_NET_DVR_COMPRESSIONCFG& r) {
 
 void zeroChannel(Fields& f, VEXO_NET_DVR_ZEROCODECCFG& r) {
     f.absentMeansZero();
-    f.number("PictureFormat", r.dwPictureFormat);
-    f.number("BitRate", r.dwBitRate);
-    f.number("FrameRate", r.dwFrameRate);
-    f.number("Quality", r.dwQuality);
-    f.number("CBR", r.dwCBR);
-    f.number("IFrameInterval", r.dwIFrameInterval);
+    f.number("PictureFormat", r.PictureFormat);
+    f.number("BitRate", r.BitRate);
+    f.number("FrameRate", r.FrameRate);
+    f.number("Quality", r.Quality);
+    f.number("CBR", r.CBR);
+    f.number("IFrameInterval", r.IFrameInterval);
 }
 
 void planDay(Fields& f, VEXO_NET_DVR_RECORDDAY& allDay, VEXO_NET_DVR_RECORDSCHED (&segments)[VEXO_MAX_SEGMENTS]) {
     f.packed(g_lpvexoXmlAllDateRec, {allDay.wAllDayRecord, allDay.byRecordType});
     for (std::size_t i = 0; i < std::size(segments); ++i) {
-        f.number(Series{g_lpvexoXmlRecType}[i], segments[i].byRecordType);
-        segment(f, Series{g_lpvexoXmlTime}[i], segments[i].struSchedTime);
+        f.number(Series{g_lpvexoXmlRecType}[i], segments[i].RecordType);
+        segment(f, Series{g_lpvexoXmlTime}[i], segments[i].SchedTime);
     }
 }
 

@@ -14,21 +14,24 @@ void videoFormat(Fields& f, VEXO_NET_DVR_VIDEOFORMAT& r) {
     f.number(g_lpvexoXmlVideoFormat, r.dwVideoFormat);
 }
 
-void nameOverlay(Fields& f, VEXO_NET_DVR_NAMEOVERLAY& r) {
-    f.number(g_lpvexoXmlEnable, r.dwShowName);
-    f.packed(g_lpvexoXmlLeftTop, {r.wNameX, r.wNameY});
+template <class Record>
+void nameOverlay(Fields& f, Record& r) {
+    f.number(g_lpvexoXmlEnable, r.ShowName);
+    f.packed(g_lpvexoXmlLeftTop, {r.NameX, r.NameY});
 }
 
-void timeOverlay(Fields& f, VEXO_NET_DVR_TIMEOVERLAY& r) {
-    f.number(g_lpvexoXmlEnable, r.dwShowOsd);
-    f.packed(g_lpvexoXmlLeftTop, {r.wOsdX, r.wOsdY});
-    f.packed(g_lpvexoXmlAttribute, {r.byOsdType, r.byDispWeek, r.byOsdAttrib, r.byHourOsdType});
+template <class Record>
+void timeOverlay(Fields& f, Record& r) {
+    f.number(g_lpvexoXmlEnable, r.ShowOsd);
+    f.packed(g_lpvexoXmlLeftTop, {r.OsdX, r.OsdY});
+    f.packed(g_lpvexoXmlAttribute, {r.OsdAttrib[VEXO_OSD_DATE_FORMAT], r.OsdAttrib[VEXO_OSD_SHOW_WEEKDAY],
+                                    r.OsdAttrib[VEXO_OSD_STYLE], r.OsdAttrib[VEXO_OSD_HOUR_FORMAT]});
 }
 
 void overlays(Fields& f, VEXO_NET_DVR_OSDCFG& r) {
-    f.text(g_lpvexoXmlNameEx, r.szOsdName);
-    f.child(g_lpvexoXmlChannel).with(nameOverlay, r.struName);
-    f.child(g_lpvexoXmlOSD).with(timeOverlay, r.struOsd);
+    f.text(g_lpvexoXmlNameEx, r.OsdName);
+    f.child(g_lpvexoXmlChannel).with(nameOverlay<VEXO_NET_DVR_OSDCFG>, r);
+    f.child(g_lpvexoXmlOSD).with(timeOverlay<VEXO_NET_DVR_OSDCFG>, r);
 }
 
 void overlayText(Fields& f, VEXO_NET_DVR_SHOWSTRING& r) {
@@ -46,15 +49,15 @@ void overlayTexts(Fields& f, VEXO_NET_DVR_SHOWSTRING& r) {
 /// The two older layouts differ only in their motion record.
 template <class Picture, auto motionTable>
 void olderPicture(Fields& f, Picture& r) {
-    f.text(g_lpvexoXmlNameEx, r.szChanName);
-    f.number(g_lpvexoXmlVideoFormat, r.dwVideoFormat);
-    f.with(colour, r.struColor);
-    f.child(g_lpvexoXmlChannel).with(nameOverlay, r.struName);
-    f.nextChild(g_lpvexoXmlVideoLost).with(videoLoss, r.struVILost);
-    f.nextChild(g_lpvexoXmlVideoMotion).with(motionTable, r.struMotion);
-    f.nextChild(g_lpvexoXmlVideoHideAlarm).with(tampering, r.struHideAlarm);
-    f.nextChild(g_lpvexoXmlShelter).with(privacyMasks, r.struShelter);
-    f.nextChild(g_lpvexoXmlOSD).with(timeOverlay, r.struOsd);
+    f.text(g_lpvexoXmlNameEx, r.ChanName);
+    f.number(g_lpvexoXmlVideoFormat, r.VideoFormat);
+    f.with(colour, r.Color);
+    f.child(g_lpvexoXmlChannel).with(nameOverlay<Picture>, r);
+    f.nextChild(g_lpvexoXmlVideoLost).with(videoLoss, r.VILost);
+    f.nextChild(g_lpvexoXmlVideoMotion).with(motionTable, r.Motion);
+    f.nextChild(g_lpvexoXmlVideoHideAlarm).with(tampering, r.HideAlarm);
+    f.nextChild(g_lpvexoXmlShelter).with(privacyMasks, r.Shelter);
+    f.nextChild(g_lpvexoXmlOSD).with(timeOverlay<Picture>, r);
 }
 
 constexpr auto picture = olderPicture<VEXO_NET_DVR_PICCFG, motion>;
@@ -68,33 +71,33 @@ void colourV3(Fields& f, VEXO_NET_DVR_COLOR& r) {
 }
 
 void privacyMasksV3(Fields& f, VEXO_NET_DVR_SHELTERCFG& r) {
-    f.number(g_lpvexoXmlEnableV3, r.dwEnable);
-    f.children({g_lpvexoXmlNodeV1, 1}, Find::InOrder, r.struShelter, rectangleV3);
+    f.number(g_lpvexoXmlEnableV3, r.EnableShelter);
+    f.children({g_lpvexoXmlNodeV1, 1}, Find::InOrder, r.ShelterArea, rectangleV3);
 }
 
-void timeOverlayV3(Fields& f, VEXO_NET_DVR_TIMEOVERLAY& r) {
-    f.number(g_lpvexoXmlEnableV3, r.dwShowOsd);
-    f.number(g_lpvexoXmlPosX, r.wOsdX);
-    f.number(g_lpvexoXmlPosY, r.wOsdY);
-    f.number(g_lpvexoXmlTypeV2, r.byOsdType);
-    f.number(g_lpvexoXmlDispWeek, r.byDispWeek);
-    f.number(g_lpvexoXmlOsdAttribte, r.byOsdAttrib);
-    f.number(g_lpvexoXmlHourOsdType, r.byHourOsdType);
+void timeOverlayV3(Fields& f, VEXO_NET_DVR_PICCFG_V3& r) {
+    f.number(g_lpvexoXmlEnableV3, r.ShowOsd);
+    f.number(g_lpvexoXmlPosX, r.OsdX);
+    f.number(g_lpvexoXmlPosY, r.OsdY);
+    f.number(g_lpvexoXmlTypeV2, r.OsdAttrib[VEXO_OSD_DATE_FORMAT]);
+    f.number(g_lpvexoXmlDispWeek, r.OsdAttrib[VEXO_OSD_SHOW_WEEKDAY]);
+    f.number(g_lpvexoXmlOsdAttribte, r.OsdAttrib[VEXO_OSD_STYLE]);
+    f.number(g_lpvexoXmlHourOsdType, r.OsdAttrib[VEXO_OSD_HOUR_FORMAT]);
 }
 
 void pictureV3(Fields& f, VEXO_NET_DVR_PICCFG_V3& r) {
-    f.text(g_lpvexoXmlNameV2, r.szChanName);
-    f.number(g_lpvexoXmlVideoFormatV2, r.dwVideoFormat);
-    f.number(g_lpvexoXmlEnableV3, r.struName.dwShowName);
-    f.number(g_lpvexoXmlPosX, r.struName.wNameX);
-    f.number(g_lpvexoXmlPosY, r.struName.wNameY);
-    f.child(g_lpvexoXmlVideoEffectV2).with(colourV3, r.struColor);
-    f.child(g_lpvexoXmlVideoLostV2).with(videoLossV3, r.struVILost);
-    f.child(g_lpvexoXmlVideoMotionV2).with(motionV3, r.struMotion);
-    f.child(g_lpvexoXmlHideAlarmV2).with(tamperingV3, r.struHideAlarm);
-    f.child(g_lpvexoXmlShelterV2).with(privacyMasksV3, r.struShelter);
-    f.child(g_lpvexoXmlOSDV2).with(timeOverlayV3, r.struOsd);
-    f.child(g_lpvexoXmlRes).numbers(kIndexedList, r.byRes);
+    f.text(g_lpvexoXmlNameV2, r.ChanName);
+    f.number(g_lpvexoXmlVideoFormatV2, r.VideoFormat);
+    f.number(g_lpvexoXmlEnableV3, r.ShowName);
+    f.number(g_lpvexoXmlPosX, r.NameX);
+    f.number(g_lpvexoXmlPosY, r.NameY);
+    f.child(g_lpvexoXmlVideoEffectV2).with(colourV3, r.Color);
+    f.child(g_lpvexoXmlVideoLostV2).with(videoLossV3, r.VILost);
+    f.child(g_lpvexoXmlVideoMotionV2).with(motionV3, r.Motion);
+    f.child(g_lpvexoXmlHideAlarmV2).with(tamperingV3, r.HideAlarm);
+    f.child(g_lpvexoXmlShelterV2).with(privacyMasksV3, r.Shelter);
+    f.child(g_lpvexoXmlOSDV2).with(timeOverlayV3, r);
+    f.child(g_lpvexoXmlRes).numbers(kIndexedList, r.Res);
 }
 
 }  // namespace

@@ -20,10 +20,10 @@ int runHost(uint16_t port, const char* userName, const char* password) {
     CHECK(user > 0);
 
     CHECK(U7_NET_DVR_GetDVRConfig(user, U7_NET_DVR_GET_VILOST, info.byFirstChannel, &loss, sizeof loss, &filled));
-    loss.struAlarmTime[2][0].byStopHour = 9;
+    loss.ArmSchedule[2][0].StopHour = 9;
     CHECK(U7_NET_DVR_SetDVRConfig(user, U7_NET_DVR_SET_VILOST, info.byFirstChannel, &loss, sizeof loss));
     CHECK(VEXO_NET_DVR_GetDVRConfig(user, U7_NET_DVR_GET_VILOST, info.byFirstChannel, &loss, sizeof loss, &filled));
-    CHECK(loss.struAlarmTime[2][0].byStopHour == 9);
+    CHECK(loss.ArmSchedule[2][0].StopHour == 9);
 
     CHECK(U7_NET_DVR_GetDeviceAbility(user, VEXO_ABILITY_GUI, NULL, 0, groups, sizeof groups));
     CHECK(groups[0].AbilityType == VEXO_ABILITY_GUI_DEVICE);
