@@ -133,7 +133,12 @@ void ChannelPage::ChIndexChanged(int index) {
     if (index < 0) {
         return;
     }
-    m_controls.commit();
+    if (!m_controls.commit()) {
+        // The operator corrects the refused value on the channel it was typed for.
+        const QSignalBlocker staying(m_list);
+        m_list->setCurrentIndex(m_current);
+        return;
+    }
     {
         const WaitCursor waiting;
         getInfoCh(index);

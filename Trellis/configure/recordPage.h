@@ -94,6 +94,7 @@ protected:
     std::vector<int> askForTargets(int count);
 
 protected slots:
+    /// Stores what is being typed for the item on show, then shows the chosen one. After a refusal the list goes back.
     void ChIndexChanged(int index);
     /// Asks for the targets and copies to each; one that cannot be read is skipped.
     void ClickCopy();
