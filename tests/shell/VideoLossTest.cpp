@@ -24,6 +24,21 @@ protected:
         });
     }
 
+    /// Inside the day's row, `hour` hours along.
+    static QPoint at(const CTimePlan& grid, int day, int hour) {
+        return QPoint(50 + (grid.width() - 50) / 25 * hour, grid.height() / 10 * (2 * day + 3) / 2);
+    }
+
+    /// The times of the segment that holds 10 o'clock on that day, as "8:00-11:59", or "none".
+    static QString segmentAtTen(const CTimePlan& grid, int day) {
+        const VEXO_NET_DVR_RECORDSCHED* segment = grid.GetScheduleByPoint(at(grid, day, 10));
+        if (segment == nullptr) {
+            return "none";
+        }
+        const VEXO_NET_DVR_SCHEDTIME& time = segment->SchedTime;
+        return QString::asprintf("%d:%02d-%d:%02d", time.StartHour, time.StartMinute, time.StopHour, time.StopMinute);
+    }
+
     std::vector<int> savedChannels() {
         std::vector<int> channels;
         for (const sim::Request& request : save()) {
@@ -39,10 +54,7 @@ TEST_F(VideoLoss, AnAlarmIsSetUpCopiedSavedAndFoundAgain) {
     setChecked(get("checkEnable"));
     inDialogOf(get("btnAlarm"), [](QDialog& dialog) {
         CTimePlan& grid = *dialog.findChild<CTimePlan*>();
-        const auto at = [&](int day, int hour) {
-            return QPoint(50 + (grid.width() - 50) / 25 * hour, grid.height() / 10 * (2 * day + 3) / 2);
-        };
-        drag(grid, at(0, 8), at(2, 12));
+        drag(grid, at(grid, 0, 8), at(grid, 2, 12));
         click(button(dialog, "OK"));
     });
     inDialogOf(get("btmCall"), [](QDialog& dialog) {
@@ -69,6 +81,17 @@ TEST_F(VideoLoss, AnAlarmIsSetUpCopiedSavedAndFoundAgain) {
     for (int number = 1; number <= 4; ++number) {
         showChannel(number);
         EXPECT_EQ(shown(get("checkEnable")), number < 4 ? "checked" : "unchecked");
+    }
+    for (const int copy : {2, 3}) {
+        SCOPED_TRACE(copy);
+        showChannel(copy);
+        inDialogOf(get("btnAlarm"), [](QDialog& dialog) {
+            const CTimePlan& grid = *dialog.findChild<CTimePlan*>();
+            for (int day = 0; day < 7; ++day) {
+                EXPECT_EQ(segmentAtTen(grid, day), day < 3 ? "8:00-11:59" : "none") << day;
+            }
+        });
+        inDialogOf(get("btmCall"), [](QDialog& dialog) { EXPECT_EQ(shown(find(dialog, "checkboCenter")), "checked"); });
     }
 }
 
