@@ -1,6 +1,7 @@
 // Opens every page and dialog as an operator would, and leaves their pictures in the build folder's screens/.
 
 #include <QAbstractItemView>
+#include <QApplication>
 
 #include "gui/DialogTest.h"
 #include "gui/Screens.h"
@@ -9,7 +10,8 @@ namespace test {
 namespace {
 
 /// The way from a page to a dialog, by object names. A box on the way is ticked, a table gets its first row selected
-/// (or with "table:2" another), and once a button has opened a dialog the way goes on inside it.
+/// (or with "table:2" another), and "slot()" calls the page's slot for a button that the page keeps hidden. Once a step
+/// has opened a dialog, modal or not, the way goes on inside it, and the dialog where it ends is pictured.
 struct Way {
     const char* page;
     const char* picture;
@@ -19,6 +21,8 @@ struct Way {
 const Way kDialogs[] = {
     // Device
     {"Device Info", "device-time", {"btnTimeSet"}},
+    {"Device Info", "device-protocols", {"setProtocol()"}},
+    {"Device Info", "device-qr-code", {"onQRCode()"}},
 
     // Channel
     {"Display Setting", "osd-position", {"btnOSDSet"}},
@@ -31,12 +35,14 @@ const Way kDialogs[] = {
     {"Motion", "motion-linkage", {"btmCall"}},
     {"Tampering Alarm", "tampering-area", {"btnZone"}},
     {"Video Lost", "schedule", {"checkEnable", "btnAlarm"}},
+    {"Video Lost", "schedule-times", {"checkEnable", "btnAlarm", "timeSet_btn"}},
     {"Video Lost", "linkage", {"checkEnable", "btmCall"}},
     {"Video Lost", "copy-to", {"btnCopy"}},
 
     // Network
     {"Network Setting", "network-advanced", {"btnAdvance"}},
     {"Network Setting", "wifi", {"cbWifi", "btnWifi"}},
+    {"Network Setting", "wifi-access-points", {"cbWifi", "btnWifi", "btn_refreash"}},
     {"Network Setting", "3g", {"cb3G", "btn3G"}},
 
     // Alarm
@@ -48,6 +54,8 @@ const Way kDialogs[] = {
     {"Acount Setting", "user-rights", {"tableWidget:2", "btnRight"}},
 
     // System
+    {"HDD Setting", "hdd-smart", {"tableWidget:0", "btnSmartAttr"}},
+    {"HDD Setting", "hdd-groups", {"clickDiskGroup()"}},
 };
 
 QString pictureName(const QString& label) {
@@ -55,6 +63,10 @@ QString pictureName(const QString& label) {
 }
 
 void work(QWidget& root, const QString& step) {
+    if (step.endsWith("()")) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(&root, step.chopped(2).toLatin1())) << step.toStdString();
+        return;
+    }
     QWidget& widget = find(root, step.section(':', 0, 0));
     if (auto* view = qobject_cast<QAbstractItemView*>(&widget)) {
         clickCell(*view, step.section(':', 1).toInt());
@@ -65,22 +77,44 @@ void work(QWidget& root, const QString& step) {
     }
 }
 
-/// Returns whether the last widget opened a dialog.
-bool follow(QWidget& root, const QStringList& widgets, const QString& picture) {
-    if (widgets.isEmpty()) {
-        return false;
-    }
-    const QStringList rest = widgets.mid(1);
-    bool arrived = rest.isEmpty();
-    const auto inside = [&](QDialog& dialog) {
-        if (arrived) {
-            screenshot(dialog, picture);
-        } else {
-            arrived = follow(dialog, rest, picture);
+QList<QDialog*> shownDialogs() {
+    QList<QDialog*> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) {
+            dialogs.append(dialog);
         }
-    };
-    const auto step = [&] { work(root, widgets.first()); };
-    return ifDialogOpens(QDialog::staticMetaObject, step, inside) ? arrived : follow(root, rest, picture);
+    }
+    return dialogs;
+}
+
+/// Works the step and runs `inside` in the dialog that it opens. A dialog that is only shown is closed afterwards.
+bool ifStepOpens(QWidget& root, const QString& step, const std::function<void(QDialog&)>& inside) {
+    const QList<QDialog*> before = shownDialogs();
+    const auto act = [&] { work(root, step); };
+    if (ifDialogOpens(QDialog::staticMetaObject, act, inside)) {
+        return true;
+    }
+    for (QDialog* dialog : shownDialogs()) {
+        if (!before.contains(dialog)) {
+            inside(*dialog);
+            dialog->reject();
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Returns whether the way ended inside a dialog.
+bool follow(QWidget& root, const QStringList& steps, const QString& picture, bool inDialog = false) {
+    if (steps.isEmpty()) {
+        if (inDialog) {
+            screenshot(root, picture);
+        }
+        return inDialog;
+    }
+    bool arrived = false;
+    const auto inside = [&](QDialog& dialog) { arrived = follow(dialog, steps.mid(1), picture, true); };
+    return ifStepOpens(root, steps.first(), inside) ? arrived : follow(root, steps.mid(1), picture, inDialog);
 }
 
 using Walk = DialogTest;
