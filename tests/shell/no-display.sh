@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# usage: no-display.sh RUN_SCRIPT
+# Runs a copy of the script with no display to open a window on, alone in a folder where it has nothing to build or
+# install, and expects it to stop at once with its hint.
+set -euo pipefail
+trap 'echo "Failed: $BASH_COMMAND" >&2' ERR
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/copy"
+cp "$1" "$work/copy/run.sh"
+chmod +x "$work/copy/run.sh"
+hint="No display: run this on a desktop, over 'ssh -X', or as 'xvfb-run ./run.sh'."
+
+fail() {
+    echo "Failed: ./run.sh $arguments: $*" >&2
+    exit 1
+}
+
+for arguments in "" "192.0.2.1 9000 admin"; do
+    echo "./run.sh $arguments"
+    status=0
+    # shellcheck disable=SC2086 # split into the script's arguments
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/copy/run.sh" $arguments \
+        </dev/null >"$work/output" 2>"$work/errors" || status=$?
+    ((status == 1)) || fail "exit status $status"
+    [[ ! -s $work/output ]] || fail "it printed: $(cat "$work/output")"
+    diff -u <(echo "$hint") "$work/errors" || fail "its errors are not the hint alone"
+    [[ $(ls -A "$work/copy") == run.sh ]] || fail "it left: $(ls -A "$work/copy")"
+done
