@@ -16,8 +16,15 @@ Backup::Backup(Recorder& recorder) {
         exchange.claim(Port::Data, [bytes](Connection& link) { link.send(bytes); });
     });
     recorder.on(kImport, [this, &recorder](Exchange& exchange) {
-        exchange.claim(Port::Data, [this, &recorder](Connection& link) {
-            if (auto file = link.receiveFrame()) {
+        const std::optional<std::size_t> cut = [this] {
+            const std::lock_guard lock(m_mutex);
+            return m_cut;
+        }();
+        exchange.claim(Port::Data, [this, &recorder, cut](Connection& link) {
+            if (cut) {
+                link.receive(*cut);
+                link.abort();
+            } else if (auto file = link.receiveFrame()) {
                 recorder.settings().load(*file);
                 const std::lock_guard lock(m_mutex);
                 m_imported = std::move(file);
@@ -30,6 +37,11 @@ Backup::Backup(Recorder& recorder) {
 void Backup::exportRaw(std::string bytes) {
     const std::lock_guard lock(m_mutex);
     m_raw = std::move(bytes);
+}
+
+void Backup::cutImports(std::size_t after) {
+    const std::lock_guard lock(m_mutex);
+    m_cut = after;
 }
 
 std::optional<std::string> Backup::imported() const {

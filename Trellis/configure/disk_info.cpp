@@ -74,6 +74,7 @@ void CDiskInfo::dialogClosed() {
 
 bool CDiskInfo::readItem(int index) {
     const WaitCursor waiting;
+    clearLoaded();  // What an attempt that failed half-way has read may be stale by now.
     if (!RecordPage::readItem(index)) {
         return false;
     }

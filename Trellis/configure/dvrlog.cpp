@@ -64,9 +64,11 @@ void MyExportThread::run() {
 DVRLog::DVRLog(QWidget* parent)
     : cfgPage(parent),
       m_ui(std::make_unique<Ui_DVRLog_UI>()),
-      m_table(newTextTable(
-          this,
-          {{tr("Time"), 180}, {tr("Main Type"), 80}, {tr("Sub Type"), 150}, {tr("Channel"), 64}, {tr("User:"), 160}})) {
+      m_table(newTextTable(this, {{tr("Time"), kFitsItsTexts},
+                                  {tr("Main Type"), kFitsItsTexts},
+                                  {tr("Sub Type"), 150},
+                                  {tr("Channel"), 64},
+                                  {tr("User:"), 160}})) {
     m_ui->setupUi(this);
     m_ui->checkBox->hide();
     m_ui->startTime_dateTimeEdit->setAttribute(Qt::WA_InputMethodEnabled, false);

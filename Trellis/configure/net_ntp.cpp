@@ -67,10 +67,11 @@ void CNetNTP::ChangeTimeZone(int8_t hours) {
 }
 
 void CNetNTP::valueMinChanged(int minutes) {
-    // Negative minutes keep their sign, except in a newly chosen zone that is not west: +8 and -30 would be 7:30.
-    const VEXO_NET_DVR_NTPCFG& stored = m_ntp.stored();
-    const bool negative = stored.cZoneMinutes < 0 && (m_ntp->cZoneHours < 0 || m_ntp->cZoneHours == stored.cZoneHours);
-    m_ntp->cZoneMinutes = static_cast<int8_t>(negative ? -minutes : minutes);
+    // The minutes lie on the side of Greenwich that the hours do: -5 and -30 are 5:30 west, and +8 and -30 would be
+    // 7:30 east. At hour 0 only the stored minutes tell the side.
+    const int hours = m_ntp->cZoneHours;
+    const bool west = hours < 0 || (hours == 0 && m_ntp.stored().cZoneMinutes < 0);
+    m_ntp->cZoneMinutes = static_cast<int8_t>(west ? -minutes : minutes);
 }
 
 void CNetNTP::ClickTiny(bool on) {

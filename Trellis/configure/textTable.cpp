@@ -15,7 +15,12 @@ QTableWidget* newTextTable(QWidget* parent, std::initializer_list<TextColumn> co
     int index = 0;
     for (const TextColumn& column : columns) {
         table->setHorizontalHeaderItem(index, new QTableWidgetItem(column.title));
-        table->setColumnWidth(index++, column.width);
+        if (column.width == kFitsItsTexts) {
+            table->horizontalHeader()->setSectionResizeMode(index, QHeaderView::ResizeToContents);
+        } else {
+            table->setColumnWidth(index, column.width);
+        }
+        ++index;
     }
     table->horizontalHeader()->setStretchLastSection(true);
     return table;

@@ -7,9 +7,12 @@
 class QTableWidget;
 class QWidget;
 
+/// A column width that follows the widest text on show.
+constexpr int kFitsItsTexts = 0;
+
 struct TextColumn {
     QString title;
-    int width;
+    int width;  ///< In pixels, or kFitsItsTexts.
 };
 
 /// An empty table that cannot be edited and selects whole rows. Its last column takes the room that is left.

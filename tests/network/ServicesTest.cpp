@@ -133,15 +133,26 @@ TEST_F(Ntp, EditsAreSavedAndReadBack) {
 }
 
 TEST_F(Ntp, NegativeMinutesKeepTheirSignWestOfGreenwich) {
-    settings().edit(kGetNtp, [](sim::Element& ntp) { ntp.set("H", -5).set("M", -30); });
-    fill(openPage("NTP Setting"), {{"spinBoxM", "45"}});
+    openPage("NTP Setting");
+    choose(get("comboBox"), "(GMT-05:00)Eastern Time (U.S.)");
+    setChecked(get("checkBoxTiny"));
+    enter(get("spinBoxM"), "30");
+    EXPECT_EQ(savedZone(), "-5:-30");
+
+    QWidget& again = reopenPage("NTP Setting");
+    expectShown(again, {{"spinBoxH", "-5"}, {"spinBoxM", "30"}, {"checkBoxTiny", "checked"}});
+    fill(again, {{"spinBoxM", "45"}});
     EXPECT_EQ(savedZone(), "-5:-45");
     choose(get("comboBox"), "(GMT-12:00)Eniwetok");
     EXPECT_EQ(savedZone(), "-12:-45");
+    choose(get("comboBox"), "(GMT)Greenwich Mean");
+    EXPECT_EQ(savedZone(), "0:-45");
     choose(get("comboBox"), "(GMT+13:00)Nuku 'alofa");
     EXPECT_EQ(savedZone(), "13:45");
+    choose(get("comboBox"), "(GMT)Greenwich Mean");
+    EXPECT_EQ(savedZone(), "0:45");
     setChecked(get("checkBoxTiny"), false);
-    EXPECT_EQ(savedZone(), "13:0");
+    EXPECT_EQ(savedZone(), "0:0");
 }
 
 class Mail : public NetworkTest {

@@ -53,7 +53,4 @@ inline std::pair<int, int> withError(int result) {
     return {result, U7_NET_DVR_GetLastError()};
 }
 
-/// More than loopback's socket buffers hold, so that a sender notices a peer that does not read.
-constexpr std::size_t kMoreThanBuffered = 24 << 20;
-
 }  // namespace test

@@ -50,6 +50,9 @@ std::int32_t logIn(const sim::Recorder& recorder, VEXO_NET_DVR_DEVICEINFO* info 
 /// the alarm outputs, and leaves the last error at 0.
 void roundTrip(std::int32_t userId);
 
+/// More than loopback's socket buffers hold, so that a sender notices a peer that does not read.
+constexpr std::size_t kMoreThanBuffered = 24 << 20;
+
 /// A started SDK that is logged in to `recorder` as `user`. Pass options from a derived fixture's constructor.
 class SdkTest : public ::testing::Test {
 protected:

@@ -96,9 +96,14 @@ TEST_F(Disks, OffersNothingUntilAllThreeRecordsAreRead) {
     EXPECT_FALSE(get("checkBoxIgnore").isEnabled());
     EXPECT_FALSE(get("btnFormat").isEnabled());
 
+    settings().put(kGetDisks, kDeviceWide, R"(<PARAMETERS T="1">
+        <HD ID="4" CAP="700" FS="70" HDS="0" A="1" GN="1" PhyPos1="1" PhyPos2="0" PhyPos3="2"/></PARAMETERS>)");
     open();
-    EXPECT_EQ(table().rowCount(), 3);
+    EXPECT_EQ(rowsOf(table()), Rows{"5|700|70|Normal|ESATA Hard Drive|1.0.2"});
     EXPECT_TRUE(get("btnFormat").isEnabled());
+    for (const int type : {kGetDisks, kGetGroups, kGetForceRecord}) {
+        EXPECT_EQ(recorder().journal().count(type), 2U) << sim::typeName(type);
+    }
 }
 
 TEST_F(Disks, FormatsTheTickedDisksByTheirOwnNumbers) {

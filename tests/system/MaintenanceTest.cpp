@@ -187,6 +187,13 @@ TEST_F(Recover, AFailureIsSaidAndOffersNoRestart) {
     EXPECT_EQ(clickAndPick("btn_export", m_folder.path()), Messages{"Warning: Operation Failed"});
     EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
     EXPECT_EQ(clickAndPick("btn_inport", m_folder / "missing.cfg"), Messages{"Warning: Operation failed"});
+    Backup& backup = recorder().service<Backup>();
+    backup.cutImports(64 << 10);
+    writeFile(m_folder / "large.cfg", patternBytes(kMoreThanBuffered));
+    EXPECT_EQ(clickAndPick("btn_inport", m_folder / "large.cfg"), Messages{"Warning: Operation failed"});
+    EXPECT_EQ(sent(Backup::kImport), 2U);
+    EXPECT_EQ(backup.imported(), std::nullopt);
+    EXPECT_EQ(sent(kReboot), 0U);
 
     loseConnection();
     EXPECT_EQ(restore(), (Messages{kAskRestore, "Warning: Operation failed"}));
