@@ -189,6 +189,29 @@ TEST_F(DeviceInfo, TheRestartQuestionWaitsForTheNextGoodSave) {
     EXPECT_THAT(save(), IsEmpty());
 }
 
+TEST_F(DeviceInfo, ALimitSwitchedOnWithoutHoursIsShownOffOnceSaved) {
+    seed(kGetDevice, "RR='24'");
+    openPage("Device Info");
+    setChecked(get("chkRecycleHour"), false);
+    setChecked(get("chkRecycleHour"));
+    EXPECT_EQ(shown(get("editRecycleHour")), "0");
+    EXPECT_TRUE(get("editRecycleHour").isEnabled());
+    g_commandToFail = U7_NET_DVR_SET_DEVICECFG_V2;
+    EXPECT_EQ(clickSave(), Messages{kSendError});
+    EXPECT_EQ(shown(get("chkRecycleHour")), "checked");
+
+    const auto expectOff = [this] {
+        EXPECT_EQ(shown(get("chkRecycleHour")), "unchecked");
+        EXPECT_FALSE(get("editRecycleHour").isEnabled());
+        EXPECT_EQ(shown(get("editRecycleHour")), "0");
+    };
+    EXPECT_THAT(save(), ElementsAre(Sent(kSetDevice, "RR='0'")));
+    expectOff();
+    setChecked(get("chkRecycleHour"));
+    EXPECT_THAT(save(), IsEmpty());
+    expectOff();
+}
+
 TEST_F(DeviceInfo, EditsAdmitOnlyWhatTheirFieldsHold) {
     openPage("Device Info");
     setChecked(get("chkRecycleHour"));
