@@ -137,6 +137,23 @@ TEST_F(DeviceInfo, SystemInfoReadsThroughTheDevicePage) {
     EXPECT_TRUE(get("editWeb").isVisible());
 }
 
+TEST_F(DeviceInfo, SystemInfoLocksTheVersionRowsThatTheRecorderLocks) {
+    setAbility(VEXO_ABILITY_GUI_DEVICE, "Res4", 2 << 0 | 3 << 2);
+    openPage("System Info");
+    const struct {
+        const char* label;
+        const char* edit;
+        const char* text;
+        bool locked;
+    } rows[] = {{"label", "editSoftV", "V3.2[20240115]", true}, {"label_3", "editHardV", "V2.1", false}};
+    for (const auto& row : rows) {
+        EXPECT_TRUE(get(row.label).isVisible() && get(row.edit).isVisible()) << row.edit;
+        EXPECT_EQ(get(row.label).isEnabled(), !row.locked) << row.edit;
+        EXPECT_FALSE(get(row.edit).isEnabled()) << row.edit;
+        EXPECT_EQ(shown(get(row.edit)), row.text);
+    }
+}
+
 TEST_F(DeviceInfo, AReadThatFailedHalfWayStartsOver) {
     recorder().refuse(kGetDevice, sim::kNoRight);
     EXPECT_THAT(messagesFrom([&] { openPage("Device Info"); }), testing::Contains(kReadError));
