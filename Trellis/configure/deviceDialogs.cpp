@@ -8,6 +8,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "recordField.h"
 #include "rowStates.h"
@@ -62,6 +67,73 @@ QImage textImage(const QString& text) {
     painter.drawText(image.rect() - padding, Qt::AlignCenter | Qt::TextWrapAnywhere, text);
     return image;
 }
+
+/// A check box whose text wraps, at a word's end or else anywhere, to the width that the layout gives it. It asks for
+/// no more width than the text's widest character needs, so that a row of them shares out the width it has.
+class WrappingCheckBox : public QCheckBox {
+public:
+    WrappingCheckBox() {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QSize sizeHint() const override {
+        int widest = 0;
+        for (const QChar character : text()) {
+            widest = std::max(widest, fontMetrics().horizontalAdvance(character));
+        }
+        const QRect wide(0, 0, QWIDGETSIZE_MAX, 1);
+        return {widest + wide.width() - textArea(wide).width(), QCheckBox::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    int heightForWidth(int width) const override {
+        QTextLayout lines(text(), font());
+        const qreal height = layOut(lines, textArea({0, 0, width, 1}).width());
+        return std::max(QCheckBox::sizeHint().height(), qCeil(height));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_CheckBox, option);
+
+        const QRect area = textArea(rect());
+        QTextLayout lines(text(), font());
+        const qreal height = layOut(lines, area.width());
+        painter.setPen(palette().color(foregroundRole()));
+        lines.draw(&painter, QPointF(area.left(), area.top() + (area.height() - height) / 2));
+    }
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
+private:
+    /// Where the text goes in a box of that size.
+    QRect textArea(const QRect& box) const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = box;
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    }
+
+    /// Breaks the text into lines of that width, one under the other, and returns their height.
+    static qreal layOut(QTextLayout& lines, qreal width) {
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        lines.setTextOption(wrapping);
+        lines.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition({0, height});
+            height += line.height();
+        }
+        lines.endLayout();
+        return height;
+    }
+};
 
 template <class Dialog>
 QPushButton* makeButton(const QString& text, Dialog* dialog, void (Dialog::*slot)()) {
@@ -161,16 +233,22 @@ CDeviceProtocol::CDeviceProtocol(QWidget* parent)
     auto* list = new QWidget;
     auto* grid = new QGridLayout(list);
     grid->setContentsMargins({});
-    grid->setAlignment(Qt::AlignTop);
     for (int i = 0; i < VEXO_MAX_IPC_PROTOCOLS; ++i) {
-        auto* box = new QCheckBox;
+        auto* box = new WrappingCheckBox;
         box->setObjectName(QString::number(i));
         connect(box, &QCheckBox::clicked, this, &CDeviceProtocol::CheckBox_clicked);
         grid->addWidget(box, i / kProtocolsPerRow, i % kProtocolsPerRow);
         m_boxes.append(box);
     }
+    // Five long descriptions are wider than the dialog, so they wrap within equal columns instead of scrolling apart.
+    for (int column = 0; column < kProtocolsPerRow; ++column) {
+        grid->setColumnStretch(column, 1);
+    }
+    // Holds the rows at the top. An aligned grid would not give a row of wrapped text its height.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0);
     auto* body = new QScrollArea;
     body->setWidgetResizable(true);
+    body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body->setWidget(list);
 
     QHBoxLayout* buttons = layOut(*this, body);

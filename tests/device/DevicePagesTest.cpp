@@ -1,6 +1,8 @@
 // The pages of the "Device" group and their dialogs, the RS-232 page and the automatic reboot.
 
+#include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QScrollArea>
 #include <ctime>
 
 #include "Requests.h"
@@ -334,6 +336,16 @@ TEST_F(HiddenDialogs, TheProtocolListIsReadAtEachOpeningAndNeverSent) {
         "<PARAMETERS ProtocolNum='500'><Protocol1-128 Describe='0123456789abcdef' Enable='1'/></PARAMETERS>");
     inDialog(open, [](QDialog& dialog) {
         screenshot(dialog, "dialog-camera-protocols-full");
+        // Each description shows whole: its box lies within the width, and is as tall as its lines.
+        const QScrollArea& area = *dialog.findChild<QScrollArea*>();
+        EXPECT_LE(area.widget()->width(), area.viewport()->width());
+        for (const QWidget* box : area.widget()->findChildren<QCheckBox*>()) {
+            const std::string name = box->objectName().toStdString();
+            EXPECT_TRUE(area.widget()->rect().contains(box->geometry())) << name;
+            EXPECT_GE(box->height(), box->heightForWidth(box->width())) << name;
+        }
+        // Five to a row: box 7 is under box 2, in the row of box 5.
+        EXPECT_EQ(find(dialog, "7").pos(), QPoint(find(dialog, "2").x(), find(dialog, "5").y()));
         EXPECT_EQ(find(dialog, "127").property("text"), "0123456789abcdef");
         EXPECT_FALSE(button(dialog, "U7S Plug and Play").isVisible());
     });
