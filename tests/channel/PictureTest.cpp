@@ -321,6 +321,26 @@ TEST_F(OsdPosition, EveryDropSendsTheClampedPlaceUnlessTheBoxesWouldOverlap) {
     expectPreviewsStopped(2, 1);
 }
 
+TEST_F(OsdPosition, EachBoxIsCaptionedAboveItOrBelowWhereThereIsNoRoom) {
+    openPage("Display Setting");
+    inEditor([this] {
+        moveBox("timeBox", {-30, -30});
+        const struct {
+            const char* box;
+            const char* caption;
+            const char* text;
+            bool above;
+        } cases[] = {{"nameBox", "nameCaption", "Name", true}, {"timeBox", "timeCaption", "Time", false}};
+        for (const auto& each : cases) {
+            const QRect caption = box(each.caption);
+            EXPECT_EQ(shown(find(*m_editor, each.caption)), each.text);
+            EXPECT_EQ(caption.left(), box(each.box).left());
+            EXPECT_EQ(each.above ? caption.bottom() + 1 : caption.top(),
+                      each.above ? box(each.box).top() : box(each.box).bottom() + 1);
+        }
+    });
+}
+
 TEST_F(OsdPosition, UndoingWhatADropHasSentIsSaved) {
     openPage("Display Setting");
     setChecked(get("checkShowOsd"), false);
