@@ -23,6 +23,8 @@ constexpr int kTimeWidth = 80;
 /// A box starts this many pixels above and to the left of its text.
 constexpr QPoint kBoxOutset(8, 8);
 constexpr char kBoxStyle[] = "background-color: rgb(0,0,8);border: 4px solid rgb(220,0,0)";
+/// A tag in the colour of the boxes' border, which reads over any picture.
+constexpr char kCaptionStyle[] = "color: rgb(255,255,255); background-color: rgb(220,0,0); padding: 0px 3px";
 constexpr char kHotSpotType[] = "application/x-hotspot";
 
 QPoint rescaled(QPoint point, QSize from, QSize to) {
@@ -65,10 +67,11 @@ void DlgOSDSet::SetCFG(VEXO_NET_DVR_OSDCFG* record, int channel, CSys_D* device)
 
     if (record->ShowName != 0) {
         const auto bytes = static_cast<int>(qstrnlen(record->OsdName, sizeof record->OsdName));
-        m_name = {makeBox("nameBox"), &record->NameX, &record->NameY, bytes * kWidthPerNameByte};
+        m_name = {makeBox("nameBox"), makeCaption("nameCaption", tr("Name")), &record->NameX, &record->NameY,
+                  bytes * kWidthPerNameByte};
     }
     if (record->ShowOsd != 0) {
-        m_time = {makeBox("timeBox"), &record->OsdX, &record->OsdY, kTimeWidth};
+        m_time = {makeBox("timeBox"), makeCaption("timeCaption", tr("Time")), &record->OsdX, &record->OsdY, kTimeWidth};
     }
     placeBoxes();
 }
@@ -82,12 +85,27 @@ QLabel* DlgOSDSet::makeBox(const char* name) {
     return box;
 }
 
+QLabel* DlgOSDSet::makeCaption(const char* name, const QString& text) {
+    auto* caption = new QLabel(text, this);
+    caption->setObjectName(name);
+    caption->setStyleSheet(kCaptionStyle);
+    // A press on it reaches what lies below, so that it never stands in the way of a box.
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    caption->adjustSize();
+    caption->show();
+    return caption;
+}
+
 void DlgOSDSet::placeBoxes() {
     for (const Overlay& overlay : {m_name, m_time}) {
         if (overlay.box != nullptr) {
             const QPoint extent = rescaled({overlay.width, kTextHeight}, kReferenceFrame, m_frame->size());
             overlay.box->resize(extent.x(), extent.y());
             overlay.box->move(rescaled(overlay.area().topLeft(), kReferenceFrame, m_frame->size()) - kBoxOutset);
+            // Above the box, or below it where the picture leaves no room above.
+            const QRect box = overlay.box->geometry();
+            const int above = box.top() - overlay.caption->height();
+            overlay.caption->move(box.left(), above >= 0 ? above : box.bottom() + 1);
         }
     }
 }

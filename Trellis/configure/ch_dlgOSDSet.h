@@ -53,6 +53,7 @@ private:
     /// One of the two texts. Its measures are in the recorder's units.
     struct Overlay {
         QLabel* box = nullptr;  ///< Null while the text is switched off.
+        QLabel* caption = nullptr;
         uint16_t* x = nullptr;
         uint16_t* y = nullptr;
         int width = 0;
@@ -61,6 +62,8 @@ private:
     };
 
     QLabel* makeBox(const char* name);
+    /// Says which text a box stands for.
+    QLabel* makeCaption(const char* name, const QString& text);
     void placeBoxes();
     bool isOwnDrag(const QDropEvent& event) const;
     /// Gives the dragged text the place nearest to that pixel, unless it would then overlap the other.

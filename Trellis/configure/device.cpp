@@ -77,6 +77,11 @@ bool CDevice::sendChanges() {
     const bool sent = RecordPage::sendChanges();
     // The device record may have gone out even though the video format then failed.
     m_restartDue = m_restartDue || (needsRestart && !m_device.isChanged());
+    // A limit that was switched on and given no hours is off on the recorder, and so it is shown.
+    if (m_awaitsHours && m_device->wRecycleHours == 0 && !m_device.isChanged()) {
+        m_awaitsHours = false;
+        m_controls.refresh();
+    }
     if (sent && std::exchange(m_restartDue, false)) {
         Tool::AskForReboot();
     }

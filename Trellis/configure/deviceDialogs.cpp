@@ -3,10 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "recordField.h"
 #include "rowStates.h"
@@ -29,6 +35,8 @@ constexpr int kProtocolsPerRow = 5;
 constexpr uint32_t kPlugAndPlayType = 4;
 
 constexpr int kImageSide = 140;
+constexpr int kImagePadding = 8;
+constexpr int kImageTextPixels = 14;
 
 /// Gives a dialog its size and puts `body` above a row for buttons, which it returns. What is added goes to the right.
 QHBoxLayout* layOut(VexoWidget& dialog, QWidget* body) {
@@ -43,6 +51,89 @@ QHBoxLayout* layOut(VexoWidget& dialog, QWidget* body) {
     dialog.setFixedSize(kDialogSize);
     return buttons;
 }
+
+/// What a code of the text would stand in for: the text itself, dark on light, wrapped to the square.
+QImage textImage(const QString& text) {
+    QImage image(kImageSide, kImageSide, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::gray);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(kImageTextPixels);
+    painter.setFont(font);
+    const QMargins padding(kImagePadding, kImagePadding, kImagePadding, kImagePadding);
+    painter.drawText(image.rect() - padding, Qt::AlignCenter | Qt::TextWrapAnywhere, text);
+    return image;
+}
+
+/// A check box whose text wraps, at a word's end or else anywhere, to the width that the layout gives it. It asks for
+/// no more width than the text's widest character needs, so that a row of them shares out the width it has.
+class WrappingCheckBox : public QCheckBox {
+public:
+    WrappingCheckBox() {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QSize sizeHint() const override {
+        int widest = 0;
+        for (const QChar character : text()) {
+            widest = std::max(widest, fontMetrics().horizontalAdvance(character));
+        }
+        const QRect wide(0, 0, QWIDGETSIZE_MAX, 1);
+        return {widest + wide.width() - textArea(wide).width(), QCheckBox::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    int heightForWidth(int width) const override {
+        QTextLayout lines(text(), font());
+        const qreal height = layOut(lines, textArea({0, 0, width, 1}).width());
+        return std::max(QCheckBox::sizeHint().height(), qCeil(height));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_CheckBox, option);
+
+        const QRect area = textArea(rect());
+        QTextLayout lines(text(), font());
+        const qreal height = layOut(lines, area.width());
+        painter.setPen(palette().color(foregroundRole()));
+        lines.draw(&painter, QPointF(area.left(), area.top() + (area.height() - height) / 2));
+    }
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
+private:
+    /// Where the text goes in a box of that size.
+    QRect textArea(const QRect& box) const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = box;
+        return style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    }
+
+    /// Breaks the text into lines of that width, one under the other, and returns their height.
+    static qreal layOut(QTextLayout& lines, qreal width) {
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        lines.setTextOption(wrapping);
+        lines.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = lines.createLine(); line.isValid(); line = lines.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition({0, height});
+            height += line.height();
+        }
+        lines.endLayout();
+        return height;
+    }
+};
 
 template <class Dialog>
 QPushButton* makeButton(const QString& text, Dialog* dialog, void (Dialog::*slot)()) {
@@ -142,16 +233,22 @@ CDeviceProtocol::CDeviceProtocol(QWidget* parent)
     auto* list = new QWidget;
     auto* grid = new QGridLayout(list);
     grid->setContentsMargins({});
-    grid->setAlignment(Qt::AlignTop);
     for (int i = 0; i < VEXO_MAX_IPC_PROTOCOLS; ++i) {
-        auto* box = new QCheckBox;
+        auto* box = new WrappingCheckBox;
         box->setObjectName(QString::number(i));
         connect(box, &QCheckBox::clicked, this, &CDeviceProtocol::CheckBox_clicked);
         grid->addWidget(box, i / kProtocolsPerRow, i % kProtocolsPerRow);
         m_boxes.append(box);
     }
+    // Five long descriptions are wider than the dialog, so they wrap within equal columns instead of scrolling apart.
+    for (int column = 0; column < kProtocolsPerRow; ++column) {
+        grid->setColumnStretch(column, 1);
+    }
+    // Holds the rows at the top. An aligned grid would not give a row of wrapped text its height.
+    grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0);
     auto* body = new QScrollArea;
     body->setWidgetResizable(true);
+    body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body->setWidget(list);
 
     QHBoxLayout* buttons = layOut(*this, body);
@@ -210,11 +307,15 @@ void QImageWiget::paintEvent(QPaintEvent*) {
     }
 }
 
-CQRCodeWidget::CQRCodeWidget(QWidget* parent) : VexoWidget(parent) {
-    layOut(*this, new QImageWiget(this))->addWidget(makeButton(tr("OK"), this, &CQRCodeWidget::OK_clicked));
+CQRCodeWidget::CQRCodeWidget(QWidget* parent) : VexoWidget(parent), m_area(new QImageWiget(this)) {
+    layOut(*this, m_area)->addWidget(makeButton(tr("OK"), this, &CQRCodeWidget::OK_clicked));
 }
 
-void CQRCodeWidget::SetParam(char*) {}
+void CQRCodeWidget::SetParam(char* text) {
+    const int length = text == nullptr ? 0 : static_cast<int>(qstrnlen(text, VEXO_SERIALNO_LEN));
+    m_image = textImage(QString::fromLatin1(text, length));
+    m_area->setImage(&m_image);
+}
 
 void CQRCodeWidget::OK_clicked() {
     done(0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QImage>
 
 #include "trellis/records/protocols.h"
 #include "vexowidget.h"
@@ -76,15 +77,20 @@ private:
     QImage* m_image = nullptr;
 };
 
-/// The place for a QR code of the serial number. The library has no encoder, so its image area stays empty.
+/// The place for a QR code of the serial number. The library has no encoder, so the image shows the number as text.
 class CQRCodeWidget : public VexoWidget {
     Q_OBJECT
 
 public:
     explicit CQRCodeWidget(QWidget* parent);
 
+    /// `text` is the serial-number field of the device record, which need not end in a zero.
     void SetParam(char* text);
 
 private slots:
     void OK_clicked();
+
+private:
+    QImageWiget* m_area;
+    QImage m_image;
 };

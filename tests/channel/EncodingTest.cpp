@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "ch_record.h"
 #include "gui/DialogTest.h"
@@ -170,7 +171,17 @@ TEST_F(ZeroChannel, SendsItsControlsOnlyOnceMarkedLoaded) {
     openPage("Video Parameters").hide();
     EXPECT_EQ(page.getInfo(), 0);
     page.show();
-    screenshot(page, "page-0-channel-setting");
+    {
+        // The navigation has no place for the page, so it is pictured alone, at the size that it has in the dialog.
+        QWidget frame;
+        frame.setStyleSheet(dialog().styleSheet());
+        auto* alone = new CZeroChCfg(&frame);
+        (new QVBoxLayout(&frame))->addWidget(alone);
+        frame.resize(page.size());
+        frame.show();
+        alone->show();
+        screenshot(*alone, "page-0-channel-setting");
+    }
     const auto lists = page.findChildren<QComboBox*>();
     const auto edits = page.findChildren<QLineEdit*>();
     choose(*lists.at(0), "D1");

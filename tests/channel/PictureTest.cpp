@@ -12,6 +12,20 @@
 #include "ch_videoeffectset.h"
 #include "gui/DialogTest.h"
 
+namespace {
+/// The arguments of each camera restart.
+std::vector<std::vector<int32_t>> g_restarts;
+}  // namespace
+
+extern "C" int32_t __real_U7_NET_DVR_ControlV2(...);
+
+/// Notes each call, which reaches no recorder.
+extern "C" int32_t __wrap_U7_NET_DVR_ControlV2(int32_t user, int32_t code, int32_t first, int32_t channel, int32_t a,
+                                               int32_t b, int32_t c, int32_t d, int32_t e, int32_t f) {
+    g_restarts.push_back({user, code, first, channel, a, b, c, d, e, f});
+    return __real_U7_NET_DVR_ControlV2(user, code, first, channel, a, b, c, d, e, f);
+}
+
 namespace test {
 namespace {
 
@@ -114,6 +128,24 @@ TEST_F(Display, LookingAtOddValuesSendsNothing) {
     EXPECT_EQ(sent.text("N"), "\xFF\xFE gate");
     EXPECT_EQ(sent.child("OSD").number("EN"), 2);
     EXPECT_EQ(sent.child("OSD").number("A"), 0x02010405);
+}
+
+TEST_F(Display, TheFirstShowReadsOneChannelAndAnotherShowNothing) {
+    m_options.channels = 64;
+    dialog();
+    sim::Journal::Mark mark = recorder().journal().mark();
+    openPage("Display Setting");
+    const Requests first = recorder().journal().all(mark);
+    // Last, the question of what that one channel's camera offers.
+    ASSERT_EQ(addresses(first), (Addresses{{kGetName, 0}, {kGetOsd, 0}, {kGetColour, 0}, {sim::kAbility, 1}}));
+    EXPECT_EQ(first[3].number("TYPE"), 0x801);
+    EXPECT_EQ(first[3].number("StartChan"), 33);
+
+    openPage("Video Mask");
+    mark = recorder().journal().mark();
+    openPage("Display Setting");
+    openPage("Display Setting");
+    EXPECT_EQ(addresses(recorder().journal().all(mark)), Addresses{});
 }
 
 TEST_F(Display, ANameIsSavedWhileStillBeingTypedAndCutBetweenCharacters) {
@@ -287,6 +319,26 @@ TEST_F(OsdPosition, EveryDropSendsTheClampedPlaceUnlessTheBoxesWouldOverlap) {
     constexpr int kCorner = 272 << 16 | 272;
     EXPECT_EQ(places, (decltype(places){{kName, 16 << 16 | 16}, {kName, kCorner}, {kName, kCorner}, {0, kCorner}}));
     expectPreviewsStopped(2, 1);
+}
+
+TEST_F(OsdPosition, EachBoxIsCaptionedAboveItOrBelowWhereThereIsNoRoom) {
+    openPage("Display Setting");
+    inEditor([this] {
+        moveBox("timeBox", {-30, -30});
+        const struct {
+            const char* box;
+            const char* caption;
+            const char* text;
+            bool above;
+        } cases[] = {{"nameBox", "nameCaption", "Name", true}, {"timeBox", "timeCaption", "Time", false}};
+        for (const auto& each : cases) {
+            const QRect caption = box(each.caption);
+            EXPECT_EQ(shown(find(*m_editor, each.caption)), each.text);
+            EXPECT_EQ(caption.left(), box(each.box).left());
+            EXPECT_EQ(each.above ? caption.bottom() + 1 : caption.top(),
+                      each.above ? box(each.box).top() : box(each.box).bottom() + 1);
+        }
+    });
 }
 
 TEST_F(OsdPosition, UndoingWhatADropHasSentIsSaved) {
@@ -473,11 +525,19 @@ TEST_F(Sensor, TheRecordDecidesWhatIsOffered) {
 }
 
 TEST_F(Sensor, TheActionsLeaveTheRecordAlone) {
+    g_restarts.clear();
     openChannel("Channel3");
     inDialogOf(get("btnSensor"), [this](QDialog& sensor) {
         const sim::Journal::Mark opened = recorder().journal().mark();
-        const auto restart = [&] { click(button(sensor, "Reboot")); };
-        EXPECT_EQ(messagesFrom(restart), Messages{"Warning: are you sure to restart the camera?"});
+        const auto restart = [&](Answer answer) {
+            EXPECT_EQ(messagesFrom([&] { click(button(sensor, "Reboot")); }, {answer}),
+                      Messages{"Warning: are you sure to restart the camera?"});
+            EXPECT_TRUE(sensor.isVisible());
+        };
+        restart(Answer::kCancel);
+        EXPECT_TRUE(g_restarts.empty());
+        restart(Answer::kOk);
+        EXPECT_EQ(g_restarts, (decltype(g_restarts){{userId(), 111, 33, 2, 0, 0, 0, 0, 0, 0}}));
         click(button(sensor, "Correction"));
         click(button(sensor, "Test"));
         recorder().refuse(kTestPixels, sim::kNoRight);
@@ -507,10 +567,18 @@ TEST_F(Sensor, FailuresAreReportedAndAnUnreadRecordCannotBeSent) {
     EXPECT_TRUE(save().empty());
 
     inDialogOf(get("btnSensor"), [this](QDialog& sensor) {
+        choose(find(sensor, "cmbMinor"), "Flip Vertical");
         loseConnection();
         EXPECT_EQ(messagesFrom([&] { confirm(sensor); }), Messages{"error: Save parameter error"});
         EXPECT_TRUE(sensor.isVisible());
+        regainConnection();
+        EXPECT_EQ(messagesFrom([&] { confirm(sensor); }), Messages{});
+        EXPECT_FALSE(sensor.isVisible());
     });
+    const Requests sent = sentSets();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].channel(), 0);
+    EXPECT_EQ(sent[0].number("MMode"), 2);
 }
 
 using Masks = Picture;

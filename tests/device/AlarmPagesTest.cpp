@@ -48,6 +48,19 @@ TEST_F(AlarmPorts, ThoseOfCamerasFollowTheRecordersOwn) {
     EXPECT_EQ(outputSources().size(), 2);
 }
 
+TEST_F(AlarmPorts, TheFirstShowOfTheInputsReadsTheCamerasTheirInputsAndInputOne) {
+    dialog();
+    sim::Journal::Mark mark = recorder().journal().mark();
+    openPage("Alarm Input");
+    const Requests first = recorder().journal().all(mark);
+    EXPECT_THAT(first, ElementsAre(Sent(kGetCameras, ""), Sent(kGetCameraInputs, ""), Sent(kGetInput, "CH='0'")));
+
+    openPage("Alarm Output");
+    mark = recorder().journal().mark();
+    openPage("Alarm Input");
+    EXPECT_THAT(recorder().journal().all(mark), IsEmpty());
+}
+
 TEST_F(AlarmPorts, ARecorderWithoutIpChannelsNamesChannels) {
     m_options.serial = "0020SIM";
     EXPECT_THAT(inputSources().mid(4), ElementsAre("CH2", "CH5"));

@@ -1,6 +1,8 @@
 // The pages of the "Device" group and their dialogs, the RS-232 page and the automatic reboot.
 
+#include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QScrollArea>
 #include <ctime>
 
 #include "Requests.h"
@@ -137,6 +139,23 @@ TEST_F(DeviceInfo, SystemInfoReadsThroughTheDevicePage) {
     EXPECT_TRUE(get("editWeb").isVisible());
 }
 
+TEST_F(DeviceInfo, SystemInfoLocksTheVersionRowsThatTheRecorderLocks) {
+    setAbility(VEXO_ABILITY_GUI_DEVICE, "Res4", 2 << 0 | 3 << 2);
+    openPage("System Info");
+    const struct {
+        const char* label;
+        const char* edit;
+        const char* text;
+        bool locked;
+    } rows[] = {{"label", "editSoftV", "V3.2[20240115]", true}, {"label_3", "editHardV", "V2.1", false}};
+    for (const auto& row : rows) {
+        EXPECT_TRUE(get(row.label).isVisible() && get(row.edit).isVisible()) << row.edit;
+        EXPECT_EQ(get(row.label).isEnabled(), !row.locked) << row.edit;
+        EXPECT_FALSE(get(row.edit).isEnabled()) << row.edit;
+        EXPECT_EQ(shown(get(row.edit)), row.text);
+    }
+}
+
 TEST_F(DeviceInfo, AReadThatFailedHalfWayStartsOver) {
     recorder().refuse(kGetDevice, sim::kNoRight);
     EXPECT_THAT(messagesFrom([&] { openPage("Device Info"); }), testing::Contains(kReadError));
@@ -187,6 +206,29 @@ TEST_F(DeviceInfo, TheRestartQuestionWaitsForTheNextGoodSave) {
     EXPECT_EQ(clickSave({Answer::kCancel}), (Messages{kRestartQuestion, kSaved}));
     EXPECT_THAT(sentSets(), ElementsAre(Sent(kSetVideoFormat, "VF='1'")));
     EXPECT_THAT(save(), IsEmpty());
+}
+
+TEST_F(DeviceInfo, ALimitSwitchedOnWithoutHoursIsShownOffOnceSaved) {
+    seed(kGetDevice, "RR='24'");
+    openPage("Device Info");
+    setChecked(get("chkRecycleHour"), false);
+    setChecked(get("chkRecycleHour"));
+    EXPECT_EQ(shown(get("editRecycleHour")), "0");
+    EXPECT_TRUE(get("editRecycleHour").isEnabled());
+    g_commandToFail = U7_NET_DVR_SET_DEVICECFG_V2;
+    EXPECT_EQ(clickSave(), Messages{kSendError});
+    EXPECT_EQ(shown(get("chkRecycleHour")), "checked");
+
+    const auto expectOff = [this] {
+        EXPECT_EQ(shown(get("chkRecycleHour")), "unchecked");
+        EXPECT_FALSE(get("editRecycleHour").isEnabled());
+        EXPECT_EQ(shown(get("editRecycleHour")), "0");
+    };
+    EXPECT_THAT(save(), ElementsAre(Sent(kSetDevice, "RR='0'")));
+    expectOff();
+    setChecked(get("chkRecycleHour"));
+    EXPECT_THAT(save(), IsEmpty());
+    expectOff();
 }
 
 TEST_F(DeviceInfo, EditsAdmitOnlyWhatTheirFieldsHold) {
@@ -294,6 +336,16 @@ TEST_F(HiddenDialogs, TheProtocolListIsReadAtEachOpeningAndNeverSent) {
         "<PARAMETERS ProtocolNum='500'><Protocol1-128 Describe='0123456789abcdef' Enable='1'/></PARAMETERS>");
     inDialog(open, [](QDialog& dialog) {
         screenshot(dialog, "dialog-camera-protocols-full");
+        // Each description shows whole: its box lies within the width, and is as tall as its lines.
+        const QScrollArea& area = *dialog.findChild<QScrollArea*>();
+        EXPECT_LE(area.widget()->width(), area.viewport()->width());
+        for (const QWidget* box : area.widget()->findChildren<QCheckBox*>()) {
+            const std::string name = box->objectName().toStdString();
+            EXPECT_TRUE(area.widget()->rect().contains(box->geometry())) << name;
+            EXPECT_GE(box->height(), box->heightForWidth(box->width())) << name;
+        }
+        // Five to a row: box 7 is under box 2, in the row of box 5.
+        EXPECT_EQ(find(dialog, "7").pos(), QPoint(find(dialog, "2").x(), find(dialog, "5").y()));
         EXPECT_EQ(find(dialog, "127").property("text"), "0123456789abcdef");
         EXPECT_FALSE(button(dialog, "U7S Plug and Play").isVisible());
     });
@@ -303,26 +355,59 @@ TEST_F(HiddenDialogs, TheProtocolListIsReadAtEachOpeningAndNeverSent) {
     EXPECT_THAT(save(), IsEmpty());
 }
 
-TEST_F(HiddenDialogs, TheQrAreaPaintsAnImageAsACentredSquare) {
-    CDevice& page = devicePage();
-    inDialog([&] { page.onQRCode(); },
-             [](QDialog& dialog) {
-                 screenshot(dialog, "dialog-qr-code");
-                 auto& area = *dialog.findChild<QImageWiget*>();
-                 QImage image(3, 500, QImage::Format_RGB32);
-                 image.fill(Qt::red);
-                 area.setImage(&image);
-                 const QImage painted = area.grab().toImage();
-                 area.setImage(nullptr);
+/// Where the QR area paints its image.
+QRect squareOf(const QWidget& area) {
+    return {(area.width() - 140) / 2, (area.height() - 140) / 2, 140, 140};
+}
 
-                 const QPoint corner((area.width() - 140) / 2, (area.height() - 140) / 2);
-                 for (const int along : {-1, 0, 139, 140}) {
-                     EXPECT_EQ(painted.pixelColor(corner + QPoint(along, along)) == Qt::red,
-                               along == 0 || along == 139);
-                 }
-                 click(button(dialog, "OK"));
-                 EXPECT_FALSE(dialog.isVisible());
-             });
+/// What the QR area shows in its square, and the rectangle around all its dark pixels.
+struct QrDrawing {
+    QImage square;
+    QRect ink;
+};
+
+QrDrawing drawingOf(QWidget& area) {
+    const QImage painted = area.grab().toImage();
+    QrDrawing drawing{painted.copy(squareOf(area)), {}};
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            drawing.ink |= qGray(painted.pixel(x, y)) < 96 ? QRect(x, y, 1, 1) : QRect();
+        }
+    }
+    return drawing;
+}
+
+TEST_F(HiddenDialogs, TheQrAreaShowsTheSerialNumberAndPaintsAnImageAsACentredSquare) {
+    CDevice& page = devicePage();
+    const auto inside = [](CQRCodeWidget& dialog) {
+        screenshot(dialog, "dialog-qr-code");
+        auto& area = *dialog.findChild<QImageWiget*>();
+        const QRect square = squareOf(area);
+        const QrDrawing serial = drawingOf(area);
+        EXPECT_FALSE(serial.ink.isEmpty());
+        EXPECT_TRUE(square.contains(serial.ink));
+
+        char other[VEXO_SERIALNO_LEN];
+        std::fill(std::begin(other), std::end(other), 'W');  // with no zero after it
+        dialog.SetParam(other);
+        EXPECT_NE(drawingOf(area).square, serial.square);
+        char same[] = "0010SIM0820240115000001";
+        dialog.SetParam(same);
+        EXPECT_EQ(drawingOf(area).square, serial.square);
+
+        QImage image(3, 500, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        area.setImage(&image);
+        const QImage painted = area.grab().toImage();
+        area.setImage(nullptr);
+        for (const int along : {-1, 0, 139, 140}) {
+            EXPECT_EQ(painted.pixelColor(square.topLeft() + QPoint(along, along)) == Qt::red,
+                      along == 0 || along == 139);
+        }
+        click(button(dialog, "OK"));
+        EXPECT_FALSE(dialog.isVisible());
+    };
+    inDialog<CQRCodeWidget>([&] { page.onQRCode(); }, inside);
 }
 
 using DaylightSaving = PageTest;

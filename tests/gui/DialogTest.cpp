@@ -59,6 +59,12 @@ void DialogTest::loseConnection() {
     EXPECT_TRUE(eventually([user] { return U7_NET_DVR_IsValidUserID(user) != 1; }));
 }
 
+void DialogTest::regainConnection() {
+    const int user = userId();
+    recorder().start();
+    EXPECT_TRUE(eventually([user] { return U7_NET_DVR_IsValidUserID(user) == 1; }));
+}
+
 void DialogTest::settle() {
     roundTrip(userId());
 }

@@ -36,6 +36,8 @@ protected:
     void setRights(std::initializer_list<VEXO_REMOTE_RIGHT> rights);
     /// Stops the recorder, and waits until the SDK has noticed.
     void loseConnection();
+    /// Starts it again, and waits until the SDK has logged in again.
+    void regainConnection();
 
     /// Makes a request and waits for its answer: after that the journal holds all that was sent before.
     void settle();
