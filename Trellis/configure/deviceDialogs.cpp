@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QPainter>
 #include <QPushButton>
@@ -35,8 +34,6 @@ constexpr int kProtocolsPerRow = 5;
 constexpr uint32_t kPlugAndPlayType = 4;
 
 constexpr int kImageSide = 140;
-constexpr int kImagePadding = 8;
-constexpr int kImageTextPixels = 14;
 
 /// Gives a dialog its size and puts `body` above a row for buttons, which it returns. What is added goes to the right.
 QHBoxLayout* layOut(VexoWidget& dialog, QWidget* body) {
@@ -50,22 +47,6 @@ QHBoxLayout* layOut(VexoWidget& dialog, QWidget* body) {
     column->addLayout(buttons);
     dialog.setFixedSize(kDialogSize);
     return buttons;
-}
-
-/// What a code of the text would stand in for: the text itself, dark on light, wrapped to the square.
-QImage textImage(const QString& text) {
-    QImage image(kImageSide, kImageSide, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(Qt::gray);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(kImageTextPixels);
-    painter.setFont(font);
-    const QMargins padding(kImagePadding, kImagePadding, kImagePadding, kImagePadding);
-    painter.drawText(image.rect() - padding, Qt::AlignCenter | Qt::TextWrapAnywhere, text);
-    return image;
 }
 
 /// A check box whose text wraps, at a word's end or else anywhere, to the width that the layout gives it. It asks for
@@ -307,15 +288,11 @@ void QImageWiget::paintEvent(QPaintEvent*) {
     }
 }
 
-CQRCodeWidget::CQRCodeWidget(QWidget* parent) : VexoWidget(parent), m_area(new QImageWiget(this)) {
-    layOut(*this, m_area)->addWidget(makeButton(tr("OK"), this, &CQRCodeWidget::OK_clicked));
+CQRCodeWidget::CQRCodeWidget(QWidget* parent) : VexoWidget(parent) {
+    layOut(*this, new QImageWiget(this))->addWidget(makeButton(tr("OK"), this, &CQRCodeWidget::OK_clicked));
 }
 
-void CQRCodeWidget::SetParam(char* text) {
-    const int length = text == nullptr ? 0 : static_cast<int>(qstrnlen(text, VEXO_SERIALNO_LEN));
-    m_image = textImage(QString::fromLatin1(text, length));
-    m_area->setImage(&m_image);
-}
+void CQRCodeWidget::SetParam(char*) {}
 
 void CQRCodeWidget::OK_clicked() {
     done(0);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QImage>
 
 #include "trellis/records/protocols.h"
 #include "vexowidget.h"
@@ -77,20 +76,15 @@ private:
     QImage* m_image = nullptr;
 };
 
-/// The place for a QR code of the serial number. The library has no encoder, so the image shows the number as text.
+/// The place for a QR code of the serial number. The library has no encoder, so its image area stays empty.
 class CQRCodeWidget : public VexoWidget {
     Q_OBJECT
 
 public:
     explicit CQRCodeWidget(QWidget* parent);
 
-    /// `text` is the serial-number field of the device record, which need not end in a zero.
     void SetParam(char* text);
 
 private slots:
     void OK_clicked();
-
-private:
-    QImageWiget* m_area;
-    QImage m_image;
 };

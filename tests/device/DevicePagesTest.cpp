@@ -355,59 +355,26 @@ TEST_F(HiddenDialogs, TheProtocolListIsReadAtEachOpeningAndNeverSent) {
     EXPECT_THAT(save(), IsEmpty());
 }
 
-/// Where the QR area paints its image.
-QRect squareOf(const QWidget& area) {
-    return {(area.width() - 140) / 2, (area.height() - 140) / 2, 140, 140};
-}
-
-/// What the QR area shows in its square, and the rectangle around all its dark pixels.
-struct QrDrawing {
-    QImage square;
-    QRect ink;
-};
-
-QrDrawing drawingOf(QWidget& area) {
-    const QImage painted = area.grab().toImage();
-    QrDrawing drawing{painted.copy(squareOf(area)), {}};
-    for (int y = 0; y < painted.height(); ++y) {
-        for (int x = 0; x < painted.width(); ++x) {
-            drawing.ink |= qGray(painted.pixel(x, y)) < 96 ? QRect(x, y, 1, 1) : QRect();
-        }
-    }
-    return drawing;
-}
-
-TEST_F(HiddenDialogs, TheQrAreaShowsTheSerialNumberAndPaintsAnImageAsACentredSquare) {
+TEST_F(HiddenDialogs, TheQrAreaPaintsAnImageAsACentredSquare) {
     CDevice& page = devicePage();
-    const auto inside = [](CQRCodeWidget& dialog) {
-        screenshot(dialog, "dialog-qr-code");
-        auto& area = *dialog.findChild<QImageWiget*>();
-        const QRect square = squareOf(area);
-        const QrDrawing serial = drawingOf(area);
-        EXPECT_FALSE(serial.ink.isEmpty());
-        EXPECT_TRUE(square.contains(serial.ink));
+    inDialog([&] { page.onQRCode(); },
+             [](QDialog& dialog) {
+                 screenshot(dialog, "dialog-qr-code");
+                 auto& area = *dialog.findChild<QImageWiget*>();
+                 QImage image(3, 500, QImage::Format_RGB32);
+                 image.fill(Qt::red);
+                 area.setImage(&image);
+                 const QImage painted = area.grab().toImage();
+                 area.setImage(nullptr);
 
-        char other[VEXO_SERIALNO_LEN];
-        std::fill(std::begin(other), std::end(other), 'W');  // with no zero after it
-        dialog.SetParam(other);
-        EXPECT_NE(drawingOf(area).square, serial.square);
-        char same[] = "0010SIM0820240115000001";
-        dialog.SetParam(same);
-        EXPECT_EQ(drawingOf(area).square, serial.square);
-
-        QImage image(3, 500, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        area.setImage(&image);
-        const QImage painted = area.grab().toImage();
-        area.setImage(nullptr);
-        for (const int along : {-1, 0, 139, 140}) {
-            EXPECT_EQ(painted.pixelColor(square.topLeft() + QPoint(along, along)) == Qt::red,
-                      along == 0 || along == 139);
-        }
-        click(button(dialog, "OK"));
-        EXPECT_FALSE(dialog.isVisible());
-    };
-    inDialog<CQRCodeWidget>([&] { page.onQRCode(); }, inside);
+                 const QPoint corner((area.width() - 140) / 2, (area.height() - 140) / 2);
+                 for (const int along : {-1, 0, 139, 140}) {
+                     EXPECT_EQ(painted.pixelColor(corner + QPoint(along, along)) == Qt::red,
+                               along == 0 || along == 139);
+                 }
+                 click(button(dialog, "OK"));
+                 EXPECT_FALSE(dialog.isVisible());
+             });
 }
 
 using DaylightSaving = PageTest;
