@@ -48,7 +48,8 @@ int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, N
         return logged(result);
     }
     const std::string folder = place.channel_folder();
-    if (!IsDiskExist() || CFileManager::create_file_dir(folder) != CLVT_OK) {
+    // An unmounted disk leaves its mount path on the disk underneath, where nothing may be recorded.
+    if (!IsSameDiskMounted() || CFileManager::create_file_dir(folder) != CLVT_OK) {
         CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
         return CLVT_ERR_FAILED;
     }
@@ -102,6 +103,10 @@ int CDisk::DelRecFile(const std::string& path) {
         return CLVT_ERR_FAILED;
     }
     CAutoMutex lock(m_storeLock);
+    // The file of a disk that has been taken out is not gone, and is not to be forgotten.
+    if (!IsSameDiskMounted()) {
+        return logged(CLVT_ERR_FAILED);
+    }
     if (const int result = DelAviFile(*place)) {
         return logged(result);
     }

@@ -43,6 +43,9 @@ public:
     /// The closed recordings at their finished sizes, and the open ones at their estimates.
     std::uint64_t GetRecUsedSpace() const;
     bool IsDiskExist() const;
+    /// Whether the mount path still leads to what it did when the partition was added. While it does not, the
+    /// partition is absent: it counts as full, and nothing is created, deleted or forgotten on it.
+    bool IsSameDiskMounted() const;
     bool IsRecFull(bool checkFileSystem) const;
     /// Whether its recordings may be recycled, and it would be chosen for recording with enough of them gone.
     bool CanMakeRoom() const;
@@ -75,7 +78,6 @@ private:
     using Ledger = std::map<std::string, LocalRecord>;
 
     std::string MountPath() const { return CFileManager::get_folder_by_path(m_acRecFolder); }
-    bool IsSameDiskMounted() const;
     tagRecPartitionInfo Settings() const;
     bool ExceedsLimits(std::uint64_t used) const;
     std::optional<std::uint64_t> GetDiskSpace() const;
