@@ -88,7 +88,11 @@ private:
     int StartWriterThread();
     CRecIndex GetRecIdxObj(const std::string& day) const { return {m_acRecFolder, day}; }
     void Book(const std::string& day, const LocalRecord& record);
-    int DelAviFile(const StorePath& place);
+    /// The one routine that deletes a recording, with its side index and the folders that it leaves empty. Nothing
+    /// when it refuses.
+    std::optional<StorePath> DelAviFile(const std::string& path);
+    /// Removes a folder that is named like a channel's and is none, with its contents, if it lies in this store.
+    void DelInvalidFolder(const StorePath& device, const std::string& name);
     void DelAviInfo(const StorePath& place);
     void CheckRemoveDate(const std::string& day);
     void AddRecUsedSpace(std::uint64_t bytes);
