@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FileManager.h"
-#include "Mutex.h"
 #include "RecIndex.h"
 #include "avi/WriterThread.h"
+#include "base/Mutex.h"
 
 namespace vexo_clipvault {
 

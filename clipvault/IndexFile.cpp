@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "FileManager.h"
-#include "Log.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {

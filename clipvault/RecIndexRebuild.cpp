@@ -5,10 +5,10 @@
 
 #include "FileFinder.h"
 #include "FileManager.h"
-#include "Log.h"
 #include "RecIndex.h"
 #include "avi/Format.h"
 #include "avi/Info.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {
