@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "ChannelCursor.h"
-#include "Thread.h"
+#include "base/Thread.h"
 
 namespace vexo_clipvault {
 

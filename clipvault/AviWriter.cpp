@@ -20,6 +20,13 @@ Frame stamped(Frame frame, std::uint32_t seconds, std::int64_t microseconds) {
     return frame;
 }
 
+/// Registers a file at what it holds, which only the file can tell when it could not be finished.
+void book_as_found(LocalRecord record, int disk) {
+    record.size = CFileManager::get_file_size(record.path);
+    avi_get_recinfo_by_name(record);
+    library().StorageMan().AddRecNodeInfo(disk, record, false);
+}
+
 }  // namespace
 
 void CAviWriter::SetChannel(const std::string& device, int channel) {
@@ -157,11 +164,8 @@ void CAviWriter::close_avi_fast() {
     lock.unlock();
 
     if (!complete) {
-        // The disk did not take everything, so only the finished file can tell what it holds.
         closed.close_sync();
-        record.size = CFileManager::get_file_size(record.path);
-        avi_get_recinfo_by_name(record);
-        update_rec_index(record, false);
+        book_as_found(record, m_disk);
         return;
     }
     record.size = m_writer->finished_size();
@@ -175,7 +179,7 @@ void CAviWriter::close_avi_fast() {
     if (m_finishQueue.size() > kLongFinishQueue) {
         CLVT_WARN("too many avi files wait to sync, count = %d\n", as_int(m_finishQueue.size()));
     }
-    m_finishQueue.push_back(std::move(closed));
+    m_finishQueue.push_back({std::move(closed), record, m_disk});
     m_finisher.Wake();
 }
 
@@ -192,10 +196,13 @@ void CAviWriter::FinishClosedFiles() {
     CAutoMutex finishing(m_finishLock);
     std::unique_lock queue(m_queueLock);
     while (!m_finishQueue.empty()) {
-        vexo_avi_sync oldest = std::move(m_finishQueue.front());
+        ClosedFile oldest = std::move(m_finishQueue.front());
         m_finishQueue.pop_front();
         queue.unlock();
-        oldest.close_sync();
+        // It was booked with an index that it may have found no room for.
+        if (oldest.file.close_sync() != CLVT_OK) {
+            book_as_found(oldest.record, oldest.disk);
+        }
         queue.lock();
     }
 }

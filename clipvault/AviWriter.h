@@ -77,9 +77,16 @@ private:
     LocalRecord m_record;                       ///< of the open file
     int m_disk = kNoDisk;
 
+    /// A closed file that waits to be finished, and where it is booked.
+    struct ClosedFile {
+        vexo_avi_sync file;
+        LocalRecord record;
+        int disk;
+    };
+
     CMutex m_finishLock;  ///< held while files are being finished
     CMutex m_queueLock;
-    std::deque<vexo_avi_sync> m_finishQueue;
+    std::deque<ClosedFile> m_finishQueue;
     CThread<CAviWriter> m_finisher;
 };
 

@@ -15,12 +15,14 @@ CDisk::CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo&
 }
 
 void CDisk::BuildRecDateList() {
+    const Discard discard{[this](const std::string& path) { DelAviFile(path); },
+                          [this](const StorePath& device, const std::string& name) { DelInvalidFolder(device, name); }};
     for (const auto& folder : CFileFinder::list(m_acRecFolder, CFileFinder::Kind::kFolders)) {
         if (!StorePath::parse_day(folder.name)) {
             continue;
         }
         m_days.try_emplace(folder.name);
-        for (const LocalRecord& record : GetRecIdxObj(folder.name).init_check_file()) {
+        for (const LocalRecord& record : GetRecIdxObj(folder.name).init_check_file(discard)) {
             Book(folder.name, record);
         }
         CheckRemoveDate(folder.name);
@@ -48,7 +50,8 @@ int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, N
         return logged(result);
     }
     const std::string folder = place.channel_folder();
-    if (!IsDiskExist() || CFileManager::create_file_dir(folder) != CLVT_OK) {
+    // An unmounted disk leaves its mount path on the disk underneath, where nothing may be recorded.
+    if (!IsSameDiskMounted() || CFileManager::create_file_dir(folder) != CLVT_OK) {
         CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
         return CLVT_ERR_FAILED;
     }
@@ -97,24 +100,32 @@ void CDisk::Book(const std::string& day, const LocalRecord& record) {
 }
 
 int CDisk::DelRecFile(const std::string& path) {
-    const auto place = PlaceOf(path);
-    if (!place) {
-        return CLVT_ERR_FAILED;
-    }
     CAutoMutex lock(m_storeLock);
-    if (const int result = DelAviFile(*place)) {
-        return logged(result);
+    const auto place = DelAviFile(path);
+    if (!place) {
+        return logged(CLVT_ERR_FAILED);
     }
     DelAviInfo(*place);
     return CLVT_OK;
 }
 
-int CDisk::DelAviFile(const StorePath& place) {
-    const int result = CFileManager::delete_file(place.path(), m_acRecFolder);
-    if (result == CLVT_OK) {
-        CFileManager::delete_file(side_index_path(place.path()), m_acRecFolder);
+std::optional<StorePath> CDisk::DelAviFile(const std::string& path) {
+    const auto place = PlaceOf(path);
+    // The file of a disk that has been taken out is not gone, and is not to be forgotten.
+    if (!place || !IsSameDiskMounted() || CFileManager::delete_file(place->path(), m_acRecFolder) != CLVT_OK) {
+        return std::nullopt;
     }
-    return result;
+    CFileManager::delete_file(side_index_path(place->path()), m_acRecFolder);
+    return place;
+}
+
+void CDisk::DelInvalidFolder(const StorePath& device, const std::string& name) {
+    const std::string folder = device.device_folder() + '/' + name;
+    if (device.root == m_acRecFolder && StorePath::parse_day(device.day) && StorePath::is_plain_name(device.device) &&
+        StorePath::is_invalid_channel(name) && IsSameDiskMounted() && !CFileManager::is_link(device.day_folder()) &&
+        !CFileManager::is_link(device.device_folder()) && !CFileManager::is_link(folder)) {
+        CFileManager::remove_dir(folder);
+    }
 }
 
 void CDisk::DelAviInfo(const StorePath& place) {

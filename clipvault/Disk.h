@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FileManager.h"
-#include "Mutex.h"
 #include "RecIndex.h"
 #include "avi/WriterThread.h"
+#include "base/Mutex.h"
 
 namespace vexo_clipvault {
 
@@ -43,6 +43,9 @@ public:
     /// The closed recordings at their finished sizes, and the open ones at their estimates.
     std::uint64_t GetRecUsedSpace() const;
     bool IsDiskExist() const;
+    /// Whether the mount path still leads to what it did when the partition was added. While it does not, the
+    /// partition is absent: it counts as full, and nothing is created, deleted or forgotten on it.
+    bool IsSameDiskMounted() const;
     bool IsRecFull(bool checkFileSystem) const;
     /// Whether its recordings may be recycled, and it would be chosen for recording with enough of them gone.
     bool CanMakeRoom() const;
@@ -75,7 +78,6 @@ private:
     using Ledger = std::map<std::string, LocalRecord>;
 
     std::string MountPath() const { return CFileManager::get_folder_by_path(m_acRecFolder); }
-    bool IsSameDiskMounted() const;
     tagRecPartitionInfo Settings() const;
     bool ExceedsLimits(std::uint64_t used) const;
     std::optional<std::uint64_t> GetDiskSpace() const;
@@ -86,7 +88,11 @@ private:
     int StartWriterThread();
     CRecIndex GetRecIdxObj(const std::string& day) const { return {m_acRecFolder, day}; }
     void Book(const std::string& day, const LocalRecord& record);
-    int DelAviFile(const StorePath& place);
+    /// The one routine that deletes a recording, with its side index and the folders that it leaves empty. Nothing
+    /// when it refuses.
+    std::optional<StorePath> DelAviFile(const std::string& path);
+    /// Removes a folder that is named like a channel's and is none, with its contents, if it lies in this store.
+    void DelInvalidFolder(const StorePath& device, const std::string& name);
     void DelAviInfo(const StorePath& place);
     void CheckRemoveDate(const std::string& day);
     void AddRecUsedSpace(std::uint64_t bytes);

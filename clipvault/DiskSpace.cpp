@@ -116,13 +116,13 @@ bool CDisk::ExceedsLimits(std::uint64_t used) const {
 }
 
 bool CDisk::IsRecFull(bool checkFileSystem) const {
-    return !IsDiskExist() || ExceedsLimits(GetRecUsedSpace()) ||
+    return !IsSameDiskMounted() || ExceedsLimits(GetRecUsedSpace()) ||
            (checkFileSystem && GetDiskSpace().value_or(0) <= m_reserve);
 }
 
 bool CDisk::CanMakeRoom() const {
     const auto free = GetDiskSpace();
-    return CanRecycle() && GetRecPriority() > CLVT_PRIORITY_NEVER && !ExceedsLimits(0) && free &&
+    return CanRecycle() && GetRecPriority() > CLVT_PRIORITY_NEVER && !ExceedsLimits(0) && IsSameDiskMounted() && free &&
            *free + GetRecUsedSpace() > m_reserve;
 }
 

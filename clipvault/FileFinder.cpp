@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "Log.h"
+#include "base/Log.h"
 #include "clipvault/clipvault.h"
 
 namespace vexo_clipvault {

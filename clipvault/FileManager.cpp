@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "FileFinder.h"
-#include "Log.h"
+#include "base/Log.h"
 #include "clipvault/clipvault.h"
 
 namespace vexo_clipvault {

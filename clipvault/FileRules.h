@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Common.h"
+#include "base/Common.h"
 
 namespace vexo_clipvault {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Log.h"
+#include "base/Log.h"
 #include "clipvault/clipvault.h"
 
 namespace vexo_clipvault {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Mutex.h"
+#include "base/Mutex.h"
 
 namespace vexo_clipvault {
 

@@ -4,13 +4,15 @@
 #include <cstring>
 
 #include "FileManager.h"
-#include "Log.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {
 
-/// Far more than a day of one channel can have: what lies beyond is damage, and is not read into memory.
-constexpr std::int64_t kMaxNodes = kNominalFps * kDay;
+/// A node for each recording that a channel begins in its day folder. The rules end a file after an hour, at a size of
+/// 32 MiB at the least, or at a change of picture or clock, so even a recording begun in every second of the day is
+/// far more than a channel makes. What lies beyond is damage, and is not read into memory (some 6.6 MB at most).
+constexpr std::int64_t kMaxNodes = kDay;
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "FileIO.h"
 #include "StorePath.h"
+#include "base/FileIO.h"
 
 namespace vexo_clipvault {
 

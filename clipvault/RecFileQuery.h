@@ -1,7 +1,7 @@
 // Lists the closed recordings of a device, holding one day's list at a time and reading it when it gets there.
 #pragma once
 
-#include "Common.h"
+#include "base/Common.h"
 
 namespace vexo_clipvault {
 

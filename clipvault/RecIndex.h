@@ -1,12 +1,21 @@
 // The recording index of one day folder, which lets queries do without opening the recordings.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "IndexFile.h"
 
 namespace vexo_clipvault {
+
+/// How a rebuild has the partition delete what it finds of the library's own that is no recording.
+struct Discard {
+    /// A file with a recording's name that was read and is none.
+    std::function<void(const std::string& path)> recording;
+    /// A folder of a device folder that is named like a channel's and is none, such as "channel99".
+    std::function<void(const StorePath& device, const std::string& name)> folder;
+};
 
 /// Holds nothing but the folder's name: every operation opens and closes the index files. The partition's lock
 /// serialises them. Paths that are passed in lie in this day folder.
@@ -35,13 +44,13 @@ public:
     bool get_rec_total_cnt(const std::string& device) const;
 
     /// Repairs the recordings of the day and makes every index agree with its folder. Returns what is indexed then.
-    std::vector<LocalRecord> init_check_file() const;
+    std::vector<LocalRecord> init_check_file(const Discard& discard) const;
 
 private:
     enum class Nodes { kAll, kNewest };
 
     void query_channels(const std::string& device, const RecQuery& query, Nodes nodes, RecordSet& records) const;
-    void init_devch_dir(StorePath place, std::vector<LocalRecord>& records) const;
+    void init_devch_dir(StorePath place, const Discard& discard, std::vector<LocalRecord>& records) const;
 
     StorePath m_day;
 };

@@ -5,10 +5,10 @@
 
 #include "FileFinder.h"
 #include "FileManager.h"
-#include "Log.h"
 #include "RecIndex.h"
 #include "avi/Format.h"
 #include "avi/Info.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {
@@ -44,7 +44,7 @@ int describe(LocalRecord& record) {
     return result == CLVT_ERR_FILE && !CFileManager::is_file_gone(sideIndex) ? CLVT_ERR_FAILED : result;
 }
 
-std::vector<LocalRecord> take_stock(const StorePath& folder) {
+std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& discard) {
     const auto indexed = read_sound_nodes(folder);
     std::vector<LocalRecord> records;
     for (const auto& file : CFileFinder::list(folder.channel_folder(), CFileFinder::Kind::kRegularFiles)) {
@@ -67,7 +67,7 @@ std::vector<LocalRecord> take_stock(const StorePath& folder) {
             CLVT_WARN(
                 "file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
                 file.path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
-            CFileManager::delete_file(file.path, folder.root);
+            discard.recording(file.path);
         }
     }
     // Files of one second are numbered in the order of their making, and "_10" comes after "_9".
@@ -77,8 +77,8 @@ std::vector<LocalRecord> take_stock(const StorePath& folder) {
     return records;
 }
 
-std::vector<LocalRecord> rebuild_file(const StorePath& folder) {
-    const std::vector<LocalRecord> records = take_stock(folder);
+std::vector<LocalRecord> rebuild_file(const StorePath& folder, const Discard& discard) {
+    const std::vector<LocalRecord> records = take_stock(folder, discard);
     if (records.empty()) {
         CFileManager::delete_file(folder.get_nodeidx_fname(), folder.root);
         return records;
@@ -96,25 +96,25 @@ std::vector<LocalRecord> rebuild_file(const StorePath& folder) {
 
 }  // namespace
 
-std::vector<LocalRecord> CRecIndex::init_check_file() const {
+std::vector<LocalRecord> CRecIndex::init_check_file(const Discard& discard) const {
     std::vector<LocalRecord> records;
     for (const auto& device : CFileFinder::list(m_day.day_folder(), CFileFinder::Kind::kFolders)) {
         if (device.name.size() <= StorePath::kMaxDeviceName) {
-            init_devch_dir({m_day.root, m_day.day, device.name, 0, {}}, records);
+            init_devch_dir({m_day.root, m_day.day, device.name, 0, {}}, discard, records);
         }
     }
     return records;
 }
 
-void CRecIndex::init_devch_dir(StorePath place, std::vector<LocalRecord>& records) const {
+void CRecIndex::init_devch_dir(StorePath place, const Discard& discard, std::vector<LocalRecord>& records) const {
     for (const auto& folder : CFileFinder::list(place.device_folder(), CFileFinder::Kind::kFolders)) {
         if (const auto channel = StorePath::parse_channel(folder.name)) {
             place.channel = *channel;
-            const std::vector<LocalRecord> found = rebuild_file(place);
+            const std::vector<LocalRecord> found = rebuild_file(place, discard);
             records.insert(records.end(), found.begin(), found.end());
         } else if (StorePath::is_invalid_channel(folder.name)) {
             CLVT_WARN("remove invalid folder: %s \n", folder.path.c_str());
-            CFileManager::remove_dir(folder.path);
+            discard.folder(place, folder.name);
         }
     }
 }

@@ -1,7 +1,7 @@
 // Tells when a channel was recording, and with which record types.
 #pragma once
 
-#include "Common.h"
+#include "base/Common.h"
 
 namespace vexo_clipvault {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "HandleDispather.h"
-#include "Log.h"
+#include "base/Log.h"
 #include "clipvault/clipvault.h"
 
 namespace vexo_clipvault {

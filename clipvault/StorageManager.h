@@ -6,7 +6,7 @@
 
 #include "Disk.h"
 #include "SlotTable.h"
-#include "Thread.h"
+#include "base/Thread.h"
 
 namespace vexo_clipvault {
 

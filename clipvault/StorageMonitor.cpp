@@ -131,7 +131,7 @@ int CStorageMngr::DelOldestRecFile(const LocalRecord& record) const {
 
 bool CStorageMngr::IsCurRecordingDiskOk() const {
     const auto current = GetCurRecordingDisk();
-    return current && current->IsDiskExist();
+    return current && current->IsSameDiskMounted();
 }
 
 bool CStorageMngr::NoDiskUsedForRec() const {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "Common.h"
+#include "base/Common.h"
 
 namespace vexo_clipvault {
 

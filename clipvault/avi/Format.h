@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Common.h"
+#include "base/Common.h"
 
 namespace vexo_clipvault {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Log.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault::vexo_avi {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <climits>
 
-#include "Log.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "FileIO.h"
 #include "avi/Format.h"
+#include "base/FileIO.h"
 
 namespace vexo_clipvault {
 

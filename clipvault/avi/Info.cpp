@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Log.h"
 #include "avi/Sync.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "Common.h"
+#include "base/Common.h"
 
 namespace vexo_clipvault {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "Log.h"
 #include "avi/Tables.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "Log.h"
 #include "avi/Frames.h"
 #include "avi/Writer.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {

@@ -1,6 +1,6 @@
 #include "avi/Tables.h"
 
-#include "Log.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {

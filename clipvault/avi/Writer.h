@@ -1,8 +1,8 @@
 // Writes one recording at a time, either directly or through a channel's write-behind rings.
 #pragma once
 
-#include "PacketManager.h"
 #include "avi/Frames.h"
+#include "avi/PacketManager.h"
 #include "avi/Sync.h"
 #include "avi/WriterThread.h"
 

@@ -7,7 +7,7 @@
 #include <condition_variable>
 #include <deque>
 
-#include "Thread.h"
+#include "base/Thread.h"
 
 namespace vexo_clipvault {
 

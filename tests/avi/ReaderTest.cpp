@@ -1,10 +1,32 @@
+#include <fcntl.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "AviTest.h"
 
 using namespace vexo_clipvault;
+namespace fs = std::filesystem;
 
 namespace {
+
+/// How each of this process's descriptors of the file was opened: O_RDONLY, O_WRONLY or O_RDWR.
+std::vector<int> accessModes(const std::string& path) {
+    std::vector<int> modes;
+    for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (!fs::equivalent(descriptor.path(), path, error)) {
+            continue;
+        }
+        std::ifstream info("/proc/self/fdinfo/" + descriptor.path().filename().string());
+        for (std::string field, value; info >> field >> value;) {
+            if (field == "flags:") {
+                modes.push_back(std::stoi(value, nullptr, 8) & O_ACCMODE);
+            }
+        }
+    }
+    return modes;
+}
 
 class ReaderTest : public AviTest {
 protected:
@@ -32,8 +54,16 @@ TEST_F(ReaderTest, SeeksToTheNearestKeyFrameByTableBySideIndexAndByScanning) {
     expectNearestKeyFrames();
     put(unfinished);
     expectNearestKeyFrames();
-    std::filesystem::remove(m_sideIndex);
+    fs::remove(m_sideIndex);
     expectNearestKeyFrames();
+}
+
+TEST_F(ReaderTest, ReadingOpensReadOnly) {
+    const test::Frames frames = m_source.madeUp(5);
+    save(frames);
+    ASSERT_EQ(m_reader.open_file(m_path), CLVT_OK);
+    EXPECT_THAT(accessModes(m_path), testing::ElementsAre(O_RDONLY));
+    EXPECT_EQ(readOn(m_reader), frames);
 }
 
 TEST_F(ReaderTest, SeeksInAFileWithOneKeyFrameAndBeyondAFullTable) {

@@ -32,9 +32,26 @@ TEST_F(RepairTest, AFileCutAnywhereBecomesTheFileOfItsWholeFrames) {
     frames = frames + m_source.madeUp(2, 51);
     const Unfinished whole = saveUnfinished(frames);
 
-    std::size_t end = 77824 + 104;
-    for (std::size_t count = 1; count < frames.size(); ++count) {
-        const std::string finished = save(test::slice(frames, 0, count));
+    // Within the header, what is left is no recording: it stays as it is, and only the side index goes.
+    std::vector<std::size_t> inHeader{77823};
+    for (std::size_t end = 0; end < 77823; end += 499) {
+        inHeader.push_back(end);
+    }
+    for (const std::size_t end : inHeader) {
+        SCOPED_TRACE(end);
+        put({whole.file.substr(0, end), whole.sideIndex});
+        EXPECT_EQ(avi_repair_abnormal_file(m_path), CLVT_ERR_FILE);
+        EXPECT_EQ(fs::file_size(m_path), end);
+        EXPECT_FALSE(fs::exists(m_sideIndex));
+    }
+    // Without a whole frame, it is an empty recording: its header, the movi list alone, and an empty index.
+    std::string empty = whole.file.substr(0, 77824) + "idx1" + std::string(4, '\0');
+    setWord(empty, 4, empty.size() - 8);
+    setWord(empty, 77816, 4);
+
+    std::size_t end = 77824;
+    for (std::size_t count = 0; count < frames.size(); ++count) {
+        const std::string finished = count == 0 ? empty : save(test::slice(frames, 0, count));
         const std::size_t nextEnd = end + 64 + (frames[count].data.size() + 1) / 2 * 2;
         for (; end < nextEnd; ++end) {
             SCOPED_TRACE(end);

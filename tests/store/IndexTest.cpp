@@ -1,6 +1,8 @@
 // The index, its rebuilding, and the queries that it answers.
 #include <unistd.h>
 
+#include <fstream>
+
 #include "Playback.h"
 #include "RecIndex.h"
 #include "support/Words.h"
@@ -8,6 +10,20 @@
 using test::setWord;
 
 namespace {
+
+/// The most resident memory, in KiB, that the process has held since the last reset.
+long peakMemory(bool reset = false) {
+    if (reset) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
 
 class IndexTest : public StoreTest {
 protected:
@@ -66,6 +82,19 @@ TEST_F(IndexTest, ADamagedIndexHarmsNoRecording) {
         EXPECT_EQ(listed(), files);
         EXPECT_EQ(test::readFile(m_index), sound);
     }
+}
+
+TEST_F(IndexTest, AHugeDamagedIndexCostsLittleMemory) {
+    recordAt(0, kTenOClock);
+    const auto files = listed();
+    test::writeFile(m_index, test::readFile(m_index) + test::patternBytes(76 * 1000));
+    fs::resize_file(m_index, 200 * kMiB);
+    const long before = peakMemory(true);
+    EXPECT_EQ(listed(), files);
+    recordAt(0, kTenOClock + 60);                 // opening a file reads the whole index
+    EXPECT_LT(peakMemory() - before, 64 * 1024);  // where reading the whole file would take 200 MB
+    restart();
+    EXPECT_EQ(listed().size(), 2);
 }
 
 TEST_F(IndexTest, ARebuildDeletesOnlyItsOwnInvalidFilesAndFolders) {

@@ -162,6 +162,31 @@ TEST_F(PartitionTest, TheRecordingsOfAnUnmountedDiskComeBackWithIt) {
     EXPECT_EQ(listed().size(), 1);
 }
 
+TEST_F(PartitionTest, AnUnmountedDiskIsReportedAndRecordedOnAgainWhenItComesBack) {
+    recordAt(0, kTenOClock);
+    const std::string kept = inStore("20240318/CAM-A/channel01/100000.avi");
+    fs::rename(m_mount, m_other);
+    fs::create_directory(m_mount);
+    ASSERT_EQ(VEXO_AviFile_RecStart(0, 1, m_device), CLVT_OK);
+    EXPECT_EQ(input(0, m_source.video(CLVT_FRAME_I, "key")), CLVT_OK);
+    EXPECT_TRUE(reportsFull());
+    addPartition(m_mount, {256 * kMiB, CLVT_PRIORITY_LOWEST, 1});
+    vexo_clipvault::library().StorageMan().DelRecByMaxSaveHour();
+    vexo_clipvault::library().StorageMan().UpdateRecNode();
+    addPartition(m_mount, {});
+    EXPECT_TRUE(fs::is_empty(m_mount));
+
+    fs::remove_all(m_mount);
+    fs::rename(m_other, m_mount);
+    const auto recording = [&] { return fs::directory_iterator(fs::path(kept).parent_path()); };
+    EXPECT_TRUE(test::eventually([&] {
+        EXPECT_EQ(input(0, m_source.video(CLVT_FRAME_I, "key")), CLVT_OK);
+        return std::distance(recording(), fs::directory_iterator()) > 2;  // with the index
+    }));
+    VEXO_AviFile_RecStop(0, m_device);
+    EXPECT_EQ(listed().size(), 2);
+}
+
 TEST_F(PartitionTest, DeletionByNameStaysInsideTheStore) {
     recordAt(0, kTenOClock);
     const std::string elsewhere = m_other + "/avi_av/20240318/CAM-A/channel01";

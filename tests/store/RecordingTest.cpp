@@ -158,6 +158,21 @@ TEST_F(RecordingTest, AFailedWriteIsTriedAgainAndAFullDiskLeavesWholeFrames) {
     restart();  // there is room for the index by now
 }
 
+TEST_F(RecordingTest, AFileWithoutRoomForItsIndexIsBookedAtItsSize) {
+    const Frames frames = FrameSource(kTenOClock).madeUp(50);
+    const std::string path = inStore("20240318/CAM-A/channel01/100000.avi");
+    ASSERT_EQ(VEXO_AviFile_RecStart(0, 1, m_device), CLVT_OK);
+    feed(0, frames);
+    {
+        const test::FileSizeLimit full(77824 + 50 * 1065 + 100);
+        ASSERT_EQ(VEXO_AviFile_RecStop(0, m_device), CLVT_OK);
+    }
+    ASSERT_TRUE(fs::exists(path + "_idx"));
+    expectUnfinished(path);
+    EXPECT_EQ(usedSpace(m_mount), fs::file_size(path));
+    EXPECT_EQ(Playback(m_device, {}).playAll(), frames);
+}
+
 TEST_F(RecordingTest, TheFileOfAQuietChannelIsClosed) {
     const long now = restartAtNoon();
     for (const auto& [channel, age] : {std::pair{0, 1801}, {1, 1000}}) {

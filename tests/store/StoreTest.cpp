@@ -33,7 +33,7 @@ void StoreTest::TearDown() {
         SCOPED_TRACE(run == 0 ? "at the end" : "after a restart");
         for (const auto& [mount, settings] : m_partitions) {
             EXPECT_EQ(usedSpace(mount), bytesOfRecordings(mount));
-            expectIndexesMatchDisk(mount);
+            expectIndexesMatchDisk(mount, run > 0);
         }
         restart();
     }
@@ -54,7 +54,7 @@ std::uint64_t StoreTest::bytesOfRecordings(const std::string& mount) const {
     return bytes;
 }
 
-void StoreTest::expectIndexesMatchDisk(const std::string& mount) const {
+void StoreTest::expectIndexesMatchDisk(const std::string& mount, bool restarted) const {
     std::multimap<fs::path, std::uintmax_t> indexed, onDisk;
     for (const fs::path& file : filesUnder(mount)) {
         if (file.filename() == "rec_index.bin") {
@@ -65,7 +65,7 @@ void StoreTest::expectIndexesMatchDisk(const std::string& mount) const {
                     EXPECT_EQ(test::wordAt(nodes, node + 56), 0) << "an open node in " << file;
                 }
             }
-        } else if (!m_foreignFiles.count(file)) {
+        } else if (!m_foreignFiles.count(file) && (restarted || !m_unfinished.count(file))) {
             onDisk.emplace(file, fs::file_size(file));
         }
     }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "support/Files.h"
 #include "support/Frames.h"
@@ -64,6 +65,8 @@ protected:
 
     /// Writes a file that is not the library's, and has to be there, unchanged, at the end.
     void putForeignFile(const std::string& path, const std::string& bytes = "not the library's");
+    /// Says of a recording that it could not be finished, so it keeps its side index until the library starts again.
+    void expectUnfinished(const std::string& path) { m_unfinished.insert(path + "_idx"); }
 
     test::MountDir m_dir;
     const std::string m_mount = m_dir / "d1";
@@ -72,8 +75,9 @@ protected:
 private:
     void waitForDisk() const;
     std::uint64_t bytesOfRecordings(const std::string& mount) const;
-    void expectIndexesMatchDisk(const std::string& mount) const;
+    void expectIndexesMatchDisk(const std::string& mount, bool restarted) const;
 
     std::map<std::string, Settings> m_partitions;
     std::map<std::string, std::string> m_foreignFiles;
+    std::set<fs::path> m_unfinished;
 };

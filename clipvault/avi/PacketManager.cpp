@@ -1,10 +1,10 @@
-#include "PacketManager.h"
+#include "avi/PacketManager.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "FileIO.h"
-#include "Log.h"
+#include "base/FileIO.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {

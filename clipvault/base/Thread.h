@@ -7,8 +7,8 @@
 #include <system_error>
 #include <thread>
 
-#include "Log.h"
-#include "Mutex.h"
+#include "base/Log.h"
+#include "base/Mutex.h"
 #include "clipvault/clipvault.h"
 
 namespace vexo_clipvault {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "Mutex.h"
 #include "avi/Format.h"
+#include "base/Mutex.h"
 
 namespace vexo_clipvault {
 

@@ -1,4 +1,4 @@
-#include "Common.h"
+#include "base/Common.h"
 
 #include <algorithm>
 #include <cstdarg>

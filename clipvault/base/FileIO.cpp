@@ -1,4 +1,4 @@
-#include "FileIO.h"
+#include "base/FileIO.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "Log.h"
+#include "base/Log.h"
 #include "clipvault/clipvault.h"
 
 namespace vexo_clipvault {
