@@ -268,6 +268,33 @@ TEST_F(Download, IsCompleteOnlyWhenTheDeviceFallsSilentBehindAWholeFrame) {
     EXPECT_EQ(readFile(folder / "stalled.u7"), rawFileOf(frames));
 }
 
+TEST_F(Download, NumberedFilesNeverReplaceAnExistingFile) {
+    // Key frames come every 25 frames, and more than 1 MiB apart.
+    const Frames frames = source.madeUp(30, 50000);
+    record(0, frames);
+    const struct {
+        const char* name;
+        std::uint32_t type;
+        const char* taken;
+        const char* next;
+        std::string (*contentOf)(const Frames&);
+    } cases[] = {
+        {"clip.h264", 2, "clip1.h264", "clip2.h264", joinedData},
+        {"clip", 5, "clip_1", "clip_2", rawFileOf},
+    };
+    for (const auto& [name, type, taken, next, contentOf] : cases) {
+        SCOPED_TRACE(name);
+        writeFile(folder / taken, "footage");
+        const std::int32_t handle =
+            U7_NET_DVR_GetFileByTimeV3(user, kFirstChannel, &kBegin, &kEnd, (folder / name).c_str(), type, 1);
+        ASSERT_TRUE(reaches(handle, 100));
+        EXPECT_TRUE(readFile(folder / taken) == "footage");
+        EXPECT_TRUE(readFile(folder / name) == contentOf(slice(frames, 0, 26)));
+        EXPECT_TRUE(readFile(folder / next) == contentOf(slice(frames, 25)));
+        EXPECT_TRUE(U7_NET_DVR_StopGetFile(handle));
+    }
+}
+
 TEST_F(Download, AnAviFileRollsOverBeforeTheFormatIsFullWhateverTheLimit) {
     acceptByHand();
     const Frames frames = FrameSource(kBeginSeconds + 2).encoded(30);
