@@ -248,17 +248,34 @@ TEST_F(Download, AStreamThatBreaksOffInsideAFrameIsNotReportedAsSuccess) {
 TEST_F(Download, IsCompleteOnlyWhenTheDeviceFallsSilentBehindAWholeFrame) {
     acceptByHand();
     const Frames frames = lastSecond.madeUp(2, 100);
+    const Frames pictures = FrameSource(kBeginSeconds + 20).encoded(2);
     const std::int32_t whole = download(folder / "whole.u7");
     const auto wholeLink = link();
     const std::int32_t stalled = download(folder / "stalled.u7");
     const auto stalledLink = link();
+    const std::int32_t avi = download(folder / "whole.avi");
+    const auto aviLink = link();
+    const std::int32_t full = download("/dev/full");
+    const auto fullLink = link();
 
     wholeLink->send(framed(frames[0]));
+    aviLink->send(framed(pictures[0]) + framed(pictures[1]));
+    fullLink->send(framed(frames[0]));
     ASSERT_TRUE(reaches(whole, 99));
     wholeLink->send(framed(frames[1]));
     stalledLink->send(framed(frames[0]) + framed(frames[1]).substr(0, 50));
     ASSERT_TRUE(reaches(whole, 100));
     EXPECT_EQ(readFile(folder / "whole.u7"), rawFileOf(frames));
+
+    // Finished while the download still runs: an open AVI file would still have its side index.
+    ASSERT_TRUE(reaches(avi, 100));
+    EXPECT_FALSE(std::filesystem::exists(folder / "whole.avi_idx"));
+    writeFile(folder / "plain.h264", joinedData(pictures));
+    const Names expected = decodedPictures(folder / "plain.h264");
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(decodedPictures(folder / "whole.avi"), expected);
+    ASSERT_TRUE(reaches(full, 200));
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 77u);
     ASSERT_TRUE(reaches(stalled, 200));
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 10u);
 

@@ -104,7 +104,8 @@ TRELLIS_TWIN(StopGetFile, 1);
 
 /* These two are the same. The position is 100 once the device has closed the connection or, unless paused, has sent
  * nothing for five seconds. A playback also reads 100 in its last second; a download stays at 99 there, so that it can
- * be stopped at 100 without loss. Stop it before opening an AVI file, which may lack its index until then.
+ * be stopped at 100 without loss. Its files are finished by then, an AVI file's index included; a playback's AVI copy
+ * has its index only once the saving or the playback is stopped.
  *
  * The position is VEXO_POSITION_ERROR for an unknown handle, for a data connection that could not be made
  * (U7_ERR_CONNECT), broke off (U7_ERR_RECEIVE) or is silent in the middle of a frame (U7_ERR_TIMEOUT), and for a
