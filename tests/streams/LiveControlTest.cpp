@@ -138,6 +138,16 @@ TEST_F(LiveControl, TheHandlesOfOneCallBelongToOneDevice) {
     EXPECT_EQ(recorder.journal().count(0x2005), 0U);
 }
 
+TEST_F(LiveControl, AStopTellsTheDeviceOfTheFirst256HandlesOnly) {
+    const std::vector<int32_t> handles(300, play());
+    EXPECT_EQ(U7_NET_DVR_StopRealPlayEx(handles.data(), handles.size()), 1U);
+    std::string attributes;
+    for (int i = 0; i < 256; ++i) {
+        attributes += " A" + std::to_string(i) + R"(="100")";
+    }
+    EXPECT_EQ(recorder.journal().await(kStop).print(), "<PARAMETERS" + attributes + "/>");
+}
+
 TEST_F(LiveControl, OnlyAStreamWithAWindowHasAPlayer) {
     const int32_t shown = play(1, 0, kWindow);
     const int32_t unseen = play();
