@@ -88,8 +88,11 @@ void Listeners::refuse() {
 }
 
 void Listeners::refuse(Port port) {
-    m_refusing[static_cast<std::size_t>(port)] = true;
-    shutdown(m_descriptors[static_cast<std::size_t>(port)], SHUT_RDWR);
+    // A socket that no longer listens and is shut down again keeps that mark, and passes it on to every connection
+    // that it accepts after the next listen(): they would arrive closed.
+    if (!m_refusing[static_cast<std::size_t>(port)].exchange(true)) {
+        shutdown(m_descriptors[static_cast<std::size_t>(port)], SHUT_RDWR);
+    }
 }
 
 bool Listeners::wait() const {

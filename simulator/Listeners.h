@@ -37,7 +37,7 @@ private:
     void release();
 
     std::array<int, kPorts.size()> m_descriptors{-1, -1, -1};
-    std::array<std::atomic<bool>, kPorts.size()> m_refusing{};
+    std::array<std::atomic<bool>, kPorts.size()> m_refusing{true, true, true};
     std::uint16_t m_controlPort = 0;
 };
 

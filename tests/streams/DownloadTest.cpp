@@ -248,17 +248,34 @@ TEST_F(Download, AStreamThatBreaksOffInsideAFrameIsNotReportedAsSuccess) {
 TEST_F(Download, IsCompleteOnlyWhenTheDeviceFallsSilentBehindAWholeFrame) {
     acceptByHand();
     const Frames frames = lastSecond.madeUp(2, 100);
+    const Frames pictures = FrameSource(kBeginSeconds + 20).encoded(2);
     const std::int32_t whole = download(folder / "whole.u7");
     const auto wholeLink = link();
     const std::int32_t stalled = download(folder / "stalled.u7");
     const auto stalledLink = link();
+    const std::int32_t avi = download(folder / "whole.avi");
+    const auto aviLink = link();
+    const std::int32_t full = download("/dev/full");
+    const auto fullLink = link();
 
     wholeLink->send(framed(frames[0]));
+    aviLink->send(framed(pictures[0]) + framed(pictures[1]));
+    fullLink->send(framed(frames[0]));
     ASSERT_TRUE(reaches(whole, 99));
     wholeLink->send(framed(frames[1]));
     stalledLink->send(framed(frames[0]) + framed(frames[1]).substr(0, 50));
     ASSERT_TRUE(reaches(whole, 100));
     EXPECT_EQ(readFile(folder / "whole.u7"), rawFileOf(frames));
+
+    // Finished while the download still runs: an open AVI file would still have its side index.
+    ASSERT_TRUE(reaches(avi, 100));
+    EXPECT_FALSE(std::filesystem::exists(folder / "whole.avi_idx"));
+    writeFile(folder / "plain.h264", joinedData(pictures));
+    const Names expected = decodedPictures(folder / "plain.h264");
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(decodedPictures(folder / "whole.avi"), expected);
+    ASSERT_TRUE(reaches(full, 200));
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 77u);
     ASSERT_TRUE(reaches(stalled, 200));
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 10u);
 
@@ -266,6 +283,33 @@ TEST_F(Download, IsCompleteOnlyWhenTheDeviceFallsSilentBehindAWholeFrame) {
     stalledLink->finish();
     ASSERT_TRUE(reaches(stalled, 100));
     EXPECT_EQ(readFile(folder / "stalled.u7"), rawFileOf(frames));
+}
+
+TEST_F(Download, NumberedFilesNeverReplaceAnExistingFile) {
+    // Key frames come every 25 frames, and more than 1 MiB apart.
+    const Frames frames = source.madeUp(30, 50000);
+    record(0, frames);
+    const struct {
+        const char* name;
+        std::uint32_t type;
+        const char* taken;
+        const char* next;
+        std::string (*contentOf)(const Frames&);
+    } cases[] = {
+        {"clip.h264", 2, "clip1.h264", "clip2.h264", joinedData},
+        {"clip", 5, "clip_1", "clip_2", rawFileOf},
+    };
+    for (const auto& [name, type, taken, next, contentOf] : cases) {
+        SCOPED_TRACE(name);
+        writeFile(folder / taken, "footage");
+        const std::int32_t handle =
+            U7_NET_DVR_GetFileByTimeV3(user, kFirstChannel, &kBegin, &kEnd, (folder / name).c_str(), type, 1);
+        ASSERT_TRUE(reaches(handle, 100));
+        EXPECT_TRUE(readFile(folder / taken) == "footage");
+        EXPECT_TRUE(readFile(folder / name) == contentOf(slice(frames, 0, 26)));
+        EXPECT_TRUE(readFile(folder / next) == contentOf(slice(frames, 25)));
+        EXPECT_TRUE(U7_NET_DVR_StopGetFile(handle));
+    }
 }
 
 TEST_F(Download, AnAviFileRollsOverBeforeTheFormatIsFullWhateverTheLimit) {

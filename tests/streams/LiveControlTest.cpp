@@ -1,5 +1,6 @@
 // Starting, stopping and restarting live streams, and the calls that take a stream's handle.
 #include <array>
+#include <filesystem>
 #include <functional>
 
 #include "LiveTest.h"
@@ -13,11 +14,17 @@ using testing::IsEmpty;
 using LiveStart = LiveVersionsTest;
 using LiveControl = LiveTest;
 using LiveRestart = LiveTest;
+using LiveRestartByVersion = LiveVersionsTest;
 
 constexpr VEXOPLAYRECT kWindow{0, 0, 640, 480};
 
 VEXO_NET_DVR_STREAMREQ requestFor(int channel, uint32_t linkMode = 0, VEXOPLAYRECT window = {}) {
     return {channel, linkMode, window, nullptr, nullptr, nullptr, 1, 0};
+}
+
+/// The process's, the simulated recorder's among them.
+std::size_t openDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
 /// The last error of a call that has failed, or -1.
@@ -136,6 +143,16 @@ TEST_F(LiveControl, TheHandlesOfOneCallBelongToOneDevice) {
     other.journal().await(0x2005);
     sdk.stop();
     EXPECT_EQ(recorder.journal().count(0x2005), 0U);
+}
+
+TEST_F(LiveControl, AStopTellsTheDeviceOfTheFirst256HandlesOnly) {
+    const std::vector<int32_t> handles(300, play());
+    EXPECT_EQ(U7_NET_DVR_StopRealPlayEx(handles.data(), handles.size()), 1U);
+    std::string attributes;
+    for (int i = 0; i < 256; ++i) {
+        attributes += " A" + std::to_string(i) + R"(="100")";
+    }
+    EXPECT_EQ(recorder.journal().await(kStop).print(), "<PARAMETERS" + attributes + "/>");
 }
 
 TEST_F(LiveControl, OnlyAStreamWithAWindowHasAPlayer) {
@@ -285,5 +302,42 @@ TEST_F(LiveRestart, AStreamThatFallsSilentIsRestartedAndOneWithoutAReceiverIsLef
     EXPECT_THAT(sdk.reportsOf(silent), ElementsAre(0x8003, 0x8005, 0x8015));
     EXPECT_THAT(sdk.reportsOf(multicast), IsEmpty());
 }
+
+TEST_P(LiveRestartByVersion, ARefusedRestartLeavesNoDescriptorOpen) {
+    const int32_t stream = play();
+    // Whatever the first loss opens for good is open before counting.
+    recorder.restart();
+    ASSERT_TRUE(sdk.awaitReport(0x8015));
+    ASSERT_TRUE(awaitLiveConnections(1));
+    ASSERT_EQ(feed({camera.video(1, "key")}).size(), 2U);
+    const std::size_t before = openDescriptors();
+
+    const struct {
+        const char* refusal;
+        std::function<void()> refuse, allow;
+    } cases[] = {
+        {"the recorder refuses the stream",
+         [&] { recorder.script(kStart, sim::Script().answer(R"(<PARAMETERS A0="-5"/>)").times(3)); }, [] {}},
+        {"its port refuses connections", [&] { recorder.refuseConnections(sim::Port::Live); },
+         [&] { recorder.restart(); }},
+    };
+    for (const auto& [refusal, refuse, allow] : cases) {
+        SCOPED_TRACE(refusal);
+        const std::size_t restored = sdk.reportsOf(stream).size();
+        refuse();
+        recorder.drop(sim::Port::Live);
+        ASSERT_TRUE(eventually([&] { return sdk.reportsOf(stream).size() >= restored + 6; }));
+        allow();
+        ASSERT_TRUE(eventually([&] {
+            const std::vector<std::uint32_t> reports = sdk.reportsOf(stream);
+            return reports.size() > restored + 6 && reports.back() == 0x8015;
+        }));
+        ASSERT_TRUE(awaitLiveConnections(1));
+        EXPECT_EQ(feed({camera.video(1, "key")}).size(), 2U);
+        EXPECT_TRUE(eventually([&] { return openDescriptors() <= before; })) << openDescriptors() << " for " << before;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerVersion, LiveRestartByVersion, testing::Values(0, 1));
 
 }  // namespace

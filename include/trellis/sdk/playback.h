@@ -71,7 +71,8 @@ TRELLIS_TWIN(StopPlayBack_V3, 1);
  *
  * The file is created or replaced once the device has accepted; one that cannot be gives U7_ERR_CREATE_FILE. The key
  * frame that takes a file to its size limit also begins the next: "clip.avi" is followed by "clip1.avi", "clip2.avi"
- * and so on, and a name without its type's extension by "clip_1". A download keeps its handle until it is stopped. */
+ * and so on, and a name without its type's extension by "clip_1". A number whose name is taken is passed over, so that
+ * these never replace a file. A download keeps its handle until it is stopped. */
 
 /* The type is AVI for a file name that contains ".avi", H.264 for ".h264" and otherwise raw; the limit is 1024 MiB. */
 TRELLIS_API int32_t U7_NET_DVR_GetFileByName(int32_t userId, const char* recordingName, const char* path);
@@ -103,7 +104,8 @@ TRELLIS_TWIN(StopGetFile, 1);
 
 /* These two are the same. The position is 100 once the device has closed the connection or, unless paused, has sent
  * nothing for five seconds. A playback also reads 100 in its last second; a download stays at 99 there, so that it can
- * be stopped at 100 without loss. Stop it before opening an AVI file, which may lack its index until then.
+ * be stopped at 100 without loss. Its files are finished by then, an AVI file's index included; a playback's AVI copy
+ * has its index only once the saving or the playback is stopped.
  *
  * The position is VEXO_POSITION_ERROR for an unknown handle, for a data connection that could not be made
  * (U7_ERR_CONNECT), broke off (U7_ERR_RECEIVE) or is silent in the middle of a frame (U7_ERR_TIMEOUT), and for a

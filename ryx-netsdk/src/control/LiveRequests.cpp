@@ -65,14 +65,13 @@ bool CCAPControlSession::OnSendPacket_StartStreamV2Req(const VEXO_NET_DVR_STREAM
 }
 
 bool CCAPControlSession::OnSendPacket_StopStreamReq(const std::vector<std::int32_t>& handles) {
-    std::vector<std::int32_t> remoteHandles;
-    for (const std::int32_t handle : handles) {
-        if (const DataSessionPtr stream = m_sessions.find(handle); stream && !stream->isRetired()) {
-            remoteHandles.push_back(stream->remoteHandle());
+    const std::vector<int> remote =
+        remoteHandles<CCAPMediaSession>(m_sessions, handles, VEXO_MAX_STREAM_REQUESTS, [this](const auto& stream) {
+            const std::int32_t number = stream->remoteHandle();
             stopSession(stream);
-        }
-    }
-    return !remoteHandles.empty() && OnSendPacket_StopStreamV2Req(remoteHandles);
+            return number;
+        });
+    return !remote.empty() && OnSendPacket_StopStreamV2Req(remote);
 }
 
 bool CCAPControlSession::OnSendPacket_StopStreamV2Req(const std::vector<std::int32_t>& remoteHandles) {

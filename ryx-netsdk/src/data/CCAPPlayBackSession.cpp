@@ -82,8 +82,13 @@ void CCAPPlayBackSession::OnDetectTime() {
     }
 }
 
-// The files stay open, in case the device was only held up.
+// Silence behind a whole frame ends a download, whose host may take its files at once. Otherwise the files stay open,
+// in case the device was only held up.
 void CCAPPlayBackSession::noteSilence() {
+    if (m_download && !m_reader.isInsideFrame()) {
+        endStream(true);
+        return;
+    }
     const std::lock_guard lock(m_saveLock);
     m_files.flush();
     noteFailedFiles();

@@ -1,5 +1,7 @@
 #include "data/FrameFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -20,6 +22,11 @@ void removeIfEmpty(const std::string& path) {
 }
 
 }  // namespace
+
+bool isTaken(const std::string& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0;
+}
 
 int saveAviFrame(int saveHandle, const FrameView& frame) {
     return VEXO_AviFile_SaveInput(saveHandle, &frame.header(), FrameView::kHeaderSize,
@@ -48,6 +55,19 @@ bool FrameFile::open(const std::string& path, SaveFormat format, IfExists ifExis
         close();
     }
     return isOpen();
+}
+
+std::optional<int> FrameFile::openUnused(const std::function<std::string(int)>& nameFor, int number,
+                                         SaveFormat format) {
+    for (;; ++number) {
+        const std::string path = nameFor(number);
+        if (open(path, format, IfExists::Fail)) {
+            return number;
+        }
+        if (!isTaken(path)) {
+            return std::nullopt;
+        }
+    }
 }
 
 bool FrameFile::startAvi(const std::string& path) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "IOFile.h"
@@ -12,6 +14,9 @@ enum class SaveFormat {
     H264,  ///< the data of the video frames alone
     Avi,
 };
+
+/// Whether something, even a link that leads nowhere, has that name.
+bool isTaken(const std::string& path);
 
 /// Gives a frame to one of the storage library's save handles, and returns its result.
 int saveAviFrame(int saveHandle, const FrameView& frame);
@@ -27,6 +32,9 @@ public:
 
     /// Closes the present file first. False when the new one cannot be written.
     bool open(const std::string& path, SaveFormat format, IfExists ifExists = IfExists::Replace);
+    /// Opens the first name that `nameFor` gives, counting from `number`, that nothing has taken yet, so that no file
+    /// is ever replaced. The number of the name used; none when a free name cannot be written.
+    std::optional<int> openUnused(const std::function<std::string(int)>& nameFor, int number, SaveFormat format);
     /// False when the disk has not taken all that the file was given.
     bool close();
 

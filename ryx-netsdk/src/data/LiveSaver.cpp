@@ -49,11 +49,6 @@ void CreateDir(const std::string& path) {
     }
 }
 
-bool isTaken(const std::string& path) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0;
-}
-
 bool isWritable(const std::filesystem::path& file) {
     if (isTaken(file)) {
         std::error_code ignored;
@@ -152,10 +147,10 @@ void LiveSaver::openDatedFile(SaveFormat format) {
                                      now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
     const char* extension = format == SaveFormat::Avi ? ".avi" : ".u7";
     // Further files of the same second are numbered so that they sort behind the first.
-    std::string path = stem + extension;
-    for (int number = 1; !m_datedFile.open(path, format, FrameFile::IfExists::Fail) && isTaken(path); ++number) {
-        path = printed("%s_%03d%s", stem.c_str(), number, extension);
-    }
+    const auto nameFor = [&](int number) {
+        return number == 0 ? stem + extension : printed("%s_%03d%s", stem.c_str(), number, extension);
+    };
+    m_datedFile.openUnused(nameFor, 0, format);
 }
 
 void LiveSaver::finishDatedFile() {

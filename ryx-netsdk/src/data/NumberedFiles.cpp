@@ -51,15 +51,18 @@ void NumberedFiles::write(const FrameView& frame) {
     m_file.write(frame);
     if (frame.isKey() && m_file.isOpen() && m_file.isFull(m_limitMiB, FrameFile::Counting::VideoFrames)) {
         close();
-        m_failed = !m_file.open(nextPath(), m_format) || m_failed;
+        // The host never named these, so a file that has one of their names is not theirs to replace.
+        const auto number = m_file.openUnused([this](int each) { return numberedPath(each); }, m_counter, m_format);
+        m_failed = !number || m_failed;
+        m_counter = number.value_or(m_counter) + 1;
         m_file.write(frame);
     }
 }
 
-std::string NumberedFiles::nextPath() {
+std::string NumberedFiles::numberedPath(int number) const {
     const Extension& extension = *std::find_if(std::begin(kExtensions), std::end(kExtensions),
                                                [&](const Extension& each) { return each.format == m_format; });
-    const std::string number = std::to_string(m_counter++);
+    const std::string text = std::to_string(number);
     const char* stemEnd = findIn(m_firstPath, extension);
-    return stemEnd ? std::string(m_firstPath.c_str(), stemEnd) + number + extension.text : m_firstPath + '_' + number;
+    return stemEnd ? std::string(m_firstPath.c_str(), stemEnd) + text + extension.text : m_firstPath + '_' + text;
 }

@@ -27,7 +27,7 @@ public:
     bool hasFailed() const { return m_failed || m_file.hasFailed(); }
 
 private:
-    std::string nextPath();
+    std::string numberedPath(int number) const;
 
     FrameFile m_file;
     std::string m_firstPath;
