@@ -5,7 +5,7 @@
 void VEXO_NET_DVR_SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, uint32_t user) {
     CallSite().printCallLine();
     if (callback && isRegistryOpen()) {
-        g_lpVexoClientPlatformCallBack.set(callback, user);
+        Session::SetPlatformCallBack(callback, user);
     }
 }
 

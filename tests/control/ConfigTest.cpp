@@ -1,5 +1,6 @@
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "ControlTest.h"
 
@@ -42,6 +43,47 @@ TEST_F(ConfigTest, AFailedGetSaysWhyAndLeavesZeros) {
     EXPECT_FAILS_WITH(U7_NET_DVR_GetDVRConfig(user, 259, 0, &word, sizeof word, &word), 8);
     EXPECT_FAILS_WITH(U7_NET_DVR_GetDVRConfig(user, 310, 0, &word, sizeof word, nullptr), 17);
     EXPECT_EQ(readVideoLoss(user + 1000), 17U);
+}
+
+TEST_F(ConfigTest, AGetIsSentOnlyWhenTheCodecCanFillTheBuffer) {
+    const struct {
+        std::uint32_t command;
+        std::size_t size;
+        bool sent;
+    } gets[] = {
+        // Video loss: one record of 236 bytes.
+        {310, 236, true},
+        {310, 100, false},
+        {310, 235, false},
+        {310, 237, false},
+        {310, 300, false},
+        // 0x400B, which the codec does not carry, and a set's type.
+        {111, 236, false},
+        {203, 7336, false},
+        // The disk force-record flag, whose reader also takes a larger buffer.
+        {545, 4, true},
+        {545, 8, true},
+        {545, 3, false},
+        // Video loss of the channels of a mask, and channel names: at least one record or item.
+        {320, 2 * 236 + 100, true},
+        {320, 235, false},
+        {332, sizeof(VEXO_NET_DVR_CHANNAME_EX), true},
+        {332, sizeof(VEXO_NET_DVR_CHANNAME_EX) - 1, false},
+    };
+    for (const auto& get : gets) {
+        SCOPED_TRACE(testing::Message() << get.command << " with " << get.size << " bytes");
+        const auto mark = recorder.journal().mark();
+        std::vector<std::uint8_t> buffer(get.size);
+        std::uint32_t filled = 0;
+        const std::uint32_t result = U7_NET_DVR_GetDVRConfig(user, get.command, 1, buffer.data(), get.size, &filled);
+        EXPECT_EQ(recorder.journal().types(mark).size(), get.sent ? 1U : 0U);
+        if (!get.sent) {
+            EXPECT_EQ(result, 0U);
+            EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U);
+            EXPECT_EQ(filled, 0U);
+        }
+    }
+    EXPECT_EQ(readVideoLoss(user), 0U);
 }
 
 TEST_F(ConfigTest, AnAnswerThatComesAfterTheTimeOutWritesNowhere) {
@@ -143,6 +185,13 @@ TEST_F(SetCheckTest, ASingleRecordMustHaveItsSize) {
     EXPECT_FALSE(sends(U7_NET_DVR_SET_NTPCFG, zeros, 79));
     EXPECT_TRUE(sends(U7_NET_DVR_SET_NTPCFG, zeros, 80));
     EXPECT_FALSE(sends(U7_NET_DVR_SET_NTPCFG, nullptr, 80));
+}
+
+TEST_F(SetCheckTest, ATypeThatTheCodecDoesNotCarryIsNotSent) {
+    const std::uint8_t zeros[300] = {};
+    EXPECT_FALSE(sends(211, zeros, sizeof zeros)) << "0x410B";
+    EXPECT_FALSE(sends(230, zeros, sizeof zeros)) << "0x4116";
+    EXPECT_TRUE(sends(510, zeros, 236));
 }
 
 TEST_F(SetCheckTest, DaylightSavingMustEndAfterItBegins) {

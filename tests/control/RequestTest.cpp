@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <mutex>
 
 #include "ControlTest.h"
@@ -6,6 +8,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 using RequestTest = test::SdkTest;
@@ -71,6 +74,43 @@ TEST_F(RequestTest, AMessageReachesEveryDeviceAndTheirRepliesTheCallback) {
     }));
     EXPECT_THAT(g_replies,
                 testing::UnorderedElementsAre(std::to_string(user) + ":107abc", std::to_string(second) + ":107abc"));
+}
+
+// The platform callbacks of the test below count their calls. The first waits to be let go, and then sets the second.
+std::atomic<int> g_platformCalls[3];
+std::promise<void> g_firstEntered;
+std::promise<void> g_releaseFirst;
+const std::shared_future<void> g_firstReleased = g_releaseFirst.get_future().share();
+
+TEST_F(RequestTest, ANewPlatformCallbackWaitsForTheOldOneWhichMaySetOneItself) {
+    U7_NET_DVR_SetPlatformCallBack(
+        [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, std::uint32_t) {
+            if (++g_platformCalls[0] == 1) {
+                g_firstEntered.set_value();
+            }
+            g_firstReleased.wait();
+            U7_NET_DVR_SetPlatformCallBack(
+                [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, std::uint32_t) { ++g_platformCalls[1]; },
+                0);
+        },
+        0);
+    recorder.answer(0x6000, R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)");
+    const std::uint8_t data[] = {1};
+    ASSERT_EQ(U7_NET_DVR_SendMessage(user, 7, data, sizeof data), 1U);
+    ASSERT_EQ(g_firstEntered.get_future().wait_for(40s), std::future_status::ready);
+
+    std::future<void> set = std::async(std::launch::async, [] {
+        U7_NET_DVR_SetPlatformCallBack(
+            [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, std::uint32_t) { ++g_platformCalls[2]; }, 0);
+    });
+    EXPECT_EQ(set.wait_for(50ms), std::future_status::timeout);
+    g_releaseFirst.set_value();
+    set.get();
+
+    ASSERT_EQ(U7_NET_DVR_SendMessage(user, 7, data, sizeof data), 1U);
+    ASSERT_TRUE(test::eventually([] { return g_platformCalls[2] == 1; }));
+    EXPECT_EQ(g_platformCalls[0], 1);
+    EXPECT_EQ(g_platformCalls[1], 0);
 }
 
 }  // namespace

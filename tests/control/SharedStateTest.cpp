@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "ControlTest.h"
 #include "data/CommandMap.h"
 #include "data/DataSession.h"
 #include "data/EventQueue.h"
@@ -47,6 +48,31 @@ TEST(EventQueue, ADelayedEventHoldsNoOtherUp) {
     queue.add({Event::RebuildControl, 1, -1}, 1h);
     queue.add({Event::ReconnectControl, 2, -1});
     EXPECT_THAT(drain(queue), ElementsAre(102));
+}
+
+using ReconnectManagerTest = test::SdkTest;
+
+TEST_F(ReconnectManagerTest, AFreeWhoseDeviceIsGoneEndsThere) {
+    // The manager takes the events in order, so once it has logged in again it is done with those queued before.
+    const auto reconnect = [&](std::size_t nth) {
+        ASSERT_TRUE(kpl_vexo_addsession2pool(Event::ReconnectControl, user, -1));
+        ASSERT_TRUE(sdk.awaitReport(VEXO_EXCEPTION_CONTROL_RESTORED, nth));
+    };
+    const std::int32_t gone = test::logIn(recorder);
+    ASSERT_EQ(U7_NET_DVR_Logout(gone), 1U);
+    reconnect(1);
+
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(kpl_vexo_addsession2pool(Event::FreeDevice, gone, gone));
+    reconnect(2);
+    const std::string log = testing::internal::GetCapturedStdout();
+    char queued[96];
+    std::snprintf(queued, sizeof queued, "message[0x20] userid[0x%x] context[0x%x] create succ", gone, gone);
+    std::size_t times = 0;
+    for (auto at = log.find(queued); at != std::string::npos; at = log.find(queued, at + 1)) {
+        ++times;
+    }
+    EXPECT_EQ(times, 1U) << "queued again";
 }
 
 TEST(PlayerPorts, TheLowestFreePortIsTakenUntilNoneIsLeft) {

@@ -1,6 +1,7 @@
 // Two-way voice.
 
 #include <functional>
+#include <future>
 #include <mutex>
 
 #include "OperationTest.h"
@@ -100,6 +101,31 @@ TEST_P(VoiceTest, TheCallbackMayAnswerAndThenStopItsOwnSession) {
     U7_NET_DVR_VoiceComSendData(handle, "ping", 4);
     EXPECT_THAT(awaitAudio(2), ElementsAre("ping", "pong"));
     EXPECT_TRUE(test::eventually([&] { return recorder.connections(sim::Port::Data).empty(); }));
+}
+
+// The server versions differ only in when the data connection opens, and a time-out takes long: one is enough. A frame
+// that the time-out cuts would be followed by the next one, so the connection must end.
+class VoiceTimeOutTest : public test::OperationTest {};
+
+INSTANTIATE_TEST_SUITE_P(ServerVersion, VoiceTimeOutTest, testing::Values(1));
+
+TEST_P(VoiceTimeOutTest, ASendThatTimesOutEndsTheConnection) {
+    takeOver(Intercom::kStartMR);
+    const int handle = U7_NET_DVR_StartVoiceCom_MR_V2(user, 1, nullptr, nullptr, 4);
+    const auto link = dataLink();
+    const std::string audio = test::patternBytes(test::kMoreThanBuffered);
+    std::string frames;
+    for (std::size_t at = 0; at < audio.size(); at += 1000) {
+        frames += voiceFrame(4, audio.substr(at, 1000));
+    }
+
+    EXPECT_THAT(withError(U7_NET_DVR_VoiceComSendData(handle, audio.data(), audio.size())), Pair(0, 8));
+    std::future<std::string> received = std::async(std::launch::async, [&] { return link->receiveAll(); });
+    EXPECT_THAT(withError(U7_NET_DVR_VoiceComSendData(handle, "x", 1)), Pair(0, 8));
+    EXPECT_EQ(U7_NET_DVR_StopVoiceCom_MR(handle), 1U);
+    const std::string sent = received.get();
+    EXPECT_LT(sent.size(), frames.size());
+    EXPECT_TRUE(sent == frames.substr(0, sent.size())) << "nothing follows where the time-out cut the audio";
 }
 
 }  // namespace

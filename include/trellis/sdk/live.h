@@ -81,7 +81,7 @@ TRELLIS_TWIN(GetPictureSize, 3);
 TRELLIS_API uint32_t U7_NET_DVR_SetRealPlayDelay(uint32_t first, uint32_t second, uint32_t third);
 TRELLIS_TWIN(SetRealPlayDelay, 3);
 
-/* Leaves a request for the player's next picture. 1 for every stream. */
+/* U7_NET_DVR_CapturePicture returns 1 for every stream but never writes a picture, since nothing here decodes video. */
 TRELLIS_API uint32_t U7_NET_DVR_CapturePicture(int32_t realHandle, const char* path);
 TRELLIS_TWIN(CapturePicture, 2);
 

@@ -142,9 +142,11 @@ TRELLIS_TWIN(PlayBackSaveData, 2);
 TRELLIS_API uint32_t U7_NET_DVR_StopPlayBackSave(int32_t playHandle);
 TRELLIS_TWIN(StopPlayBackSave, 1);
 
-/* These go to the player. */
+/* U7_NET_DVR_PlayBackCaptureFile returns 1 for every playback but never writes a picture, since nothing here decodes
+ * video. */
 TRELLIS_API uint32_t U7_NET_DVR_PlayBackCaptureFile(int32_t playHandle, const char* path);
 TRELLIS_TWIN(PlayBackCaptureFile, 2);
+/* These go to the player. */
 TRELLIS_API uint32_t U7_NET_DVR_StartPlayBackZoom(int32_t playHandle, int32_t x, int32_t y, int32_t width,
                                                   int32_t height);
 TRELLIS_TWIN(StartPlayBackZoom, 5);

@@ -46,8 +46,10 @@ const ConfigRow* findRow(unsigned ConfigRow::*column, unsigned type) {
 
 }  // namespace
 
-#define RECORD(...)
-#define GET_ONLY(...)
+#define RECORD(set, get, Record, ...) \
+    template <>                       \
+    Rules codec::readerRules<Record>();
+#define GET_ONLY(get, Record, Reader) RECORD(0, get, Record, nullptr, Reader)
 #define LIST(...)
 #define GET_ONLY_LIST(...)
 #define ARRAY(set, get, Record, Writer, Reader, RecordWriter, RecordReader, maskBits)                            \
@@ -64,14 +66,19 @@ const ConfigRow* findRow(unsigned ConfigRow::*column, unsigned type) {
 const std::vector<ConfigRow>& codec::configRows() {
     using Codec = CCAPStructureWrapper;
     static const std::vector<ConfigRow> rows = {
-#define RECORD(set, get, Record, Writer, Reader) {set, get, sizeof(Record), true, Codec::Writer, Codec::Reader},
-#define GET_ONLY(get, Record, Reader) {0, get, sizeof(Record), true, nullptr, Codec::Reader},
-#define LIST(set, get, Item, Writer, Reader) {set, get, sizeof(Item), false, Codec::Writer, Codec::Reader},
-#define GET_ONLY_LIST(get, Item, Reader) {0, get, sizeof(Item), false, nullptr, Codec::Reader},
+#define RECORD(set, get, Record, Writer, Reader) \
+    {set, get, sizeof(Record), true, readerRules<Record>(), Codec::Writer, Codec::Reader},
+#define GET_ONLY(get, Record, Reader) {0, get, sizeof(Record), true, readerRules<Record>(), nullptr, Codec::Reader},
+#define LIST(set, get, Item, Writer, Reader) {set, get, sizeof(Item), false, kStandard, Codec::Writer, Codec::Reader},
+#define GET_ONLY_LIST(get, Item, Reader) {0, get, sizeof(Item), false, kStandard, nullptr, Codec::Reader},
 #define ARRAY(set, get, Record, Writer, Reader, ...) LIST(set, get, Record, Writer, Reader)
 #include "codec/ConfigRecords.def"
     };
     return rows;
+}
+
+bool codec::ConfigRow::fills(std::size_t bufferSize) const {
+    return single ? takesSize(readRules, size, bufferSize) : bufferSize >= size;
 }
 
 const ConfigRow* codec::findSetRow(unsigned type) {

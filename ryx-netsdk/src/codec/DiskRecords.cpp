@@ -101,11 +101,16 @@ TRELLIS_DEFINE_RECORD(DiskForceRec2XML, XML2HDiskForceRec, VEXO_NET_DVR_DISKFORC
 TRELLIS_DEFINE_READER(XML2HDiskSmartAttr, VEXO_NET_DVR_HDISK_SMARTATTR, health, kLenient)
 TRELLIS_DEFINE_WRITER(HDConfig2XML, VEXO_NET_DVR_HDCFG, disks<VEXO_NET_DVR_HDCFG>, kWritesZeros)
 
+template <>
+Rules codec::readerRules<VEXO_NET_DVR_HDCFG>() {
+    return kStandard;
+}
+
 /// Its byte count is the size word, also where the answer has not set that, but never more than the buffer.
 void CCAPStructureWrapper::XML2HDConfig(int version, TiXmlElement* element, unsigned char* record, unsigned size,
                                         unsigned* filled) {
     using Record = VEXO_NET_DVR_HDCFG;
-    readRecord<Record>(disks<Record>, kStandard, version, element, record, size, filled);
+    readRecord<Record>(disks<Record>, readerRules<Record>(), version, element, record, size, filled);
     if (record && filled && size == sizeof(Record)) {
         *filled = std::min(reinterpret_cast<const Record*>(record)->dwSize, size);
     }

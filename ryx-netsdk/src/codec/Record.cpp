@@ -42,6 +42,10 @@ std::optional<Fields> readerFor(Rules rules, int version, const TiXmlElement* el
     return Fields::reader(element, styleOf(rules, version));
 }
 
+bool takesSize(Rules rules, std::size_t recordSize, std::size_t size) {
+    return size == recordSize || (size > recordSize && (rules & kLargerBuffer));
+}
+
 std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version, const TiXmlElement* element,
                                 void* record, unsigned size, unsigned* filled) {
     const auto report = [&](std::uint32_t bytes, Rule silence) {
@@ -52,7 +56,7 @@ std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version
     if (!element || !record || (!filled && !(rules & kNoByteCount))) {
         return std::nullopt;
     }
-    if (size < recordSize || (size > recordSize && !(rules & kLargerBuffer))) {
+    if (!takesSize(rules, recordSize, size)) {
         report(0, kSilentOnSize);
         return std::nullopt;
     }

@@ -42,6 +42,13 @@ std::optional<Fields> beginWrite(Rules rules, std::size_t recordSize, int versio
 /// A reader in the style of that version; none when the rules do not read it.
 std::optional<Fields> readerFor(Rules rules, int version, const TiXmlElement* element);
 
+/// Whether a reader with these rules fills a buffer of that size with its record; for any other it reads nothing.
+bool takesSize(Rules rules, std::size_t recordSize, std::size_t size);
+
+/// The rules of a record's reader, defined with the reader, so that a get can be refused before it is sent.
+template <class Record>
+Rules readerRules();
+
 /// The element to read the record's rows from; none when they are not to be read. Sets size word and byte count.
 std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version, const TiXmlElement* element,
                                 void* record, unsigned size, unsigned* filled);
@@ -98,6 +105,10 @@ void readList(ListTable<Item>* table, const TiXmlElement* element, void* items, 
     }
 
 #define TRELLIS_DEFINE_READER(Reader, Record, table, rules)                                                     \
+    template <>                                                                                                 \
+    codec::Rules codec::readerRules<Record>() {                                                                 \
+        return rules;                                                                                           \
+    }                                                                                                           \
     void CCAPStructureWrapper::Reader(int version, TiXmlElement* element, unsigned char* record, unsigned size, \
                                       unsigned* filled) {                                                       \
         codec::readRecord<Record>(table, rules, version, element, record, size, filled);                        \

@@ -208,6 +208,8 @@ public:
 
     // ---- Opaque messages and remote control (MessageRequests.cpp) ----
 
+    /// Waits for the platform callback that is running, unless called from it.
+    static void SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, std::uint32_t user);
     bool OnSendPacket_SendMessageReq(int command, const std::uint8_t* data, std::uint32_t length);
     bool OnSendPacket_SendRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length);
     bool OnSendPacket_RecvRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length,

@@ -20,23 +20,39 @@ bool hasEmptyParameters(TiXmlDocument& request) {
 
 }  // namespace
 
+// A page takes what a successful get leaves in its buffer for the device's settings, and may save it back. So a get
+// fails where the codec would leave the buffer zeroed: before it is sent when the codec cannot read into it, and when
+// the answer lacks PARAMETERS. A set fails before it is sent where the codec would send nothing.
+
 bool CCAPControlSession::OnSendPacket_GetCfgReq(std::uint32_t command, std::uint32_t channel, void* record,
                                                 std::uint32_t size, std::uint32_t* filled) {
     const int type = messageTypeOf(command);
+    if (type == kUnmapped) {
+        return false;
+    }
+    const codec::ConfigRow* row = codec::findGetRow(type);
+    if (!row || !row->fills(size)) {
+        return refuse(U7_ERR_PARAMETER);
+    }
     const auto OnReceivePacket_GetCfgRes = [=](TiXmlHandle& answer) {
-        // A page would take the zeroed record for the device's settings, and save it back.
         if (!Codec::XML2GetConfigRes(answer, record, size, filled)) {
             rejectAnswer(U7_ERR_BAD_DATA);
         }
     };
     const std::uint32_t sentChannel = kpl_vexo_get_channel(command, channel, firstChannel());
-    return type != kUnmapped &&
-           ask(type, builder(Codec::CreateGetConfigReqXML, kVersion1, type, sentChannel), OnReceivePacket_GetCfgRes);
+    return ask(type, builder(Codec::CreateGetConfigReqXML, kVersion1, type, sentChannel), OnReceivePacket_GetCfgRes);
 }
 
 bool CCAPControlSession::OnSendPacket_SetCfgReq(std::uint32_t command, std::uint32_t channel, const void* record,
                                                 std::uint32_t size) {
     const int type = messageTypeOf(command);
+    if (type == kUnmapped) {
+        return false;
+    }
+    const codec::ConfigRow* row = codec::findSetRow(type);
+    if (!row) {
+        return refuse(U7_ERR_PARAMETER);
+    }
     const auto build = [&](TiXmlDocument& request) {
         // The writers take their bytes as mutable, and only read them.
         auto* bytes = static_cast<unsigned char*>(const_cast<void*>(record));
@@ -44,11 +60,10 @@ bool CCAPControlSession::OnSendPacket_SetCfgReq(std::uint32_t command, std::uint
                                           kpl_vexo_get_channel(command, channel, firstChannel()), bytes, size)) {
             return false;
         }
-        const codec::ConfigRow* row = codec::findSetRow(type);
-        const bool sizeRefused = row && size != row->size && hasEmptyParameters(request);
+        const bool sizeRefused = size != row->size && hasEmptyParameters(request);
         return !sizeRefused || refuse(U7_ERR_PARAMETER);
     };
-    return type != kUnmapped && tell(type, build);
+    return tell(type, build);
 }
 
 bool CCAPControlSession::OnSendPacket_GetDeviceAbilityReq(std::uint32_t type, const void* input,

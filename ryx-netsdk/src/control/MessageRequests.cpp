@@ -1,6 +1,21 @@
 // Payloads between the host and the device that the SDK does not read.
 
+#include <mutex>
+
 #include "control/Requests.h"
+
+namespace {
+
+/// Held while the platform callback runs, so that two devices are never in it at once, and a new callback waits for
+/// the old one to return. That one may set another itself.
+std::recursive_mutex g_lpVexoClientPlatformCallBackMutex;
+
+}  // namespace
+
+void CCAPControlSession::SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, std::uint32_t user) {
+    const std::lock_guard lock(g_lpVexoClientPlatformCallBackMutex);
+    g_lpVexoClientPlatformCallBack.set(callback, user);
+}
 
 bool CCAPControlSession::OnSendPacket_SendMessageReq(int command, const std::uint8_t* data, std::uint32_t length) {
     return tell(MessageType::kSendMessage, builder(Codec::CreateSendMessageReqXML, kVersion0, command, data, length));
@@ -15,7 +30,7 @@ void CCAPControlSession::OnReceivePacket_SendMessageRes(TiXmlHandle& message) {
         Codec::XML2ResultCode(message) == 0 && Codec::XML2SendMessageRes(message, &command, &payload, &size);
     const std::unique_ptr<unsigned char, void (*)(void*)> owner(payload, vexo_free);
     if (decoded && size != 0) {
-        const std::lock_guard lock(g_lpVexoClientPlatformMutex);
+        const std::lock_guard lock(g_lpVexoClientPlatformCallBackMutex);
         m_gate.call(g_lpVexoClientPlatformCallBack, m_userId, command, payload, size);
     }
 }
