@@ -4,16 +4,8 @@
 
 #include "control/Requests.h"
 
-namespace {
-
-/// Held while the platform callback runs, so that two devices are never in it at once, and a new callback waits for
-/// the old one to return. That one may set another itself.
-std::recursive_mutex g_lpVexoClientPlatformCallBackMutex;
-
-}  // namespace
-
 void CCAPControlSession::SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, std::uint32_t user) {
-    const std::lock_guard lock(g_lpVexoClientPlatformCallBackMutex);
+    const std::lock_guard lock(g_lpVexoClientPlatformMutex);
     g_lpVexoClientPlatformCallBack.set(callback, user);
 }
 
@@ -30,7 +22,7 @@ void CCAPControlSession::OnReceivePacket_SendMessageRes(TiXmlHandle& message) {
         Codec::XML2ResultCode(message) == 0 && Codec::XML2SendMessageRes(message, &command, &payload, &size);
     const std::unique_ptr<unsigned char, void (*)(void*)> owner(payload, vexo_free);
     if (decoded && size != 0) {
-        const std::lock_guard lock(g_lpVexoClientPlatformCallBackMutex);
+        const std::lock_guard lock(g_lpVexoClientPlatformMutex);
         m_gate.call(g_lpVexoClientPlatformCallBack, m_userId, command, payload, size);
     }
 }

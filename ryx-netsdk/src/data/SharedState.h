@@ -45,8 +45,9 @@ constexpr std::uint32_t g_dwVexoClientNetSDKBuildVersion = 0x20140404;
 inline CallbackSlot<VEXO_EXCEPTION_CALLBACK> g_lpVexoClientExceptionCallBack;
 inline CallbackSlot<VEXO_MESSAGE_CALLBACK> g_lpVexoClientMessageCallBack;
 inline CallbackSlot<VEXO_PLATFORM_CALLBACK, std::uint32_t> g_lpVexoClientPlatformCallBack;
-/// Keeps two devices from being in the platform callback at once. Nothing else takes it.
-inline std::mutex g_lpVexoClientPlatformMutex;
+/// Held while the platform callback runs, so that two devices are never in it at once, and a new callback waits for
+/// the old one to return. That one may set another itself.
+inline std::recursive_mutex g_lpVexoClientPlatformMutex;
 
 inline CallbackSlot<VEXO_UNUSED_CALLBACK, std::uint32_t> g_lpVexoClientMessageCallBackV2;
 inline CallbackSlot<VEXO_UNUSED_CALLBACK> g_lpVexoClientServerRegisterCallBack;
