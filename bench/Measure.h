@@ -1,6 +1,7 @@
 // Measuring time, the processor and memory.
 #pragma once
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -46,6 +47,12 @@ inline double peakMemoryMiB() {
     }
     status >> kib;
     return kib / 1024;
+}
+
+/// What the program holds from the allocator, in KiB, whether or not it has touched it.
+inline double heapKiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
 }  // namespace bench

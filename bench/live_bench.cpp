@@ -2,7 +2,6 @@
 // stream that receives the same packets into a buffer and looks at none of them.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <atomic>
 #include <chrono>
@@ -61,11 +60,6 @@ void count(std::int32_t /*handle*/, std::uint32_t type, std::uint8_t* frame, std
     }
 }
 
-double heapKiB() {
-    const struct mallinfo2 heap = mallinfo2();
-    return (heap.uordblks + heap.hblkhd) / 1024.0;
-}
-
 double sum(const Tallies& tallies) {
     double bytes = 0;
     for (const Tally& tally : tallies) {
@@ -90,10 +84,10 @@ struct Measurement {
 Measurement measure(const Tallies& tallies) {
     countRunning(tallies);
     std::this_thread::sleep_for(kWarmUp);
-    const double heapBefore = heapKiB();
+    const double heapBefore = bench::heapKiB();
     const double bytesBefore = sum(tallies);
     const double seconds = bench::secondsOf([] { std::this_thread::sleep_for(kSpan); });
-    return {(sum(tallies) - bytesBefore) / seconds, heapKiB() - heapBefore};
+    return {(sum(tallies) - bytesBefore) / seconds, bench::heapKiB() - heapBefore};
 }
 
 /// One stream for each tally, which must outlive the login.
