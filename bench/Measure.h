@@ -1,6 +1,7 @@
 // Measuring time, the processor and memory.
 #pragma once
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -46,6 +47,13 @@ inline double peakMemoryMiB() {
     }
     status >> kib;
     return kib / 1024;
+}
+
+/// Lets the peak start again from the memory that the process uses now. The heap first gives back the pages that it
+/// keeps free, so that what an earlier run freed cannot hide what a later one takes.
+inline void resetPeakMemory() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 }  // namespace bench
