@@ -55,4 +55,11 @@ inline double heapKiB() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
+/// Lets the peak start again from the memory that the process uses now. The heap first gives back the pages that it
+/// keeps free, so that what an earlier run freed cannot hide what a later one takes.
+inline void resetPeakMemory() {
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 }  // namespace bench
