@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "LiveTest.h"
+#include "data/PlayerPorts.h"
 
 namespace {
 
@@ -181,6 +182,22 @@ TEST_F(LiveControl, OnlyAStreamWithAWindowHasAPlayer) {
     EXPECT_THAT(colour, testing::Each(0xFFFFFFFF));
     EXPECT_EQ(getColour(shown), 1U);
     EXPECT_THAT(colour, testing::Each(0U));
+}
+
+TEST_F(LiveControl, AWindowWithoutAFreePlayerPortIsRefusedBeforeAnythingIsSent) {
+    std::vector<int> taken;
+    for (int port; (port = kpl_vexo_get_idle_playport()) != kNoPlayerPort;) {
+        taken.push_back(port);
+    }
+    EXPECT_EQ(errorOf(play(1, 0, kWindow)), 51);
+    EXPECT_GT(play(), 0) << "a stream without a window needs no port";
+
+    kpl_vexo_set_idle_playport(taken.back());
+    EXPECT_GT(play(2, 0, kWindow), 0);
+    EXPECT_THAT(recorder.journal().types(), testing::Contains(kStart).Times(2));
+    for (const int port : taken) {
+        kpl_vexo_set_idle_playport(port);
+    }
 }
 
 TEST_F(LiveControl, CameraRequestsGoToTheStreamsChannelOrToTheOneNamed) {
