@@ -99,12 +99,15 @@ TEST_F(Cards, ARefusedValueGivesWayToTheStoredOne) {
         std::string message;
     } cases[] = {
         {"editDevicePort", "1999", "error: Port Range is 2000-65535"},
-        {"editDeviceIP", "0.1.2.3", kBadAddress},
+        {"editDeviceIP", "10.1.1.256", kBadAddress},
         {"editDeviceMask", "255.255.256.0", kBadAddress},
         {"editGateWay", "192.168.1", kBadAddress},
+        {"editGateWay", "192.168.1.0", kBadAddress},  // a network, where a mask or the device's address may end in 0
         {"editMulitcastIP", "group", kBadAddress},
     };
+    settings().edit(kGetCards, [](sim::Element& cards) { cardOf(cards, 0).child("GW").set("IP4", "0.0.0.0"); });
     openPage(kPage);
+    EXPECT_EQ(messagesFrom([this] { enter(get("editGateWay"), "0.0.0.0"); }), Messages{});  // as stored
     for (const auto& each : cases) {
         const QString before = shown(get(each.edit));
         EXPECT_EQ(messagesFrom([&] { enter(get(each.edit), each.typed); }), Messages{each.message});
@@ -113,8 +116,10 @@ TEST_F(Cards, ARefusedValueGivesWayToTheStoredOne) {
     EXPECT_TRUE(save().empty());
 
     EXPECT_EQ(messagesFrom([&] { enter(get("editDeviceIP"), "10.1.1.0"); }), Messages{"error: IP format Error"});
+    EXPECT_EQ(messagesFrom([&] { enter(get("editGateWay"), "0.0.0.1"); }), Messages{});
     const sim::Request sent = saveOne(kSetCards);
     EXPECT_EQ(cardOf(sent, 0).child("IP").text("IP4"), "10.1.1.0");
+    EXPECT_EQ(cardOf(sent, 0).child("GW").text("IP4"), "0.0.0.1");
 }
 
 TEST_F(Cards, TheListsFollowTheCardCountAndTheMacs) {
