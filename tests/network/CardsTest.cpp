@@ -364,6 +364,21 @@ TEST_F(Wifi, ALongScanListsTwentyAndGivesTheRowThatWasClicked) {
     EXPECT_EQ(cellAfter(pick), R"(<CELL SSID="Net 18" A="16908288" WPA="63" KEY="forklift-and-pallets"/>)");
 }
 
+TEST_F(Wifi, ANetworkTakenFromTheScanKeepsWhatATypedNameWould) {
+    const std::string longest(32, 's');
+    recorder().answer(kGetAccessPoints, R"xml(<PARAMETERS COUNT="2">
+        <ND A="pack(0,1,6,80)" RATE="54" SSID=")xml" +
+                                            longest + R"xml("/>
+        <ND A="pack(0,1,6,80)" RATE="54" SSID="abcdefghijklmnopqrstuvwxyz0123Ã©"/></PARAMETERS>)xml");
+    for (const auto& [row, kept] :
+         std::vector<std::pair<int, std::string>>{{0, std::string(31, 's')}, {1, "abcdefghijklmnopqrstuvwxyz0123"}}) {
+        const auto pick = [this, row = row](QDialog& form) { take(scan(form), row); };
+        EXPECT_EQ(sim::Element::parse(cellAfter(pick)).text("SSID"), kept) << row;
+    }
+    const auto typed = [&](QDialog& form) { type(find(form, "editSSID"), QString::fromStdString(longest)); };
+    EXPECT_EQ(sim::Element::parse(cellAfter(typed)).text("SSID"), std::string(31, 's'));
+}
+
 class Modem : public NetworkTest {
 protected:
     std::string recordAfter(const std::function<void(QDialog&)>& body) {
