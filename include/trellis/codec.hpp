@@ -38,9 +38,13 @@ public:
     static int CreateCommonReqXML(TiXmlDocument& doc, unsigned type, unsigned version);
     static TiXmlElement* XML2Parameter(TiXmlHandle& message);
     static TiXmlElement* XML2ParameterV2(TiXmlHandle& message);
+    /// 65535 when the message does not say.
     static int XML2MessageType(TiXmlHandle& message);
+    /// -1 when the message does not say.
     static int XML2ResultCode(TiXmlHandle& message);
+    /// -1 when the message does not say.
     static int XML2Channel(TiXmlHandle& message);
+    /// 0 when the message does not say.
     static int XML2Version(TiXmlHandle& message);
     /// The first attribute of PARAMETERS, whatever its name; `value` stays as it is when there is none.
     static int XML2CommonParamRes(TiXmlHandle& message, int& value);
@@ -447,7 +451,7 @@ public:
     static int CreateStartRecordReqXML(TiXmlDocument& doc, unsigned version, int channel, int recordType);
     static int CreateStopRecordReqXML(TiXmlDocument& doc, unsigned version, int channel);
     static int CreateSetAlarmOutReqXML(TiXmlDocument& doc, unsigned version, int output, int state);
-    /// The type is always MessageType::kEnableAlarm, whatever `type` says.
+    /// The type is always that of the alarm switch, 0x3020, whatever `type` says.
     static int CreateEnableAlarmReqXML(TiXmlDocument& doc, unsigned type, unsigned version, int enable);
     /// A null record gives an empty request.
     static int CreateSetRTSPReqXML(TiXmlDocument& doc, unsigned version, const VEXO_NET_DVR_RTSPCFG* rtsp);
