@@ -6,7 +6,8 @@
 // - Every member is static, and the codec has no state: any thread may call any member on documents, elements,
 //   handles and buffers that the caller owns. A `message` is a handle on a parsed document. Elements that a member
 //   creates are owned by the document into which it links them.
-// - The documents are those of the TinyXML that libTrellis is linked with; a host links the same library.
+// - The documents are those of the TinyXML that libTrellis is linked with, and a host links the same library: through
+//   CMake it links Trellis::codec, through pkg-config it asks for trellis and tinyxml.
 // - Builders and parsers return 1, or 0 for a null argument or an answer without the parts they need.
 // - "VERSION" 1 writes every attribute in a fixed order and reads attributes by position; version 0 leaves out zeros
 //   and reads by name. Some records have one encoding for both, or code only version 1.
