@@ -59,12 +59,20 @@ expect_example_works with-cmake/time_server
 echo "A C++ host of the codec, through find_package"
 cmake -S "$codec_host" -B codec-host -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build codec-host
-codec-host/codec_host >output
-diff - output <<'EOF'
+expect_codec_host_works() {
+    "$1" >output
+    diff - output <<'EOF'
 Request: <MESSAGE VERSION="1"><HEADER TYPE="16700" /><PARAMETERS TYPE="3" /></MESSAGE>
 Answer: message type 16444, result 0, audio type 2, 8 bytes
 The time server travels as "N"
 EOF
+}
+expect_codec_host_works codec-host/codec_host
+
+echo "The C++ host of the codec, through pkg-config"
+read -ra codec_flags < <(pkg-config --cflags --libs trellis tinyxml)
+c++ "${strict[@]}" "$codec_host/main.cpp" -o codec_host "${codec_flags[@]}" -Wl,-rpath,"$libdir"
+expect_codec_host_works ./codec_host
 
 echo "The example, through pkg-config"
 read -ra libs < <(pkg-config --libs trellis)
