@@ -59,6 +59,9 @@ public:
     /// Reads the record that the answer's own type and version name.
     static int XML2GetConfigRes(TiXmlHandle& message, void* record, unsigned size, unsigned* filled);
 
+    // The writer and reader of each record, which the two above choose by the message type. Where a record is sent
+    // for several channels at once, the buffer holds one record for each set bit of the mask, in channel order.
+
     // Picture and overlay.
 
     /// VEXO_NET_DVR_PICCFG
@@ -82,22 +85,22 @@ public:
     /// VEXO_NET_DVR_PICCFG_V3
     static RecordWriter PicCfgV32XML;
     static RecordReader XML2PicCfgV3;
-    /// one VEXO_NET_DVR_PICCFG for each channel of the mask
+    /// One VEXO_NET_DVR_PICCFG for each channel of the mask
     static RecordWriter PicConfigs2XML;
     static RecordReader XML2PicConfigs;
-    /// one VEXO_NET_DVR_SHOWSTRING for each channel of the mask
+    /// One VEXO_NET_DVR_SHOWSTRING for each channel of the mask
     static RecordWriter ShowStringConfigs2XML;
     static RecordReader XML2ShowStringConfigs;
-    /// one VEXO_NET_DVR_PICCFG_V2 for each channel of the mask
+    /// One VEXO_NET_DVR_PICCFG_V2 for each channel of the mask
     static RecordWriter PicConfigV2s2XML;
     static RecordReader XML2PicConfigV2s;
-    /// one VEXO_NET_DVR_COLOR for each channel of the mask
+    /// One VEXO_NET_DVR_COLOR for each channel of the mask
     static RecordWriter VideoEffectCfgs2XML;
     static RecordReader XML2VideoEffectCfgs;
-    /// one VEXO_NET_DVR_OSDCFG for each channel of the mask
+    /// One VEXO_NET_DVR_OSDCFG for each channel of the mask
     static RecordWriter VideoOsdCfgs2XML;
     static RecordReader XML2VideoOsdCfgs;
-    /// one VEXO_NET_DVR_VIDEOFORMAT for each channel of the mask
+    /// One VEXO_NET_DVR_VIDEOFORMAT for each channel of the mask
     static RecordWriter VideoFormatCfgs2XML;
     static RecordReader XML2VideoFormatCfgs;
 
@@ -127,19 +130,19 @@ public:
     /// VEXO_NET_DVR_VILOST_V3
     static RecordWriter VideoLostCfgV32XML;
     static RecordReader XML2VideoLostCfgV3;
-    /// one VEXO_NET_DVR_SHELTERCFG for each channel of the mask
+    /// One VEXO_NET_DVR_SHELTERCFG for each channel of the mask
     static RecordWriter ShelterCfgs2XML;
     static RecordReader XML2ShelterCfgs;
-    /// one VEXO_NET_DVR_MOTION for each channel of the mask
+    /// One VEXO_NET_DVR_MOTION for each channel of the mask
     static RecordWriter VideoMotionCfgs2XML;
     static RecordReader XML2VideoMotionCfgs;
-    /// one VEXO_NET_DVR_MOTION_V2 for each channel of the mask
+    /// One VEXO_NET_DVR_MOTION_V2 for each channel of the mask
     static RecordWriter VideoMotionCfgV2s2XML;
     static RecordReader XML2VideoMotionCfgV2s;
-    /// one VEXO_NET_DVR_HIDEALARM for each channel of the mask
+    /// One VEXO_NET_DVR_HIDEALARM for each channel of the mask
     static RecordWriter HideAlarmCfgs2XML;
     static RecordReader XML2HideAlarmCfgs;
-    /// one VEXO_NET_DVR_VILOST for each channel of the mask
+    /// One VEXO_NET_DVR_VILOST for each channel of the mask
     static RecordWriter VideoLostCfgs2XML;
     static RecordReader XML2VideoLostCfgs;
 
@@ -160,16 +163,16 @@ public:
     /// VEXO_NET_DVR_ZEROCODECCFG
     static RecordWriter ZeroCodeCfg2XML;
     static RecordReader XML2ZeroCodec;
-    /// one VEXO_NET_DVR_COMPRESSIONCFG for each channel of the mask
+    /// One VEXO_NET_DVR_COMPRESSIONCFG for each channel of the mask
     static RecordWriter EncConfigs2XML;
     static RecordReader XML2EncConfigs;
-    /// one VEXO_NET_DVR_RECORD for each channel of the mask
+    /// One VEXO_NET_DVR_RECORD for each channel of the mask
     static RecordWriter RecConfigs2XML;
     static RecordReader XML2RecConfigs;
-    /// one VEXO_NET_DVR_DECODERCFG for each channel of the mask
+    /// One VEXO_NET_DVR_DECODERCFG for each channel of the mask
     static RecordWriter DecConfigs2XML;
     static RecordReader XML2DecConfigs;
-    /// one VEXO_NET_DVR_COMPRESSION_INFO for each channel of the mask
+    /// One VEXO_NET_DVR_COMPRESSION_INFO for each channel of the mask
     static RecordWriter EvtEncConfigs2XML;
     static RecordReader XML2EvtEncConfigs;
 
@@ -190,13 +193,13 @@ public:
     /// VEXO_NET_DVR_ALARMINCFG_V2
     static RecordWriter AIConfigV22XML;
     static RecordReader XML2AIConfigV2;
-    /// one VEXO_NET_DVR_ALARMINCFG for each channel of the mask
+    /// One VEXO_NET_DVR_ALARMINCFG for each channel of the mask
     static RecordWriter AIConfigs2XML;
     static RecordReader XML2AIConfigs;
-    /// one VEXO_NET_DVR_ALARMOUTCFG for each channel of the mask
+    /// One VEXO_NET_DVR_ALARMOUTCFG for each channel of the mask
     static RecordWriter AOConfigs2XML;
     static RecordReader XML2AOConfigs;
-    /// one VEXO_NET_DVR_ALARMINCFG_V2 for each channel of the mask
+    /// One VEXO_NET_DVR_ALARMINCFG_V2 for each channel of the mask
     static RecordWriter AIConfigV2s2XML;
     static RecordReader XML2AIConfigV2s;
 
@@ -264,10 +267,10 @@ public:
     /// VEXO_NET_DVR_SENSORCFG
     static RecordWriter SensorCfg2XML;
     static RecordReader XML2SensorCfg;
-    /// as many VEXO_NET_DVR_CHANNAME_EX as the buffer holds
+    /// As many VEXO_NET_DVR_CHANNAME_EX as the buffer holds
     static RecordWriter DevChanNameCfgEX2XML;
     static RecordReader XML2DevChanNameCfgEX;
-    /// as many VEXO_NET_DVR_FACTORYINFO as the buffer holds, never sent
+    /// As many VEXO_NET_DVR_FACTORYINFO as the buffer holds, never sent
     static RecordReader XML2FactoryInfo;
     /// VEXO_NET_DVR_4K_OUTPUTMODE
     static RecordWriter Matrix4KOutputMode2XML;
@@ -312,7 +315,7 @@ public:
     /// VEXO_NET_DVR_NETWORKDEVICECFG_V3
     static RecordWriter NetworkDeviceConfigV3XML;
     static RecordReader XML2NetworkDeviceConfigV3;
-    /// as many VEXO_NET_DVR_NETDEVCONNECT_EX as the buffer holds
+    /// As many VEXO_NET_DVR_NETDEVCONNECT_EX as the buffer holds
     static RecordWriter NetDevConnectCfgEX2XML;
     static RecordReader XML2NetDevConnectCfgEX;
     /// VEXO_NET_DVR_SLAVENETCFG
