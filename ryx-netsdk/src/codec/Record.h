@@ -96,7 +96,7 @@ void readList(ListTable<Item>* table, const TiXmlElement* element, void* items, 
 
 }  // namespace codec
 
-// Definitions of the members that ConfigRecords.def declares.
+// Definitions of the record members that trellis/codec.hpp declares.
 
 #define TRELLIS_DEFINE_WRITER(Writer, Record, table, rules)                                                  \
     void CCAPStructureWrapper::Writer(int version, TiXmlElement* parent, int channel, unsigned char* record, \
