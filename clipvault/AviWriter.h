@@ -59,8 +59,8 @@ private:
     int open_next_file(const FrameHeader& keyFrame) REQUIRES(m_controlLock);
     void close_avi_fast() REQUIRES(m_controlLock);
     void update_rec_index(const LocalRecord& record, bool newFile) const REQUIRES(m_controlLock);
-    /// Books a file at what it holds, which only the file can tell when it could not be finished.
-    void book_as_found(LocalRecord record, int disk) const REQUIRES(m_controlLock);
+    /// Books a file at what it holds, which only the file can tell when it could not be finished. Needs no lock.
+    void book_as_found(LocalRecord record, int disk) const;
 
     const CStorageMngr* m_store = nullptr;
     std::string m_device;
