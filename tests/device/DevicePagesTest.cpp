@@ -234,22 +234,54 @@ TEST_F(DeviceInfo, ALimitSwitchedOnWithoutHoursIsShownOffOnceSaved) {
 TEST_F(DeviceInfo, EditsAdmitOnlyWhatTheirFieldsHold) {
     openPage("Device Info");
     setChecked(get("chkRecycleHour"));
+    const Messages refusedId{"error: DeviceID takes a number from 1 to 255"};
     const struct {
         const char* edit;
         QString typed;
         QString kept;
-    } cases[] = {{"editYKQID", "", "1"},
-                 {"editYKQID", "0", "1"},
-                 {"editYKQID", "999", "99"},
-                 {"editRecycleHour", "65537", "6553"},
-                 {"editDeviceName", QString(40, 'x'), QString(31, 'x')},
-                 {"editDeviceName", QString("é").repeated(20), QString("é").repeated(15)}};
+        Messages messages;
+    } cases[] = {{"editYKQID", "", "1", refusedId},
+                 {"editYKQID", "0", "1", refusedId},
+                 {"editYKQID", "999", "99", {}},
+                 {"editRecycleHour", "", "0", {"error: Record Time(Hour) takes a number from 1 to 65535"}},
+                 {"editRecycleHour", "65537", "6553", {}},
+                 {"editDeviceName", QString(40, 'x'), QString(32, 'x'), {}},
+                 {"editDeviceName", QString("é").repeated(20), QString("é").repeated(16), {}}};
     for (const auto& each : cases) {
-        enter(get(each.edit), each.typed);
-        EXPECT_EQ(shown(get(each.edit)), each.kept);
+        EXPECT_EQ(messagesFrom([&] { enter(get(each.edit), each.typed); }), each.messages) << each.edit;
+        EXPECT_EQ(shown(get(each.edit)), each.kept) << each.edit;
     }
     clickSave({Answer::kCancel});
-    EXPECT_THAT(sentSets(), ElementsAre(Sent(kSetDevice, "N='ééééééééééééééé' ID='99' RR='16783769'")));
+    EXPECT_THAT(sentSets(), ElementsAre(Sent(kSetDevice, "N='éééééééééééééééé' ID='99' RR='16783769'")));
+}
+
+TEST_F(DeviceInfo, ANameTakesTheWholeFieldAndARefusedIdIsToldInsteadOfASuccess) {
+    openPage("Device Info");
+    const QString name(32, 'n');
+    type(get("editDeviceName"), name + "x");
+    type(get("editYKQID"), "0");
+    EXPECT_EQ(clickSave(), Messages{"error: DeviceID takes a number from 1 to 255"});
+    EXPECT_THAT(sentSets(), IsEmpty());
+    EXPECT_EQ(shown(get("editYKQID")), "1");
+
+    const Requests sent = save();
+    ASSERT_THAT(sent, ElementsAre(Sent(kSetDevice, "ID='1'")));
+    EXPECT_EQ(sent[0].text("N"), name.toStdString());
+}
+
+TEST_F(DeviceInfo, AFailedReadShowsNothingOfTheRecorder) {
+    m_options.serial = "0132AB";
+    dialog();
+    closeDialog();
+    recorder().refuse(kGetDevice, sim::kNoRight);
+    EXPECT_THAT(messagesFrom([&] { openPage("Device Info"); }), testing::Contains(kReadError));
+    for (const char* name : {"editDeviceName", "editYKQID", "comboRecyle", "editDeviceSerialNO", "editChannelNum",
+                             "editAlarmInNum", "comboVideoFormat"}) {
+        EXPECT_EQ(shown(get(name)), "") << name;
+        EXPECT_FALSE(get(name).isEnabled()) << name;
+    }
+    EXPECT_EQ(shown(get("chkAuxRecord")), "unchecked");
+    EXPECT_EQ(m_oSys_D.m_deviceClass, 0x132);
 }
 
 TEST_F(DeviceInfo, TheRecorderHidesAndLocksRows) {
@@ -402,6 +434,28 @@ TEST_F(DaylightSaving, SendsTheRuleUnlessTheSdkRefusesIt) {
         EXPECT_FALSE(get(name).isEnabled()) << name;
     }
     EXPECT_THAT(save(), ElementsAre(Sent(kSetDst, "EN='0' BMON='10' EMON='2'")));
+}
+
+TEST_F(DaylightSaving, ARefusedRuleIsOnScreenWhenSaveSaysSo) {
+    openPage("DST Setting");
+    choose(get("comboBoxStaMth"), "October");
+    choose(get("comboBoxEndMth"), "March");
+    QWidget* const rulePage = shownPage();
+    openPage("Scheduled Record");
+    setChecked(get("checkboVideoRecord"), shown(get("checkboVideoRecord")) != "checked");
+
+    inDialog<QVexoMessageBox>([&] { click(find(dialog(), "cfg_btnSave")); },
+                              [&](QVexoMessageBox& box) {
+                                  EXPECT_EQ(box.text(), "Save parameter error");
+                                  EXPECT_EQ(shownPage(), rulePage);
+                                  EXPECT_TRUE(rulePage->isVisible());
+                                  EXPECT_TRUE(static_cast<QMToolButton&>(button(dialog(), "Device")).hasChose());
+                                  const auto& pageButton = static_cast<QMToolButton&>(button(dialog(), "DST Setting"));
+                                  EXPECT_TRUE(pageButton.isVisible() && pageButton.hasChose());
+                                  EXPECT_FALSE(static_cast<QMToolButton&>(button(dialog(), "Channel")).hasChose());
+                                  click(button(box, "OK"));
+                              });
+    EXPECT_THAT(sentSets(), IsEmpty());
 }
 
 using SerialLines = PageTest;

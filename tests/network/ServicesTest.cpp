@@ -117,7 +117,11 @@ TEST_F(Ntp, EditsAreSavedAndReadBack) {
     const Texts server = {{"editNTPAddr", "clock.example"}, {"editNTPPort", "1123"}, {"editNTFInterval", "10080"}};
     QWidget& page = openPage("NTP Setting");
     fill(page, server);
-    fill(page, {{"editNTFInterval", "0"}, {"editNTPPort", ""}});
+    EXPECT_EQ(messagesFrom([&] {
+                  fill(page, {{"editNTFInterval", "0"}, {"editNTPPort", ""}});
+              }),
+              (Messages{"error: Update Frequency takes a number from 1 to 10080",
+                        "error: NTP Port takes a number from 0 to 65535"}));
     choose(get("comboBox"), "(GMT+05:00)Islamabad");
     EXPECT_EQ(usable(page, {"spinBoxH", "spinBoxM"}), QStringList{});
     setChecked(get("checkBoxTiny"));
