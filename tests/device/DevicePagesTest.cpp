@@ -282,6 +282,7 @@ TEST_F(DeviceInfo, AFailedReadShowsNothingOfTheRecorder) {
     }
     EXPECT_EQ(shown(get("chkAuxRecord")), "unchecked");
     EXPECT_EQ(m_oSys_D.m_deviceClass, 0x132);
+    screenshot(dialog(), "page-device-info-unread");
 }
 
 TEST_F(DeviceInfo, TheRecorderHidesAndLocksRows) {
@@ -448,6 +449,7 @@ TEST_F(DaylightSaving, ARefusedRuleIsOnScreenWhenSaveSaysSo) {
                               [&](QVexoMessageBox& box) {
                                   EXPECT_EQ(box.text(), "Save parameter error");
                                   EXPECT_EQ(shownPage(), rulePage);
+                                  screenshot(dialog(), "save-refused-on-its-page");
                                   EXPECT_TRUE(rulePage->isVisible());
                                   EXPECT_TRUE(static_cast<QMToolButton&>(button(dialog(), "Device")).hasChose());
                                   const auto& pageButton = static_cast<QMToolButton&>(button(dialog(), "DST Setting"));
