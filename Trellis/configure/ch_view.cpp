@@ -132,7 +132,9 @@ bool CChView::hasSensor(int channel) const {
 }
 
 bool CChView::sendChanges() {
-    m_nameControls.commit();
+    if (!m_nameControls.commit()) {
+        return false;
+    }
     bool sent = m_names.saveAll();
     for (int channel = 0; sent && channel < itemCount(); ++channel) {
         sent = m_overlays.save(channel) && m_colours.save(channel);
