@@ -202,7 +202,7 @@ TEST_F(Mail, WhatCannotBeStoredDoesNotStayOnScreen) {
     EXPECT_EQ(messagesFrom([&] {
                   fill(page, {{"sendAddress_lineEdit", "nobody"}, {"sendAddress_lineEdit", ""}});
               }),
-              Messages{kBadMailAddress});
+              (Messages{kBadMailAddress, "error: Email Address cannot be empty"}));
     EXPECT_EQ(shown(get("sendAddress_lineEdit")), "recorder@example.org");
     typeInCell(0, 1, "guard@gate");
     EXPECT_EQ(messagesFrom([&] { click(get("smtp_server_lineEdit_2")); }), Messages{kBadMailAddress});
