@@ -85,9 +85,10 @@ TEST_F(DevicePages, AFailedReadLocksThePageUntilALaterShowingSucceeds) {
         const char* page;
         int type;
         const char* control;
-    } cases[] = {{"DST Setting", kGetDst, "checkBoxDST"},
-                 {"Exception", kGetExceptions, "checkBoxSoundAlarm"},
-                 {"Auto Reboot", kGetRebootPlan, "comboBox"}};
+        std::vector<const char*> empty;  ///< What the form would otherwise show as if it were read.
+    } cases[] = {{"DST Setting", kGetDst, "checkBoxDST", {"comboBoxStaMth", "timeEditEnd", "comboBoxOffT"}},
+                 {"Exception", kGetExceptions, "checkBoxSoundAlarm", {}},
+                 {"Auto Reboot", kGetRebootPlan, "comboBox", {"comboBox", "lineEdit"}}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.page);
         closeDialog();
@@ -95,6 +96,9 @@ TEST_F(DevicePages, AFailedReadLocksThePageUntilALaterShowingSucceeds) {
         recorder().refuse(each.type, sim::kNoRight);
         EXPECT_THAT(messagesFrom([&] { openPage(each.page); }), testing::Contains(kReadError));
         EXPECT_FALSE(get(each.control).isEnabled());
+        for (const char* name : each.empty) {
+            EXPECT_EQ(shown(get(name)).trimmed(), "") << name;
+        }
         EXPECT_THAT(save(), IsEmpty());
         recorder().clearScripts();
         openPage(each.page);
