@@ -29,7 +29,8 @@ TRELLIS_TWIN(GetUpgradeProgress, 1);
 TRELLIS_API uint32_t U7_NET_DVR_CloseUpgradeHandle(int32_t upgradeHandle);
 TRELLIS_TWIN(CloseUpgradeHandle, 1);
 
-/* Returns the format handle. Until it is closed, another format on that device gives U7_ERR_NO_RESOURCE. */
+/* Returns the format handle, which is the SDK's own like every other handle: the device's number for the format is
+ * neither returned nor needed. Until it is closed, another format on that device gives U7_ERR_NO_RESOURCE. */
 TRELLIS_API int32_t U7_NET_DVR_FormatDisk(int32_t userId, int32_t disk);
 TRELLIS_TWIN(FormatDisk, 2);
 
