@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "LiveTest.h"
@@ -43,6 +44,26 @@ protected:
 
     TempDir folder;
 };
+
+TEST_F(LiveSaving, StartsAndStopsOnlyBetweenTheDevicesRequests) {
+    const int32_t stream = play();
+    ASSERT_EQ(U7_NET_DVR_SetFileRoot(folder.path().c_str(), "site"), 1U);
+    const std::string named = folder / "named.u7";
+    const struct {
+        const char* name;
+        std::function<uint32_t()> call;
+    } calls[] = {
+        {"SaveRealData", [&] { return U7_NET_DVR_SaveRealData(stream, named.c_str()); }},
+        {"StopSaveRealData", [&] { return U7_NET_DVR_StopSaveRealData(stream); }},
+        {"SaveRealDataV2", [&] { return U7_NET_DVR_SaveRealDataV2(stream, 1); }},
+        {"StopSaveRealDataV2", [&] { return U7_NET_DVR_StopSaveRealDataV2(stream); }},
+    };
+    for (const auto& [name, call] : calls) {
+        bool waited = false;
+        EXPECT_EQ(duringARequest(recorder, user, call, waited), 1U) << name;
+        EXPECT_TRUE(waited) << name;
+    }
+}
 
 TEST_F(LiveSaving, ANewNameTakesOverAtTheNextKeyFrame) {
     const Frames frames = camera.madeUp(6, 100, 2);
