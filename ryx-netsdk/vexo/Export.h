@@ -1,9 +1,11 @@
-// The frame around every exported function: it prints the call line, and lets no exception out.
+// The frame around every exported function: it prints the call line, and lets no exception out. A thread that is
+// being ended inside one, by pthread_exit or pthread_cancel, unwinds on through it; so none of these is noexcept.
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
 
+#include "CatchAll.h"
 #include "data/SharedState.h"
 #include "trellis/sdk.h"
 #include "vexo/CallSite.h"
@@ -11,21 +13,19 @@
 
 /// Runs `body`; `failure` is the result should it throw. The last error is left as it is.
 template <class Body>
-std::int32_t exported(std::int32_t failure, Body body, const CallSite& site = CallSite()) noexcept {
+std::int32_t exported(std::int32_t failure, Body body, const CallSite& site = CallSite()) {
     site.printCallLine();
-    try {
-        return body();
-    } catch (...) {
-        site.reportException();
-        return failure;
-    }
+    return catchAll([&]() -> std::int32_t { return body(); },
+                    [&] {
+                        site.reportException();
+                        return failure;
+                    });
 }
 
 /// For a function that addresses a device: the last error starts at 0, and `failure` comes with last error 17 unless
 /// the arguments are valid.
 template <class Body>
-std::int32_t deviceCall(std::int32_t failure, bool argumentsValid, Body body,
-                        const CallSite& site = CallSite()) noexcept {
+std::int32_t deviceCall(std::int32_t failure, bool argumentsValid, Body body, const CallSite& site = CallSite()) {
     const auto checked = [&]() -> std::int32_t {
         if (!argumentsValid) {
             return failWith(U7_ERR_PARAMETER, failure);
@@ -50,7 +50,7 @@ using Session = CCAPControlSession;
 
 /// The whole of a function that makes one request and waits for the answer.
 template <class Request, class... Arguments>
-std::uint32_t requestAndWait(const Call& call, Request request, Arguments... arguments) noexcept {
+std::uint32_t requestAndWait(const Call& call, Request request, Arguments... arguments) {
     const auto body = [&] {
         const DeviceLease device = kplGetLockByUserId(call.id);
         return device.request([&] { return (*device.*request)(arguments...); });
@@ -60,7 +60,7 @@ std::uint32_t requestAndWait(const Call& call, Request request, Arguments... arg
 
 /// The whole of a function that succeeds once its one request is sent.
 template <class Request, class... Arguments>
-std::uint32_t sendOnly(const Call& call, Request request, Arguments... arguments) noexcept {
+std::uint32_t sendOnly(const Call& call, Request request, Arguments... arguments) {
     const auto body = [&] {
         const DeviceLease device = kplGetLockByUserId(call.id);
         return device.sendOnly([&] { return (*device.*request)(arguments...); });
@@ -71,7 +71,7 @@ std::uint32_t sendOnly(const Call& call, Request request, Arguments... arguments
 /// The whole of a function that sends nothing, and gives the session of a handle to `operation`. An operation without
 /// a result succeeds.
 template <class Target, class Operation>
-std::int32_t onSession(SessionKind kind, const Call& call, Operation operation, std::int32_t failure = 0) noexcept {
+std::int32_t onSession(SessionKind kind, const Call& call, Operation operation, std::int32_t failure = 0) {
     const auto body = [&]() -> std::int32_t {
         const DeviceLease device(kind, {call.id}, Use::Local);
         const auto session = device.find<Target>(call.id);
