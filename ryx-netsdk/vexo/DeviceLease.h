@@ -67,6 +67,23 @@ public:
     /// or not at all; or another thread may be ending the session already. Hold no lock.
     void settle(const Handles& handles) const;
 
+    /// For a call that sends nothing: `operation`, in the device's turn, so that it comes wholly before or after any
+    /// request, such as one that stops or restarts the session it works on. A host callback on the thread that reads
+    /// the device's answers gets `failure` and last error U7_ERR_BUSY instead of waiting while another call has the
+    /// turn.
+    template <class Result, class Operation>
+    Result inTurn(Result failure, Operation operation) const {
+        if (!m_session) {
+            return failure;
+        }
+        CCAPControlSession& device = *m_session;
+        if (!device.takeLocalTurn()) {
+            return failWith(U7_ERR_BUSY, failure);
+        }
+        const CCAPControlSession::Turn turn(device, std::adopt_lock);
+        return operation();
+    }
+
     /// For a call that holds a Turn of its own across several requests: true for Done, else the last error is set.
     bool succeeded(CCAPControlSession::Outcome outcome) const;
 

@@ -47,7 +47,10 @@ int32_t VEXO_NET_DVR_FindNextFile(int32_t findHandle, VEXO_NET_DVR_FINDDATA* rec
     return deviceCall(U7_FIND_FAILED, recording != nullptr, [&] {
         *recording = {};
         const DeviceLease device = kplGetUserIdByFindFileHandles({findHandle}, Use::Local);
-        return device ? device->ReadFile(findHandle, *recording) : U7_FIND_FINISHED;
+        if (!device) {
+            return U7_FIND_FINISHED;
+        }
+        return device.inTurn(U7_FIND_NOT_YET, [&] { return device->ReadFile(findHandle, *recording); });
     });
 }
 

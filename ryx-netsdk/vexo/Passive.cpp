@@ -20,6 +20,21 @@ std::shared_ptr<CCAPPassiveSession> dataStreamOf(const DeviceLease& device) {
     return device ? device->sessions().first<CCAPPassiveSession>(SessionKind::PassiveData) : nullptr;
 }
 
+// A setting of the user's data stream, if there is one, in the device's turn. The outcome is only in the last error.
+template <class Change>
+uint32_t onDataStream(int32_t userId, Change change) {
+    return deviceCall(0, true, [&] {
+        const DeviceLease device = kplGetLockByUserId(userId, Use::Local);
+        device.inTurn(false, [&] {
+            if (const auto stream = dataStreamOf(device)) {
+                change(*stream);
+            }
+            return true;
+        });
+        return 0;
+    });
+}
+
 // `send` is given the stream and the channel counted from 0.
 template <class Send>
 U7_PASSIVE_RESULT sendOnDataStream(int32_t userId, uint32_t channel, Send send) {
@@ -55,8 +70,10 @@ int32_t VEXO_NET_DVR_MatrixStartPassiveDecode(int32_t userId, int32_t channel,
 uint32_t VEXO_NET_DVR_MatrixSendData(int32_t passiveHandle, const char* data, uint32_t length) {
     return deviceCall(0, isSendable(data, length), [&] {
         const DeviceLease device = kplGetUserIdByPassiveHandle(passiveHandle, Use::Local);
-        const auto stream = device.find<CCAPPassiveSession>(passiveHandle);
-        return stream && (stream->SendPassiveData({data, length}) || failWith(U7_ERR_SEND));
+        return device.inTurn(false, [&] {
+            const auto stream = device.find<CCAPPassiveSession>(passiveHandle);
+            return stream && (stream->SendPassiveData({data, length}) || failWith(U7_ERR_SEND));
+        });
     });
 }
 
@@ -116,21 +133,12 @@ uint32_t VEXO_NET_DVR_StopPassiveDataStream(int32_t userId) {
 }
 
 uint32_t VEXO_NET_DVR_SetPassiveDataStreamPause(int32_t userId, int32_t pause) {
-    return deviceCall(0, true, [&] {
-        if (const auto stream = dataStreamOf(kplGetLockByUserId(userId, Use::Local))) {
-            stream->SetPassiveStreamPause(pause != 0);
-        }
-        return 0;
-    });
+    return onDataStream(userId, [&](CCAPPassiveSession& stream) { stream.SetPassiveStreamPause(pause != 0); });
 }
 
 uint32_t VEXO_NET_DVR_SetPassiveDataStreamSocketBuf(int32_t userId, uint32_t size) {
-    return deviceCall(0, true, [&] {
-        if (const auto stream = dataStreamOf(kplGetLockByUserId(userId, Use::Local))) {
-            stream->SetSocketSndBufSize(static_cast<int>(size));
-        }
-        return 0;
-    });
+    return onDataStream(userId,
+                        [&](CCAPPassiveSession& stream) { stream.SetSocketSndBufSize(static_cast<int>(size)); });
 }
 
 int32_t VEXO_NET_DVR_SendPassiveDataStream(int32_t userId, uint32_t channel, uint32_t stream, const char* data,

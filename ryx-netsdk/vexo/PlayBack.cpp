@@ -1,4 +1,4 @@
-// What a host can ask of a running playback or download without the device.
+// What a host can ask of a running playback or download without asking the device.
 
 #include "trellis/player.h"
 #include "vexo/PlayBackHandles.h"
@@ -8,8 +8,8 @@ namespace {
 using PlayBack = CCAPPlayBackSession;
 
 template <class Operation>
-int32_t onPlayBack(const Call& call, Operation operation, int32_t failure = 0, InTurn inTurn = InTurn::No) {
-    return onSession<PlayBack>(SessionKind::PlayBack, call, operation, failure, inTurn);
+int32_t onPlayBack(const Call& call, Operation operation, int32_t failure = 0) {
+    return onSession<PlayBack>(SessionKind::PlayBack, call, operation, failure);
 }
 
 int PlayBackZoom(PlayBack& session, bool on, const VEXOPLAYRECT& area) {
@@ -61,11 +61,11 @@ uint32_t VEXO_NET_DVR_SetPlayDataCallBackV3(int32_t playHandle, VEXO_PLAYDATA_CA
 
 uint32_t VEXO_NET_DVR_PlayBackSaveData(int32_t playHandle, const char* path) {
     const auto SavePlayBackData = [&](PlayBack& session) { return session.StartRecord(path); };
-    return onPlayBack({playHandle, path != nullptr}, SavePlayBackData, 0, InTurn::Yes);
+    return onPlayBack({playHandle, path != nullptr}, SavePlayBackData);
 }
 
 uint32_t VEXO_NET_DVR_StopPlayBackSave(int32_t playHandle) {
-    return onPlayBack(playHandle, std::mem_fn(&PlayBack::StopRecord), 0, InTurn::Yes);
+    return onPlayBack(playHandle, std::mem_fn(&PlayBack::StopRecord));
 }
 
 uint32_t VEXO_NET_DVR_PlayBackCaptureFile(int32_t playHandle, const char* path) {

@@ -208,6 +208,12 @@ int32_t VEXO_NET_DVR_PlayBackControlEx(VEXO_NET_DVR_PLAYBACKCONTROLREQ* request)
 int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
     return deviceCall(kUnknownSize, true, [&] {
         const DeviceLease device = kplGetUserIdByPlayBackHandles({playHandle}, Use::Request);
+        if (!device) {
+            return kUnknownSize;
+        }
+        // One turn from the look at the known size to the new one, so that two calls do not both ask.
+        CCAPControlSession& control = *device;
+        const CCAPControlSession::Turn turn(control);
         const auto session = device.find<CCAPPlayBackSession>(playHandle);
         if (!session) {
             return kUnknownSize;
@@ -215,9 +221,9 @@ int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
         int32_t size = session->GetFileSize();
         if (size != kUnknownSize && size <= 0) {
             size = kUnknownSize;
-            device.request([&] {
-                return device->OnSendPacket_ControlPlayBackReq({playHandle}, &size, {VEXO_PLAY_GET_SIZE, nullptr, 0});
-            });
+            device.succeeded(control.exchange([&] {
+                return control.OnSendPacket_ControlPlayBackReq({playHandle}, &size, {VEXO_PLAY_GET_SIZE, nullptr, 0});
+            }));
             session->SetFileSize(size);
         }
         return size;

@@ -60,16 +60,18 @@ uint32_t VEXO_NET_DVR_VoiceComSendData(int32_t voiceMRHandle, const char* data, 
 
 uint32_t VEXO_NET_DVR_SetVoiceComClientVolume(int32_t voiceHandle, uint16_t volume) {
     return deviceCall(0, true, [&] {
-        auto voice = kplGetUserIdByVoiceHandle(voiceHandle, Use::Local).find<CCAPVoiceSession>(voiceHandle);
-        if (!voice) {
-            voice = kplGetUserIdByVoiceMRHandle(voiceHandle, Use::Local).find<CCAPVoiceSession>(voiceHandle);
-        }
-        if (!voice) {
-            return false;
-        }
-        voice->SetVoiceVolume(volume);
-        setLastError(U7_ERR_NONE);
-        return true;
+        const auto SetVoiceVolume = [&](const DeviceLease& device) {
+            return device.inTurn(false, [&] {
+                const auto voice = device.find<CCAPVoiceSession>(voiceHandle);
+                if (voice) {
+                    voice->SetVoiceVolume(volume);
+                    setLastError(U7_ERR_NONE);
+                }
+                return voice != nullptr;
+            });
+        };
+        const DeviceLease device = kplGetUserIdByVoiceHandle(voiceHandle, Use::Local);
+        return device ? SetVoiceVolume(device) : SetVoiceVolume(kplGetUserIdByVoiceMRHandle(voiceHandle, Use::Local));
     });
 }
 

@@ -114,6 +114,10 @@ public:
     };
     /// On success, hand the lock to a Turn.
     bool TryCtrlLock(int ms) TRY_ACQUIRE(true, m_controlLock);
+    /// For a call that sends nothing. It waits for the lock, except on the thread that reads the answers, while the
+    /// connection is up: a host callback there takes the lock only if it is free, since its holder may be waiting for
+    /// an answer that only this thread can read. On success, hand the lock to a Turn.
+    bool takeLocalTurn() TRY_ACQUIRE(true, m_controlLock);
     /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
     /// holder calls through std::function, or through an object that holds the Turn. It checks nothing.
     void assertTurn() const ASSERT_CAPABILITY(m_controlLock) {}

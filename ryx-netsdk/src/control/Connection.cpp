@@ -14,6 +14,9 @@ constexpr int kPassesToHeartBeat = 5;
 constexpr int kPassesToGiveUp = 10;
 constexpr auto kRetryPause = 40ms;
 
+// The session whose answers this thread reads.
+thread_local const CCAPControlSession* t_readsAnswersOf = nullptr;
+
 }  // namespace
 
 CCAPControlSession::CCAPControlSession() : m_expectedType(MessageType::kNone) {}
@@ -99,6 +102,7 @@ void CCAPControlSession::PlayBackProc() {
 }
 
 void CCAPControlSession::MainProc() {
+    t_readsAnswersOf = this;
     const ConnectionPtr connection = m_connection.get();
     FrameReader frames(kMaxFrame);
     UniqueLock lock(m_eventLock);
@@ -160,6 +164,19 @@ bool CCAPControlSession::OnTimeOut() {
 bool CCAPControlSession::awaitsLoginAnswer() const {
     const LockGuard lock(m_eventLock);
     return m_awaited && m_expectedType == MessageType::kLogin;
+}
+
+bool CCAPControlSession::takeLocalTurn() {
+    bool answersWait = t_readsAnswersOf == this;
+    if (answersWait) {
+        const LockGuard lock(m_eventLock);
+        answersWait = !m_linkDown;
+    }
+    if (answersWait) {
+        return TryCtrlLock(0);
+    }
+    CtrlLock();
+    return true;
 }
 
 // This thread must never block here: whoever has the turn may be waiting for an answer that only it can read.
