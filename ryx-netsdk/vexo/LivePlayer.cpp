@@ -15,7 +15,10 @@ uint32_t onPlayer(const Call& call, Function function, Arguments... arguments) {
 }
 
 uint32_t switchSound(int32_t realHandle, int (*function)(int), const CallSite& site = CallSite()) {
-    return onPlayer({realHandle, true, site}, function) || failWith(U7_ERR_PARAMETER);
+    const auto body = [&](CCAPMediaSession& stream) {
+        return stream.callPlayer(function) || failWith(U7_ERR_PARAMETER);
+    };
+    return onStream({realHandle, true, site}, body);
 }
 
 // The player declares its callbacks without their parameters.

@@ -3,9 +3,11 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include "LiveTest.h"
 #include "data/PlayerPorts.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -183,6 +185,110 @@ TEST_F(LiveControl, OnlyAStreamWithAWindowHasAPlayer) {
     EXPECT_THAT(colour, testing::Each(0xFFFFFFFF));
     EXPECT_EQ(getColour(shown), 1U);
     EXPECT_THAT(colour, testing::Each(0U));
+}
+
+TEST_F(LiveControl, EveryCallOnAStreamComesBetweenTheDevicesRequests) {
+    const int32_t stream = play(1, 0, kWindow);
+    const uint32_t port = U7_NET_DVR_GetRealPlayerIndex(stream);
+    const auto draw = [](int32_t, VEXODC*, int32_t) {};
+    const auto drawEx = [](int32_t, VEXODC*, uint32_t, uint32_t, int32_t) {};
+    const auto dataV2 = [](int32_t, uint32_t, uint8_t*, uint32_t, VEXO_NET_DVR_REALSTREAMINFO*, void*) {};
+    const TempDir folder;
+    const std::string picture = folder / "picture.bmp";
+    uint32_t rates[2];
+    int32_t size[2];
+    const struct {
+        const char* name;
+        std::function<uint32_t()> call;
+        uint32_t result;
+    } calls[] = {
+        {"StartRealPlayZoom", [&] { return U7_NET_DVR_StartRealPlayZoom(stream, 0, 0, 8, 8); }, 1},
+        {"StopRealPlayZoom", [&] { return U7_NET_DVR_StopRealPlayZoom(stream); }, 1},
+        {"GetRealPlayInfo", [&] { return U7_NET_DVR_GetRealPlayInfo(stream, &rates[0], &rates[1]); }, 1},
+        {"RigisterDrawFun", [&] { return U7_NET_DVR_RigisterDrawFun(stream, draw, 0); }, 1},
+        {"RigisterDrawFunEx", [&] { return U7_NET_DVR_RigisterDrawFunEx(stream, drawEx, 0); }, 1},
+        {"SetPlayerBufNumber", [&] { return U7_NET_DVR_SetPlayerBufNumber(stream, 4); }, 1},
+        {"ThrowBFrame", [&] { return U7_NET_DVR_ThrowBFrame(stream, 1); }, 1},
+        {"OpenSound", [&] { return U7_NET_DVR_OpenSound(stream); }, 1},
+        {"OpenSoundShare", [&] { return U7_NET_DVR_OpenSoundShare(stream); }, 1},
+        {"CloseSoundShare", [&] { return U7_NET_DVR_CloseSoundShare(stream); }, 1},
+        {"Volume", [&] { return U7_NET_DVR_Volume(stream, 100); }, 1},
+        {"SetRealDataCallBack", [&] { return U7_NET_DVR_SetRealDataCallBack(stream, Viewer::onData, &viewer); }, 1},
+        {"SetRealDataCallBackV2", [&] { return U7_NET_DVR_SetRealDataCallBackV2(stream, dataV2, nullptr); }, 1},
+        {"SetStandardDataCallBack", [&] { return U7_NET_DVR_SetStandardDataCallBack(stream, Viewer::onData, &viewer); },
+         1},
+        {"CapturePicture", [&] { return U7_NET_DVR_CapturePicture(stream, picture.c_str()); }, 1},
+        {"GetPictureSize", [&] { return U7_NET_DVR_GetPictureSize(stream, &size[0], &size[1]); }, 0},
+        {"GetRealPlayerIndex", [&] { return static_cast<uint32_t>(U7_NET_DVR_GetRealPlayerIndex(stream)); }, port},
+    };
+    for (const auto& [name, call, result] : calls) {
+        bool waited = false;
+        EXPECT_EQ(duringARequest(recorder, user, call, waited), result) << name;
+        EXPECT_TRUE(waited) << name;
+    }
+}
+
+// The callbacks of the two tests below, and what they saw.
+std::promise<void> g_callbackEntered;
+std::promise<void> g_requestPending;
+std::atomic<uint32_t> g_callbackResult;
+std::atomic<uint32_t> g_callbackError;
+std::atomic<int32_t> g_stream;
+
+TEST_F(LiveControl, ADataCallbackMayCallOnItsStreamWhileTheDeviceIsBusyAndItsStopIsWaiting) {
+    g_callbackEntered = {};
+    const auto openSound = [](int32_t handle, uint32_t, uint8_t*, uint32_t, void*) {
+        static std::atomic<bool> entered;
+        if (!entered.exchange(true)) {
+            g_callbackEntered.set_value();
+            g_callbackResult = U7_NET_DVR_OpenSound(handle);
+        }
+    };
+    const VEXO_NET_DVR_REALPLAYREQ request{1, 0, kWindow, nullptr};
+    const int32_t stream = U7_NET_DVR_RealPlay(user, &request, openSound, nullptr, 1);
+    ASSERT_GT(stream, 0);
+    g_callbackResult = 2;
+    bool waited = false;
+    const auto stopFromAnotherThread = [&] {
+        send(sim::livePackets(11, "private"));
+        g_callbackEntered.get_future().wait();
+        return U7_NET_DVR_StopRealPlay4Block(stream);
+    };
+    EXPECT_EQ(duringARequest(recorder, user, stopFromAnotherThread, waited), 1U);
+    EXPECT_TRUE(waited);
+    EXPECT_NE(g_callbackResult, 2U) << "the stop returned before its callback";
+}
+
+TEST_F(LiveControl, ACallbackOnTheThreadThatReadsAnswersDoesNotHoldBackAnAnswer) {
+    constexpr int kGetAlarmOutputs = 0x300C;
+    g_callbackEntered = {};
+    g_requestPending = {};
+    g_stream = play(1, 0, kWindow);
+    U7_NET_DVR_SetPlatformCallBack(
+        [](int32_t, uint32_t, uint8_t*, uint32_t, uint32_t) {
+            g_callbackEntered.set_value();
+            g_requestPending.get_future().wait();
+            g_callbackResult = U7_NET_DVR_OpenSound(g_stream);
+            g_callbackError = U7_NET_DVR_GetLastError();
+        },
+        0);
+    recorder.answer(0x6000, R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)");
+    const uint8_t data[] = {1};
+    ASSERT_EQ(U7_NET_DVR_SendMessage(user, 7, data, sizeof data), 1U);
+    g_callbackEntered.get_future().wait();
+
+    const sim::Journal::Mark before = recorder.journal().mark();
+    std::future<uint32_t> request = std::async(std::launch::async, [&] {
+        VEXO_NET_DVR_ALARMOUTSTATUS outputs;
+        return U7_NET_DVR_GetAlarmOut(user, &outputs);
+    });
+    recorder.journal().await(kGetAlarmOutputs, before);
+    g_requestPending.set_value();
+    EXPECT_EQ(request.get(), 1U) << "the answer came only after the time-out";
+    U7_NET_DVR_SetPlatformCallBack(nullptr, 0);
+    EXPECT_EQ(g_callbackResult, 0U);
+    EXPECT_EQ(g_callbackError, static_cast<uint32_t>(U7_ERR_BUSY));
+    EXPECT_EQ(U7_NET_DVR_OpenSound(g_stream), 1U);
 }
 
 TEST_F(LiveControl, AWindowWithoutAFreePlayerPortIsRefusedBeforeAnythingIsSent) {
