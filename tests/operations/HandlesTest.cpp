@@ -1,5 +1,7 @@
 // Format and serial handles, which have no data connection, and what a lost recorder does to handles of every kind.
 
+#include <functional>
+
 #include "OperationTest.h"
 #include "simulator/Formatter.h"
 #include "simulator/Peripherals.h"
@@ -101,6 +103,41 @@ TEST_F(HandlesTest, OnlyTheAlarmChannelOutlastsARestartOfTheRecorder) {
 
     ASSERT_TRUE(test::eventually([&] { return recorder.service<sim::Alarms>().raise(0x4000, "motion"); }));
     EXPECT_TRUE(test::eventually([&] { return alarmedUser == user; }));
+}
+
+TEST_F(HandlesTest, EveryCallOnASessionThatAsksNothingComesBetweenTheDevicesRequests) {
+    const VEXO_NET_DVR_TIME time{2024, 1, 2, 3, 4, 5};
+    const VEXO_NET_DVR_MATRIX_PASSIVEMODE mode{};
+    const VEXO_NET_DVR_FINDFILECOND condition{1, 0, 0, 0, "", time, time};
+    const int voice = U7_NET_DVR_StartVoiceCom(user, 1, 0, nullptr, nullptr);
+    const int voiceMR = U7_NET_DVR_StartVoiceCom_MR(user, 2, nullptr, nullptr);
+    const int logSearch = U7_NET_DVR_FindDVRLog(user, 3, 0, 0, &time, &time, 0);
+    const int fileSearch = U7_NET_DVR_FindFile(user, &condition);
+    const int decode = U7_NET_DVR_MatrixStartPassiveDecode(user, 1, &mode);
+    ASSERT_EQ(U7_NET_DVR_StartPassiveDataStream(user, &mode), 1U);
+    ASSERT_GT(std::min({voice, voiceMR, logSearch, fileSearch, decode}), 0);
+    VEXO_NET_DVR_LOG entry;
+    VEXO_NET_DVR_FINDDATA recording;
+    const struct {
+        const char* name;
+        std::function<uint32_t()> call;
+        uint32_t result;
+    } calls[] = {
+        {"SetVoiceComClientVolume", [&] { return U7_NET_DVR_SetVoiceComClientVolume(voice, 50); }, 1},
+        {"SetVoiceComClientVolume, separate send", [&] { return U7_NET_DVR_SetVoiceComClientVolume(voiceMR, 50); }, 1},
+        {"FindNextLog, a known search",
+         [&] { return static_cast<uint32_t>(U7_NET_DVR_FindNextLog(logSearch, &entry) != U7_FIND_FAILED); }, 1},
+        {"FindNextFile, a known search",
+         [&] { return static_cast<uint32_t>(U7_NET_DVR_FindNextFile(fileSearch, &recording) != U7_FIND_FAILED); }, 1},
+        {"MatrixSendData", [&] { return U7_NET_DVR_MatrixSendData(decode, "x", 1); }, 1},
+        {"SetPassiveDataStreamPause", [&] { return U7_NET_DVR_SetPassiveDataStreamPause(user, 1); }, 0},
+        {"SetPassiveDataStreamSocketBuf", [&] { return U7_NET_DVR_SetPassiveDataStreamSocketBuf(user, 65536); }, 0},
+    };
+    for (const auto& [name, call, result] : calls) {
+        bool waited = false;
+        EXPECT_EQ(test::duringARequest(recorder, user, call, waited), result) << name;
+        EXPECT_TRUE(waited) << name;
+    }
 }
 
 TEST_F(HandlesTest, AHandleIsClosedEvenWhenTheRecorderCannotBeTold) {

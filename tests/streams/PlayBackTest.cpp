@@ -1,6 +1,8 @@
 // Playing recordings back: what reaches the host, and when a playback ends.
 #include <pthread.h>
 
+#include <functional>
+
 #include "RecordingsTest.h"
 
 namespace {
@@ -58,6 +60,55 @@ TEST_F(PlayBack, SavingStartsAndStopsOnlyBetweenTheDevicesRequests) {
                   recorder, user, [&] { return U7_NET_DVR_StopPlayBackSave(handle); }, waited),
               1U);
     EXPECT_TRUE(waited);
+}
+
+TEST_F(PlayBack, EveryCallOnAPlaybackComesBetweenTheDevicesRequests) {
+    acceptByHand();
+    const std::int32_t handle = playBack();
+    const auto data = [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, std::uint32_t) {};
+    const auto dataV2 = [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, std::uint32_t, std::uint32_t,
+                           std::uint32_t, std::uint32_t) {};
+    const auto dataV3 = [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, VEXO_NET_DVR_PLAYBACKINFO*,
+                           std::uint32_t) {};
+    const std::string picture = folder / "picture.bmp";
+    const auto position = static_cast<std::uint32_t>(U7_NET_DVR_GetPlayBackPos(handle));
+    const auto port = static_cast<std::uint32_t>(U7_NET_DVR_GetPlayBackPlayerIndex(handle));
+    const auto size = static_cast<std::uint32_t>(U7_NET_DVR_GetFileSize(handle));
+    VEXO_NET_DVR_TIME time;
+    std::uint32_t rates[2];
+    std::uint32_t seconds = 0;
+    std::uint32_t length = 0;
+    const struct {
+        const char* name;
+        std::function<std::uint32_t()> call;
+        std::uint32_t result;
+    } calls[] = {
+        {"StartPlayBackZoom", [&] { return U7_NET_DVR_StartPlayBackZoom(handle, 0, 0, 8, 8); }, 1},
+        {"StopPlayBackZoom", [&] { return U7_NET_DVR_StopPlayBackZoom(handle); }, 1},
+        {"SetPlayDataCallBack", [&] { return U7_NET_DVR_SetPlayDataCallBack(handle, data, 0); }, 1},
+        {"SetPlayDataCallBackV2", [&] { return U7_NET_DVR_SetPlayDataCallBackV2(handle, dataV2, 0); }, 1},
+        {"SetPlayDataCallBackV3", [&] { return U7_NET_DVR_SetPlayDataCallBackV3(handle, dataV3, 0); }, 1},
+        {"GetPlayBackOsdTime", [&] { return U7_NET_DVR_GetPlayBackOsdTime(handle, &time); }, 1},
+        {"PlayBackCaptureFile", [&] { return U7_NET_DVR_PlayBackCaptureFile(handle, picture.c_str()); }, 1},
+        {"GetPlayBackInfo", [&] { return U7_NET_DVR_GetPlayBackInfo(handle, &rates[0], &rates[1]); }, 1},
+        {"GetPlayBackPos", [&] { return static_cast<std::uint32_t>(U7_NET_DVR_GetPlayBackPos(handle)); }, position},
+        {"GetDownloadPos", [&] { return static_cast<std::uint32_t>(U7_NET_DVR_GetDownloadPos(handle)); }, position},
+        {"GetPlayBackPlayerIndex",
+         [&] { return static_cast<std::uint32_t>(U7_NET_DVR_GetPlayBackPlayerIndex(handle)); }, port},
+        {"GetFileSize, known already", [&] { return static_cast<std::uint32_t>(U7_NET_DVR_GetFileSize(handle)); },
+         size},
+        {"PlayBackControl, played seconds",
+         [&] {
+             return static_cast<std::uint32_t>(
+                 U7_NET_DVR_PlayBackControl(handle, VEXO_PLAY_GET_PLAYED_SECONDS, nullptr, 0, &seconds, &length));
+         },
+         1},
+    };
+    for (const auto& [name, call, result] : calls) {
+        bool waited = false;
+        EXPECT_EQ(duringARequest(recorder, user, call, waited), result) << name;
+        EXPECT_TRUE(waited) << name;
+    }
 }
 
 TEST_F(PlayBack, LaterCallbacksAreToldRatesAndFrameDetails) {
