@@ -9,6 +9,11 @@
  *   ID or handle give U7_ERR_PARAMETER; a request that could not be sent gives U7_ERR_SEND.
  * - The last error tells only of the host's own calls and of what callbacks call. What the SDK's threads do by
  *   themselves leaves it alone: a heartbeat and its answer, a lost connection, a new login and a restarted stream.
+ * - A function on a handle that asks the device nothing still waits for a request in progress on the handle's device,
+ *   so that it never falls between the steps of a stop or a restart. Called from the platform callback, which runs on
+ *   the thread that reads the device's answers, it does not wait but gives U7_ERR_BUSY while another call on that
+ *   device is under way. Sending voice or passive stream data (VoiceComSendData, SendPassiveDataStream,
+ *   SendPassiveH264Stream) never waits for a request.
  * - A function that waits for the device waits up to 15 seconds. One marked "send only" returns 1 as soon as its
  *   request is out, with the last error at U7_ERR_TIMEOUT: the device's verdict is never reported.
  * - A device that takes nothing of a request for 15 seconds is treated as lost.
