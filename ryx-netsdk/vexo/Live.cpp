@@ -93,7 +93,9 @@ uint32_t VEXO_NET_DVR_SwitchRealPlay(const VEXO_NET_DVR_SWITCH_REALPLAY_PARAM* s
         for (uint32_t i = 0; i < count; ++i) {
             handles.push_back(switches[i].iRealHandle);
         }
-        return static_cast<bool>(kplGetUserIdByRealHandles(handles, Use::Local));
+        // Switching asks nothing of the device; the turn keeps it apart from a stop of these streams.
+        const DeviceLease device = kplGetUserIdByRealHandles(handles, Use::Local);
+        return device.inTurn(false, [] { return true; });
     });
 }
 

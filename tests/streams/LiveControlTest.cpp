@@ -197,6 +197,7 @@ TEST_F(LiveControl, EveryCallOnAStreamComesBetweenTheDevicesRequests) {
     const std::string picture = folder / "picture.bmp";
     uint32_t rates[2];
     int32_t size[2];
+    const VEXO_NET_DVR_SWITCH_REALPLAY_PARAM switchToItself{stream, {}};
     const struct {
         const char* name;
         std::function<uint32_t()> call;
@@ -220,6 +221,7 @@ TEST_F(LiveControl, EveryCallOnAStreamComesBetweenTheDevicesRequests) {
         {"CapturePicture", [&] { return U7_NET_DVR_CapturePicture(stream, picture.c_str()); }, 1},
         {"GetPictureSize", [&] { return U7_NET_DVR_GetPictureSize(stream, &size[0], &size[1]); }, 0},
         {"GetRealPlayerIndex", [&] { return static_cast<uint32_t>(U7_NET_DVR_GetRealPlayerIndex(stream)); }, port},
+        {"SwitchRealPlay", [&] { return U7_NET_DVR_SwitchRealPlay(&switchToItself, 1); }, 1},
     };
     for (const auto& [name, call, result] : calls) {
         bool waited = false;
