@@ -29,7 +29,10 @@ int32_t VEXO_NET_DVR_FindNextLog(int32_t findHandle, VEXO_NET_DVR_LOG* entry) {
     return deviceCall(U7_FIND_FAILED, entry != nullptr, [&] {
         *entry = {};
         const DeviceLease device = kplGetUserIdByFindLogHandle(findHandle, Use::Local);
-        return device.inTurn(U7_FIND_FAILED, [&] { return device->ReadLog(*entry); });
+        if (!device) {
+            return U7_FIND_FAILED;
+        }
+        return device.inTurn(U7_FIND_NOT_YET, [&] { return device->ReadLog(*entry); });
     });
 }
 

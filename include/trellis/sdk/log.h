@@ -12,7 +12,7 @@ TRELLIS_API int32_t U7_NET_DVR_FindDVRLog(int32_t userId, uint32_t mode, uint32_
                                           uint32_t smartOnly);
 TRELLIS_TWIN(FindDVRLog, 7);
 
-/* Returns a U7_FIND_RESULT without waiting. The record is zeroed first. */
+/* Returns a U7_FIND_RESULT without asking the device. The record is zeroed first. */
 TRELLIS_API int32_t U7_NET_DVR_FindNextLog(int32_t findHandle, VEXO_NET_DVR_LOG* entry);
 TRELLIS_TWIN(FindNextLog, 2);
 

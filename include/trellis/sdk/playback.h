@@ -18,7 +18,8 @@ TRELLIS_TWIN(FindFile, 2);
 TRELLIS_API uint32_t U7_NET_DVR_FindFileEx(int32_t userId, VEXO_NET_DVR_FINDFILEREQ* requests, uint32_t count);
 TRELLIS_TWIN(FindFileEx, 3);
 
-/* Gives a U7_FIND_* result without waiting. An unknown handle reads as a finished search, with U7_ERR_PARAMETER. */
+/* Gives a U7_FIND_* result without asking the device. An unknown handle reads as a finished search, with
+ * U7_ERR_PARAMETER. */
 TRELLIS_API int32_t U7_NET_DVR_FindNextFile(int32_t findHandle, VEXO_NET_DVR_FINDDATA* recording);
 TRELLIS_TWIN(FindNextFile, 2);
 
