@@ -25,6 +25,9 @@ function(trellis_add_component name)
   endif()
   add_library(${name} OBJECT ${ARG_SOURCES})
   set_property(GLOBAL APPEND PROPERTY TRELLIS_COMPONENTS ${name})
+  # Others include its headers as "<prefix>/<header>", where the prefix is its folder as seen from its include root.
+  file(RELATIVE_PATH prefix ${root} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES TRELLIS_INCLUDE_PREFIX "${prefix}")
   target_sources(${name} INTERFACE
     "$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,OBJECT_LIBRARY>>:$<TARGET_OBJECTS:${name}>>")
   target_include_directories(${name} PUBLIC ${root})
@@ -76,8 +79,8 @@ function(trellis_add_fuzzer name)
   endif()
 endfunction()
 
-# The layers of the product, top first, as ARCHITECTURE.md lists them. A target links only targets of the layers below
-# its own, and none links the simulator; trellis_check_layers() stops the configuration where one does.
+# The layers of the product, top first, as ARCHITECTURE.md lists them. A target links and includes only targets of the
+# layers below its own, and none links the simulator; trellis_check_layers() stops the configuration where one does.
 set(TRELLIS_LAYERS
   trellis-host
   Trellis
@@ -106,7 +109,28 @@ function(trellis_check_layers)
     endif()
   endforeach()
   foreach(target IN LISTS TRELLIS_LAYERS)
+    get_target_property(prefix ${target} TRELLIS_INCLUDE_PREFIX)
+    if(prefix)
+      set(layer_of_${prefix} ${target})
+    endif()
+  endforeach()
+  foreach(target IN LISTS TRELLIS_LAYERS)
     list(FIND TRELLIS_LAYERS ${target} level)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(NOT IS_ABSOLUTE "${source}" OR NOT EXISTS "${source}")
+        continue()
+      endif()
+      file(STRINGS ${source} includes REGEX "^#include \"[^\"/]+/")
+      foreach(include IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^\"/]+)/.*" "\\1" prefix "${include}")
+        set(owner "${layer_of_${prefix}}")
+        list(FIND TRELLIS_LAYERS "${owner}" below)
+        if(owner AND NOT owner STREQUAL target AND below LESS_EQUAL level)
+          message(FATAL_ERROR "${source} includes a header of ${owner}, which is not below ${target}")
+        endif()
+      endforeach()
+    endforeach()
     get_target_property(links ${target} LINK_LIBRARIES)
     get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
     foreach(link IN LISTS links interface)
