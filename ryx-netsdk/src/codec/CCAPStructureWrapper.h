@@ -59,14 +59,18 @@ public:
     /// Reads the record that the answer's own type and version name.
     static int XML2GetConfigRes(TiXmlHandle& message, void* record, unsigned size, unsigned* filled);
 
-#define RECORD(set, get, Record, Writer, Reader) \
-    static codec::RecordWriter Writer;           \
+    // The writer and the reader of each record in trellis/commands.def.
+
+#define U7_RECORD(NAME, get, getType, set, setType, Record, Writer, Reader, ...) \
+    static codec::RecordWriter Writer;                                           \
     static codec::RecordReader Reader;
-#define GET_ONLY(get, Record, Reader) static codec::RecordReader Reader;
-#define LIST RECORD
-#define GET_ONLY_LIST GET_ONLY
-#define ARRAY(set, get, Record, Writer, Reader, ...) RECORD(set, get, Record, Writer, Reader)
-#include "codec/ConfigRecords.def"
+#define U7_RECORD_GET(NAME, get, getType, Record, Reader, ...) static codec::RecordReader Reader;
+#define U7_LIST U7_RECORD
+#define U7_LIST_GET U7_RECORD_GET
+#define U7_ARRAY(NAME, get, getType, set, setType, Record, maskBits, Writer, Reader, ...) \
+    static codec::RecordWriter Writer;                                                    \
+    static codec::RecordReader Reader;
+#include "trellis/commands.def"
 
     // The version-1 form of a typed record, without its channel.
 
