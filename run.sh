@@ -10,6 +10,8 @@ if (($# != 0 && $# != 3)); then
     exit 2
 fi
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
+    # The hint names xvfb-run, so it is installed before the hint is given.
+    scripts/install-packages.sh xvfb xauth </dev/null
     echo "No display: run this on a desktop, over 'ssh -X', or as 'xvfb-run ./run.sh'." >&2
     exit 1
 fi

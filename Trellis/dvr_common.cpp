@@ -20,10 +20,29 @@ bool isAddressNumber(const QByteArray& text) {
            text.toLongLong() <= kLargestAddressNumber;
 }
 
-bool isAddress(const QByteArray& text) {
+bool isDottedQuad(const QByteArray& text) {
     const QList<QByteArray> numbers = text.split('.');
     return text.size() < kIpTextSize && numbers.size() == kAddressNumbers &&
-           std::all_of(numbers.begin(), numbers.end(), isAddressNumber) && numbers.first().toInt() != 0;
+           std::all_of(numbers.begin(), numbers.end(), isAddressNumber);
+}
+
+/// A host's address: one ending in 0 names a network.
+bool isHostAddress(const QByteArray& text) {
+    return isDottedQuad(text) && text.split('.').last().toInt() != 0;
+}
+
+int storeAddress(const QLineEdit* edit, char* out, bool (*accepts)(const QByteArray&)) {
+    if (edit == nullptr || out == nullptr) {
+        return -1;
+    }
+    const QByteArray text = edit->text().toLatin1();
+    if (!accepts(text)) {
+        QVexoMessageBox::information(nullptr, QObject::tr("error"), QObject::tr("IP format error"));
+        return -1;
+    }
+    std::strncpy(out, text.constData(), kIpTextSize - 1);
+    out[kIpTextSize - 1] = '\0';
+    return 0;
 }
 
 bool isWordBit(int bit) {
@@ -64,21 +83,19 @@ constexpr struct {
 int s_iUserState = 0;
 
 int checkIP(const char* text) {
-    return isAddress(text) ? 0 : -1;
+    return isHostAddress(text) ? 0 : -1;
+}
+
+int checkDottedQuad(const char* text) {
+    return isDottedQuad(text) ? 0 : -1;
 }
 
 int editToIP(const QLineEdit* edit, char* out) {
-    if (edit == nullptr || out == nullptr) {
-        return -1;
-    }
-    const QByteArray text = edit->text().toLatin1();
-    if (checkIP(text.constData()) != 0) {
-        QVexoMessageBox::information(nullptr, QObject::tr("error"), QObject::tr("IP format error"));
-        return -1;
-    }
-    std::strncpy(out, text.constData(), kIpTextSize - 1);
-    out[kIpTextSize - 1] = '\0';
-    return 0;
+    return storeAddress(edit, out, isHostAddress);
+}
+
+int editToDottedQuad(const QLineEdit* edit, char* out) {
+    return storeAddress(edit, out, isDottedQuad);
 }
 
 int SetBit32(int* word, int bit, int on) {

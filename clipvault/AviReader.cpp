@@ -15,8 +15,11 @@ int CAviReader::StartRead(const PlaybackParam& param, std::optional<Seconds> see
     m_param = param;
     m_param.follow = param.follow && day_start(param.range.begin) == day_start(library().gettimeofday_utc());
     m_onChange = std::move(onChange);
-    m_requests.filter.mask = param.range.mask;
-    m_requests.seek = seek;
+    {
+        CAutoMutex lock(m_lock);
+        m_requests.filter.mask = param.range.mask;
+        m_requests.seek = seek;
+    }
 
     const int result = StartReadThrd();
     if (result != CLVT_OK) {

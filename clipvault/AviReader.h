@@ -80,8 +80,8 @@ private:
     std::optional<ChannelCursor> m_cursor;
 
     mutable CMutex m_lock;
-    Requests m_requests;
-    Seconds m_frameSeconds = 0;
+    Requests m_requests GUARDED_BY(m_lock);
+    Seconds m_frameSeconds GUARDED_BY(m_lock) = 0;
 
     CThread<CAviReader> m_thread;
 };

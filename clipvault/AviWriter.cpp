@@ -134,7 +134,7 @@ int CAviWriter::open_next_file(const FrameHeader& keyFrame) {
         return result;
     }
     const file_head_s picture{keyFrame.video.width, keyFrame.video.height};
-    std::unique_lock lock(m_fileLock);
+    UniqueLock lock(m_fileLock);
     if (const int result = m_writer->open_file(file.path, picture, {m_rings.get(), file.thread})) {
         lock.unlock();
         storage.DelRecFile(file.path);
@@ -158,7 +158,7 @@ void CAviWriter::close_avi_fast() {
     }
     LocalRecord record = m_record;
     vexo_avi_sync closed;
-    std::unique_lock lock(m_fileLock);
+    UniqueLock lock(m_fileLock);
     const bool complete = m_writer->close_fast() == CLVT_OK;
     closed.Init(*m_writer);
     lock.unlock();
@@ -194,7 +194,7 @@ int CAviWriter::ThreadFunc() {
 
 void CAviWriter::FinishClosedFiles() {
     CAutoMutex finishing(m_finishLock);
-    std::unique_lock queue(m_queueLock);
+    UniqueLock queue(m_queueLock);
     while (!m_finishQueue.empty()) {
         ClosedFile oldest = std::move(m_finishQueue.front());
         m_finishQueue.pop_front();

@@ -51,25 +51,25 @@ private:
     bool IsNeedToClose(Seconds now) const;
 
     // With m_controlLock held:
-    int StartAssistThrd() { return m_finisher.Start(this, kUntilWoken); }
-    void StopAssistThrd();
-    void SetRecordType(TypeMask mask);
-    void write_avi_file(const Frame& frame);
-    bool is_switch_due(const FrameHeader& keyFrame) const;
-    int open_next_file(const FrameHeader& keyFrame);
-    void close_avi_fast();
-    void update_rec_index(const LocalRecord& record, bool newFile) const;
+    int StartAssistThrd() REQUIRES(m_controlLock) { return m_finisher.Start(this, kUntilWoken); }
+    void StopAssistThrd() REQUIRES(m_controlLock);
+    void SetRecordType(TypeMask mask) REQUIRES(m_controlLock);
+    void write_avi_file(const Frame& frame) REQUIRES(m_controlLock);
+    bool is_switch_due(const FrameHeader& keyFrame) const REQUIRES(m_controlLock);
+    int open_next_file(const FrameHeader& keyFrame) REQUIRES(m_controlLock);
+    void close_avi_fast() REQUIRES(m_controlLock);
+    void update_rec_index(const LocalRecord& record, bool newFile) const REQUIRES(m_controlLock);
 
     std::string m_device;
     int m_channel = 0;
 
     /// Serialises input, switching, starting and stopping, and is held while the partition is asked for anything.
     CMutex m_controlLock;
-    TypeMask m_mask = kDefaultTypeMask;
-    std::unique_ptr<CPacketManager> m_rings;
-    _tagVexoIPCVideoHeader m_picture{};  ///< of the open file
-    std::int64_t m_maxFileSize = 0;
-    bool m_switchPending = false;
+    TypeMask m_mask GUARDED_BY(m_controlLock) = kDefaultTypeMask;
+    std::unique_ptr<CPacketManager> m_rings GUARDED_BY(m_controlLock);
+    _tagVexoIPCVideoHeader m_picture GUARDED_BY(m_controlLock){};  ///< of the open file
+    std::int64_t m_maxFileSize GUARDED_BY(m_controlLock) = 0;
+    bool m_switchPending GUARDED_BY(m_controlLock) = false;
 
     /// For those who only look, perhaps under a partition's lock. Changing these takes both locks.
     mutable CMutex m_fileLock;
@@ -86,7 +86,7 @@ private:
 
     CMutex m_finishLock;  ///< held while files are being finished
     CMutex m_queueLock;
-    std::deque<ClosedFile> m_finishQueue;
+    std::deque<ClosedFile> m_finishQueue GUARDED_BY(m_queueLock);
     CThread<CAviWriter> m_finisher;
 };
 

@@ -162,6 +162,7 @@ void CDataPop::StartReaders() {
         const bool started = (*reader)->StartRead(m_param, m_seekAtStart, [this] { m_pacer.Wake(); }) == CLVT_OK;
         reader = started ? reader + 1 : m_readers.erase(reader);
     }
+    CAutoMutex lock(m_clockLock);
     m_sought = m_seekAtStart.has_value();
     if (m_sought) {
         m_clock = *m_seekAtStart;

@@ -44,10 +44,10 @@ private:
     Readers::iterator FindReader(int channel);
     std::vector<CAviReader*> StartedReaders() const;
     void StartReaders();
-    void SyncStartTime();
+    void SyncStartTime() REQUIRES(m_clockLock);
     void MoveClock(Seconds time);
     Survey SurveyReaders() const;
-    bool DecideFrames(const Survey& survey) const;
+    bool DecideFrames(const Survey& survey) const REQUIRES(m_clockLock);
 
     PlaybackParam m_param;
     const int m_referenceChannel;
@@ -56,9 +56,10 @@ private:
     Readers m_readers;  ///< changes only while the pacing thread is stopped
 
     CMutex m_clockLock;  ///< held for a pacing pass, so that no decision outlives a seek
-    Seconds m_clock = 0;
-    bool m_skipping = false;  ///< the reference channel has set the clock, and others may have frames before it
-    bool m_sought = false;    ///< the readers have yet to show where the last seek took them
+    Seconds m_clock GUARDED_BY(m_clockLock) = 0;
+    bool m_skipping GUARDED_BY(m_clockLock) =
+        false;  ///< the reference channel has set the clock, and others may have frames before it
+    bool m_sought GUARDED_BY(m_clockLock) = false;  ///< the readers have yet to show where the last seek took them
 
     CThread<CDataPop> m_pacer;
 };

@@ -15,8 +15,9 @@ CDisk::CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo&
 }
 
 void CDisk::BuildRecDateList() {
-    const Discard discard{[this](const std::string& path) { DelAviFile(path); },
-                          [this](const StorePath& device, const std::string& name) { DelInvalidFolder(device, name); }};
+    const Discard discard{[this](const std::string& path) REQUIRES(m_storeLock) { DelAviFile(path); },
+                          [this](const StorePath& device, const std::string& name)
+                              REQUIRES(m_storeLock) { DelInvalidFolder(device, name); }};
     for (const auto& folder : CFileFinder::list(m_acRecFolder, CFileFinder::Kind::kFolders)) {
         if (!StorePath::parse_day(folder.name)) {
             continue;

@@ -84,19 +84,19 @@ private:
     std::optional<StorePath> PlaceOf(const std::string& path) const;
 
     // With m_storeLock held:
-    void BuildRecDateList();
-    int StartWriterThread();
-    CRecIndex GetRecIdxObj(const std::string& day) const { return {m_acRecFolder, day}; }
-    void Book(const std::string& day, const LocalRecord& record);
+    void BuildRecDateList() REQUIRES(m_storeLock);
+    int StartWriterThread() REQUIRES(m_storeLock);
+    CRecIndex GetRecIdxObj(const std::string& day) const REQUIRES(m_storeLock) { return {m_acRecFolder, day}; }
+    void Book(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
     /// The one routine that deletes a recording, with its side index and the folders that it leaves empty. Nothing
     /// when it refuses.
-    std::optional<StorePath> DelAviFile(const std::string& path);
+    std::optional<StorePath> DelAviFile(const std::string& path) REQUIRES(m_storeLock);
     /// Removes a folder that is named like a channel's and is none, with its contents, if it lies in this store.
-    void DelInvalidFolder(const StorePath& device, const std::string& name);
-    void DelAviInfo(const StorePath& place);
-    void CheckRemoveDate(const std::string& day);
-    void AddRecUsedSpace(std::uint64_t bytes);
-    void ReduceRecUsedSpace(std::uint64_t bytes);
+    void DelInvalidFolder(const StorePath& device, const std::string& name) REQUIRES(m_storeLock);
+    void DelAviInfo(const StorePath& place) REQUIRES(m_storeLock);
+    void CheckRemoveDate(const std::string& day) REQUIRES(m_storeLock);
+    void AddRecUsedSpace(std::uint64_t bytes) REQUIRES(m_storeLock);
+    void ReduceRecUsedSpace(std::uint64_t bytes) REQUIRES(m_storeLock);
 
     const int m_index;
     const std::string m_acRecFolder;
@@ -105,13 +105,13 @@ private:
 
     /// Guards the index files, the creation and pruning of folders, and the ledgers.
     mutable CMutex m_storeLock;
-    std::map<std::string, Ledger> m_days;
-    std::shared_ptr<WriterThread> m_writerThread;  ///< from the first file on
+    std::map<std::string, Ledger> m_days GUARDED_BY(m_storeLock);
+    std::shared_ptr<WriterThread> m_writerThread GUARDED_BY(m_storeLock);  ///< from the first file on
 
     /// Held only to read or write the numbers.
     mutable CMutex m_spaceLock;
-    tagRecPartitionInfo m_settings;
-    std::uint64_t m_usedSpace = 0;
+    tagRecPartitionInfo m_settings GUARDED_BY(m_spaceLock);
+    std::uint64_t m_usedSpace GUARDED_BY(m_spaceLock) = 0;
 };
 
 }  // namespace vexo_clipvault

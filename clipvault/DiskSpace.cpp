@@ -86,7 +86,7 @@ void CDisk::ReduceRecUsedSpace(std::uint64_t bytes) {
 std::uint64_t CDisk::GetRecUsedSpace() const {
     // A writer lets go of a file before it is booked. Read in this order, a closing file is never counted twice, which
     // could set off recycling for nothing.
-    std::unique_lock lock(m_spaceLock);
+    UniqueLock lock(m_spaceLock);
     const std::uint64_t closed = m_usedSpace;
     lock.unlock();
     return closed + library().RecDevMan().GetCurRecFilesSize(m_index);

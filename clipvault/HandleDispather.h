@@ -24,10 +24,10 @@ public:
 private:
     enum class State { kFree, kReserved, kBusy };
 
-    bool Holds(int slot, State state) const;
+    bool Holds(int slot, State state) const REQUIRES(m_lock);
 
     mutable CMutex m_lock;
-    std::vector<State> m_states;
+    std::vector<State> m_states GUARDED_BY(m_lock);
 };
 
 }  // namespace vexo_clipvault

@@ -83,7 +83,7 @@ public:
 private:
     struct Slot {
         mutable CMutex lock;
-        std::shared_ptr<T> object;
+        std::shared_ptr<T> object GUARDED_BY(lock);
     };
 
     std::shared_ptr<T> Exchange(int slot, std::shared_ptr<T> object) {

@@ -25,7 +25,7 @@ private:
     std::array<CAviWriter, CLVT_CHANNEL_COUNT> m_writers;
 
     CMutex m_startLock;  ///< so that no channel starts behind the back of `Destroy`
-    bool m_destroyed = false;
+    bool m_destroyed GUARDED_BY(m_startLock) = false;
 };
 
 }  // namespace vexo_clipvault

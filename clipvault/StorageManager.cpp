@@ -99,7 +99,7 @@ int CStorageMngr::GetRecUsedSpace(const std::string& mount, unsigned long long& 
 }
 
 void CStorageMngr::SetHdFullCBF(HdFullCBF callback) {
-    std::lock_guard lock(m_callbackLock);
+    LockGuard lock(m_callbackLock);
     m_fullCallback = callback;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 
 #include "Disk.h"
 #include "SlotTable.h"
@@ -59,19 +58,19 @@ private:
     bool NoDiskUsedForRec() const;
 
     // With m_choiceLock held:
-    int ChooseDisk() const;
-    void ChangeRecordingDisk(int choice);
-    void DoMonitor(bool checkFileSystem);
-    bool DelOldestRecFiles() const;
-    int DelOldestRecFile(const LocalRecord& record) const;
+    int ChooseDisk() const REQUIRES(m_choiceLock);
+    void ChangeRecordingDisk(int choice) REQUIRES(m_choiceLock);
+    void DoMonitor(bool checkFileSystem) REQUIRES(m_choiceLock);
+    bool DelOldestRecFiles() const REQUIRES(m_choiceLock);
+    int DelOldestRecFile(const LocalRecord& record) const REQUIRES(m_choiceLock);
 
     SlotTable<CDisk, kMaxPartitions> m_disks;
     CMutex m_membershipLock;  ///< held while a partition is added or removed
     CMutex m_choiceLock;      ///< held while the recording partition is chosen, and room is made for it
     std::atomic<int> m_current = kNoDisk;
 
-    std::recursive_mutex m_callbackLock;  ///< held during the call, from which the host may register another
-    HdFullCBF m_fullCallback = nullptr;
+    RecursiveMutex m_callbackLock;  ///< held during the call, from which the host may register another
+    HdFullCBF m_fullCallback GUARDED_BY(m_callbackLock) = nullptr;
 
     unsigned m_passes = 0;
     CThread<CStorageMngr> m_monitor;

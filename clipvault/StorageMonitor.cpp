@@ -43,7 +43,7 @@ int CStorageMngr::ThreadFunc() {
         DoMonitor(m_passes % kPassesPerFileSystemCheck == 0);
     }
     if (GetRecDiskCnt() > 0 && !IsCurRecordingDiskOk() && NoDiskUsedForRec()) {
-        std::lock_guard lock(m_callbackLock);
+        LockGuard lock(m_callbackLock);
         if (m_fullCallback) {
             m_fullCallback(0);
         }

@@ -1,11 +1,18 @@
 #include "ch_coverAlarm.h"
 
+#include <algorithm>
+
 #include "alarmEditors.h"
 #include "ch_dlgShelterZone.h"
 #include "rowStates.h"
 #include "trellis.h"
 #include "trellis/commands.h"
 #include "ui_ch_coverAlarm.h"
+
+namespace {
+/// The lowest level at which the alarm is on.
+constexpr int kLowestLevel = 1;
+}  // namespace
 
 CChCoverAlarm::CChCoverAlarm(QWidget* parent)
     : ChannelPage(parent),
@@ -14,9 +21,9 @@ CChCoverAlarm::CChCoverAlarm(QWidget* parent)
     m_ui->setupUi(this);
     setUpChannels(m_ui->comboChannelNo, m_ui->btnCopy);
 
-    m_controls.check(m_ui->checkEnable, m_ticked).storedBy(this, &CChCoverAlarm::clickCheckEnable);
-    m_controls.slider(m_ui->horizontalSlider, m_tampering.field(&VEXO_NET_DVR_HIDEALARM::EnableLevel))
-        .storedBy(this, &CChCoverAlarm::CoverAlarmSensitiveChanged);
+    const auto level = m_tampering.field(&VEXO_NET_DVR_HIDEALARM::EnableLevel);
+    m_controls.check(m_ui->checkEnable, level).storedBy(this, &CChCoverAlarm::clickCheckEnable);
+    m_controls.slider(m_ui->horizontalSlider, level).storedBy(this, &CChCoverAlarm::CoverAlarmSensitiveChanged);
     showValueAsToolTip(m_ui->horizontalSlider);
     m_controls.action(m_ui->btnZone, this, &CChCoverAlarm::ClickZoneSet);
     m_controls.action(m_ui->btnAlarm, this, &CChCoverAlarm::ClickSchedule);
@@ -25,10 +32,6 @@ CChCoverAlarm::CChCoverAlarm(QWidget* parent)
 }
 
 CChCoverAlarm::~CChCoverAlarm() = default;
-
-void CChCoverAlarm::prepareItem(int) {
-    m_ticked = m_tampering->EnableLevel != 0;
-}
 
 void CChCoverAlarm::applyGating() {
     if (!m_poSys_D->offersPictureZones()) {
@@ -45,14 +48,15 @@ void CChCoverAlarm::applyGating() {
 }
 
 void CChCoverAlarm::clickCheckEnable(bool on) {
-    m_ticked = on;
     if (!on) {
         m_tampering->EnableLevel = 0;
+    } else if (m_tampering->EnableLevel == 0) {
+        m_tampering->EnableLevel = kLowestLevel;
     }
 }
 
 void CChCoverAlarm::CoverAlarmSensitiveChanged(int level) {
-    m_tampering->EnableLevel = level;
+    m_tampering->EnableLevel = std::max(level, kLowestLevel);
 }
 
 void CChCoverAlarm::ClickZoneSet() {

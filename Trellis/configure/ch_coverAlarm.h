@@ -8,6 +8,8 @@
 
 class Ui_CChCoverAlarm_UI;
 
+/// The record has no enable flag of its own: level 0 is off. So the enable box is ticked exactly when the level is not
+/// 0, and while it is ticked the slider does not go down to 0.
 class CChCoverAlarm : public ChannelPage {
     Q_OBJECT
 
@@ -23,11 +25,8 @@ private slots:
     void ClickAlarmAct();
 
 private:
-    void prepareItem(int channel) override;
     void applyGating() override;
 
     std::unique_ptr<Ui_CChCoverAlarm_UI> m_ui;
     RecordSet<VEXO_NET_DVR_HIDEALARM> m_tampering;
-    /// The enable box. The record has only a level, which stays 0 until the operator moves the slider.
-    bool m_ticked = false;
 };

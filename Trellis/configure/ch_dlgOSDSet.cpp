@@ -31,6 +31,13 @@ QPoint rescaled(QPoint point, QSize from, QSize to) {
     return {point.x() * to.width() / from.width(), point.y() * to.height() / from.height()};
 }
 
+/// The smallest unit u with u * pixels / units at least `pixel`. A picture at least as large as the reference frame has
+/// a pixel position of its own for each unit, so this undoes `rescaled()` exactly.
+int unitAt(int pixel, int pixels, int units) {
+    const int scaled = pixel * units;
+    return scaled <= 0 ? scaled / pixels : (scaled + pixels - 1) / pixels;
+}
+
 QPoint hotSpotOf(const QMimeData& data) {
     const QList<QByteArray> parts = data.data(kHotSpotType).split(' ');
     return parts.size() == 2 ? QPoint(parts[0].toInt(), parts[1].toInt()) : QPoint();
@@ -147,8 +154,8 @@ void DlgOSDSet::dropEvent(QDropEvent* event) {
         event->ignore();
         return;
     }
-    moveDraggedTo(event->pos() - hotSpotOf(*event->mimeData()));
-    if (U7_NET_DVR_SetDVRConfig(m_device->m_userId, U7_NET_DVR_SET_OSDCFG, m_device->deviceChannel(m_channel), m_record,
+    if (moveDraggedTo(event->pos() - hotSpotOf(*event->mimeData())) &&
+        U7_NET_DVR_SetDVRConfig(m_device->m_userId, U7_NET_DVR_SET_OSDCFG, m_device->deviceChannel(m_channel), m_record,
                                 sizeof *m_record)) {
         emit recordSent();
     }
@@ -156,18 +163,24 @@ void DlgOSDSet::dropEvent(QDropEvent* event) {
     event->accept();
 }
 
-void DlgOSDSet::moveDraggedTo(QPoint corner) {
-    const QPoint wanted = rescaled(corner, m_frame->size(), kReferenceFrame);
+bool DlgOSDSet::moveDraggedTo(QPoint corner) {
+    // The box stands out around its text, which is what the record places.
+    const QPoint text = corner + kBoxOutset;
+    const QSize frame = m_frame->size();
     QRect area = m_dragged->area();
-    area.moveTo(qBound(0, wanted.x(), kReferenceFrame.width() - area.width()),
-                qBound(0, wanted.y(), kReferenceFrame.height() - area.height()));
+    area.moveTo(
+        qBound(0, unitAt(text.x(), frame.width(), kReferenceFrame.width()), kReferenceFrame.width() - area.width()),
+        qBound(0, unitAt(text.y(), frame.height(), kReferenceFrame.height()),
+               kReferenceFrame.height() - area.height()));
 
     const Overlay& other = m_dragged == &m_name ? m_time : m_name;
-    if (other.box == nullptr || !area.intersects(other.area())) {
-        *m_dragged->x = static_cast<uint16_t>(area.x());
-        *m_dragged->y = static_cast<uint16_t>(area.y());
-        placeBoxes();
+    if (area == m_dragged->area() || (other.box != nullptr && area.intersects(other.area()))) {
+        return false;
     }
+    *m_dragged->x = static_cast<uint16_t>(area.x());
+    *m_dragged->y = static_cast<uint16_t>(area.y());
+    placeBoxes();
+    return true;
 }
 
 void DlgOSDSet::OK_clicked() {

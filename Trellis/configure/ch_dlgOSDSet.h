@@ -24,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-/// Every drop sends the whole record at once, so there is nothing to confirm or cancel.
+/// Every drop that moves a text sends the whole record at once, so there is nothing to confirm or cancel.
 class DlgOSDSet : public QDialog {
     Q_OBJECT
 
@@ -66,8 +66,9 @@ private:
     QLabel* makeCaption(const char* name, const QString& text);
     void placeBoxes();
     bool isOwnDrag(const QDropEvent& event) const;
-    /// Gives the dragged text the place nearest to that pixel, unless it would then overlap the other.
-    void moveDraggedTo(QPoint corner);
+    /// Gives the dragged text the place at which its box is drawn nearest that corner, unless it would then overlap
+    /// the other. False when nothing has moved.
+    bool moveDraggedTo(QPoint corner);
 
     std::unique_ptr<Ui_DlgOSDSet_UI> m_ui;
     FrmShowChannel* m_frame;

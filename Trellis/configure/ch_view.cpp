@@ -62,6 +62,12 @@ CChView::CChView(QWidget* parent)
 
 CChView::~CChView() = default;
 
+void CChView::clearLoaded() {
+    ChannelPage::clearLoaded();
+    m_overlaysToRepeat.reset();
+    m_coloursToRepeat.reset();
+}
+
 void CChView::bindLocalName() {
     m_nameControls.check(m_ui->checkboShowChName_Local, m_names.field(&Name::ShowLocal))
         .storedBy(this, &CChView::clickCheckShowChNameLocal);
@@ -133,9 +139,19 @@ bool CChView::hasSensor(int channel) const {
 
 bool CChView::sendChanges() {
     m_nameControls.commit();
+    // What a dialog has sent goes out once more, even where an undo has made it look unchanged: sets are not
+    // acknowledged, so the recorder may not have it.
+    const auto saveOrRepeat = [](RecordStore& records, std::bitset<VEXO_MAX_CHANNELS_V2>& repeat, int channel) {
+        if (!(repeat.test(channel) ? records.send(channel) : records.save(channel))) {
+            return false;
+        }
+        repeat.reset(channel);
+        return true;
+    };
     bool sent = m_names.saveAll();
     for (int channel = 0; sent && channel < itemCount(); ++channel) {
-        sent = m_overlays.save(channel) && m_colours.save(channel);
+        sent = saveOrRepeat(m_overlays, m_overlaysToRepeat, channel) &&
+               saveOrRepeat(m_colours, m_coloursToRepeat, channel);
     }
     return sent || reportSendFailure();
 }
@@ -201,7 +217,7 @@ void CChView::OSDTypeChanged(int index) {
 
 void CChView::ClickOSDSet() {
     DlgOSDSet dialog(this);
-    connect(&dialog, &DlgOSDSet::recordSent, this, [this] { m_overlays.markSent(m_current); });
+    connect(&dialog, &DlgOSDSet::recordSent, this, [this] { m_overlaysToRepeat.set(m_current); });
     dialog.setModal(true);
     dialog.showMaximized();
     dialog.SetCFG(&*m_overlays, m_current, m_poSys_D);
@@ -210,7 +226,7 @@ void CChView::ClickOSDSet() {
 
 void CChView::VideoEffectSet() {
     ch_VideoEffectSet dialog(this, m_poSys_D, m_current, &*m_colours);
-    connect(&dialog, &ch_VideoEffectSet::recordSent, this, [this] { m_colours.markSent(m_current); });
+    connect(&dialog, &ch_VideoEffectSet::recordSent, this, [this] { m_coloursToRepeat.set(m_current); });
     dialog.exec();
 }
 

@@ -23,6 +23,8 @@ public:
     explicit CChView(QWidget* parent);
     ~CChView() override;
 
+    void clearLoaded() override;
+
 private slots:
     void clickCheckShowChanName(bool on);
     void clickCheckShowChNameLocal(bool on);
@@ -55,6 +57,9 @@ private:
     RecordSet<VEXO_NET_DVR_OSDCFG> m_overlays;
     RecordSet<VEXO_NET_DVR_COLOR> m_colours;
     std::bitset<VEXO_MAX_CHANNELS_V2> m_sensors;
+    /// Channels whose record a dialog has sent, which Save sends again.
+    std::bitset<VEXO_MAX_CHANNELS_V2> m_overlaysToRepeat;
+    std::bitset<VEXO_MAX_CHANNELS_V2> m_coloursToRepeat;
     Bindings m_nameControls;
 };
 

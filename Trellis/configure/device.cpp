@@ -23,7 +23,8 @@ CDevice::CDevice(QWidget* parent)
     : RecordPage(parent),
       m_ui(std::make_unique<Ui_CDeviceClass>()),
       m_device(*this, U7_NET_DVR_GET_DEVICECFG_V2, U7_NET_DVR_SET_DEVICECFG_V2, Addressing::fixed(kChannelArgument)),
-      m_format(*this, U7_NET_DVR_GET_VIDEOFORMAT, U7_NET_DVR_SET_VIDEOFORMAT, Addressing::fixed(kChannelArgument)),
+      // The video format is asked for by channel: that of the first one stands for the recorder.
+      m_format(*this, U7_NET_DVR_GET_VIDEOFORMAT, U7_NET_DVR_SET_VIDEOFORMAT, Addressing::channels()),
       m_protocolDialog(new CDeviceProtocol(this)),
       m_qrCodeDialog(new CQRCodeWidget(this)),
       m_timeDialog(new CDeviceTime(this)) {

@@ -20,16 +20,19 @@ void DlgDiskGroup::SetParam(VEXO_NET_DVR_HDGROUP_CFG_V2* record, int channelCoun
     m_target = record;
     m_copy = *record;
     if (channelCount <= VEXO_MAX_CHANNELS_V2) {
-        m_channels.build(*m_ui->gridLayout, channelCount, "checkBoxCH%1", m_ui->checkBoxAll);
+        m_channels.build(*m_ui->gridLayout, channelCount, "checkBoxCH%1", m_ui->comboBoxGroup, 1);
+        m_ui->gridLayout->setRowStretch(channelCount, 1);  // a few boxes stand together at the top
+        if (!m_channels.boxes().isEmpty()) {
+            QWidget::setTabOrder(m_channels.boxes().last(), m_ui->checkBoxAll);
+        }
     }
     for (const QCheckBox* box : m_channels.boxes()) {
         connect(box, &QCheckBox::clicked, this, &DlgDiskGroup::CheckBox_clicked);
     }
 
-    // A group's own number does not travel: it is known by its place.
     const uint32_t groups = std::min<uint32_t>(m_copy.dwGroupCount, VEXO_MAX_DISK_GROUPS);
-    for (uint32_t number = 1; number <= groups; ++number) {
-        m_ui->comboBoxGroup->addItem(QString::number(number));
+    for (uint32_t group = 0; group < groups; ++group) {
+        m_ui->comboBoxGroup->addItem(QString::number(m_copy.struGroup[group].dwGroupNo));
     }
     comboHDGroupChanged(0);
 }

@@ -26,8 +26,10 @@ constexpr int kFamilyMask = 0xFF00;
 constexpr int kWiredOnlyFamily = 0x0800;
 constexpr int kCameraPageSpacing = 6;
 
-void storeAddress(Bindings& controls, const QLineEdit* edit, VEXO_NET_DVR_IPADDR& address) {
-    if (editToIP(edit, address.szIpV4) != 0) {
+/// `store` is `editToIP`, or `editToDottedQuad` for a field whose last number may be 0.
+void storeAddress(Bindings& controls, const QLineEdit* edit, VEXO_NET_DVR_IPADDR& address,
+                  int (*store)(const QLineEdit*, char*) = editToIP) {
+    if (store(edit, address.szIpV4) != 0) {
         controls.refuse();
     }
 }
@@ -262,7 +264,7 @@ void CNetInfo::TypeIndexChanged(uint32_t linkType) {
 }
 
 void CNetInfo::changeIP() {
-    storeAddress(m_controls, m_ui->editDeviceIP, card().struIP);
+    storeAddress(m_controls, m_ui->editDeviceIP, card().struIP, editToDottedQuad);
     if (endsInZero(card().struIP)) {
         reportError(tr("IP format Error"));
     }
@@ -273,7 +275,7 @@ void CNetInfo::changePort(uint16_t port) {
 }
 
 void CNetInfo::changeMask() {
-    storeAddress(m_controls, m_ui->editDeviceMask, card().struMask);
+    storeAddress(m_controls, m_ui->editDeviceMask, card().struMask, editToDottedQuad);
 }
 
 void CNetInfo::changeGate() {
@@ -351,7 +353,7 @@ Card& CNetIpc::card() {
 }
 
 void CNetIpc::changeIP() {
-    storeAddress(m_controls, m_address, card().struIP);
+    storeAddress(m_controls, m_address, card().struIP, editToDottedQuad);
     m_netInfo->m_controls.refresh();
     if (endsInZero(card().struIP)) {
         reportError(tr("IP format Error"));
@@ -359,7 +361,7 @@ void CNetIpc::changeIP() {
 }
 
 void CNetIpc::changeMask() {
-    storeAddress(m_controls, m_mask, card().struMask);
+    storeAddress(m_controls, m_mask, card().struMask, editToDottedQuad);
     m_netInfo->m_controls.refresh();
 }
 

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kWestmostZone = -12;
+constexpr int kLastMinute = 59;
 constexpr int kShortestInterval = 1;
 constexpr int kLongestInterval = 10080;
 
@@ -61,17 +62,17 @@ void CNetNTP::changeInterval(uint16_t interval) {
     m_ntp->wInterval = interval;
 }
 
+// The minutes are never negative, whatever side of Greenwich the hours lie on: recorders count on that. A recorder
+// that holds them negative is shown their magnitude, and keeps its byte until the minutes or the zone are changed.
 void CNetNTP::ChangeTimeZone(int8_t hours) {
     m_ntp->cZoneHours = hours;
-    valueMinChanged(std::abs(m_ntp->cZoneMinutes));
+    valueMinChanged(m_ui->spinBoxM->value());
 }
 
 void CNetNTP::valueMinChanged(int minutes) {
-    // The minutes lie on the side of Greenwich that the hours do: -5 and -30 are 5:30 west, and +8 and -30 would be
-    // 7:30 east. At hour 0 only the stored minutes tell the side.
-    const int hours = m_ntp->cZoneHours;
-    const bool west = hours < 0 || (hours == 0 && m_ntp.stored().cZoneMinutes < 0);
-    m_ntp->cZoneMinutes = static_cast<int8_t>(west ? -minutes : minutes);
+    if (minutes >= 0 && minutes <= kLastMinute) {
+        m_ntp->cZoneMinutes = static_cast<int8_t>(minutes);
+    }
 }
 
 void CNetNTP::ClickTiny(bool on) {

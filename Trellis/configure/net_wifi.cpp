@@ -179,7 +179,7 @@ void CNetWifi::tableCellDBClick(int row, int) {
         return;
     }
     const VEXO_NET_DVR_AP_INFO& point = m_scan.struAccessPoint[row];
-    std::copy(std::begin(point.szSSID), std::end(point.szSSID), m_copy.szSSID);
+    TextField(m_copy.szSSID).set(utf8Text(point.szSSID));  // as much as a typed one keeps
     m_copy.dwAttribute = point.dwAttribute;
     chooseSecurity(knownSecurity(point.dwSecurity));
     m_controls.refresh();

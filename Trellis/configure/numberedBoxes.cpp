@@ -4,19 +4,15 @@
 #include <QGridLayout>
 #include <algorithm>
 
-namespace {
-constexpr int kBoxesPerRow = 8;
-}
-
-void NumberedBoxes::build(QGridLayout& grid, int count, const QString& objectName, QCheckBox* previous) {
+void NumberedBoxes::build(QGridLayout& grid, int count, const QString& objectName, QWidget* previous, int columns) {
     // A short row keeps the pitch of a full one.
-    for (int column = 0; column < kBoxesPerRow; ++column) {
+    for (int column = 0; column < columns; ++column) {
         grid.setColumnStretch(column, 1);
     }
     for (int i = 0; i < count; ++i) {
         auto* box = new QCheckBox(QString::number(i + 1));
         box->setObjectName(objectName.arg(i));
-        grid.addWidget(box, i / kBoxesPerRow, i % kBoxesPerRow);
+        grid.addWidget(box, i / columns, i % columns);
         QWidget::setTabOrder(previous, box);
         previous = box;
         m_boxes.append(box);

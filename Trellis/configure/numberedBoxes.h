@@ -1,4 +1,5 @@
-// Check boxes numbered from 1, eight to a row: how dialogs offer channels, alarm inputs and alarm outputs.
+// Check boxes numbered from 1, eight to a row unless asked otherwise: how dialogs offer channels, alarm inputs and
+// alarm outputs.
 #pragma once
 
 #include <QList>
@@ -6,13 +7,14 @@
 
 class QCheckBox;
 class QGridLayout;
+class QWidget;
 
 /// A view of the boxes; the widgets belong to the grid's parent.
 class NumberedBoxes {
 public:
-    /// Adds `count` unchecked boxes to `grid`. `objectName` holds "%1" for the box's index. In the tab order the boxes
-    /// follow `previous`.
-    void build(QGridLayout& grid, int count, const QString& objectName, QCheckBox* previous);
+    /// Adds `count` unchecked boxes to `grid`, `columns` to a row. `objectName` holds "%1" for the box's index. In the
+    /// tab order the boxes follow `previous`.
+    void build(QGridLayout& grid, int count, const QString& objectName, QWidget* previous, int columns = 8);
 
     const QList<QCheckBox*>& boxes() const { return m_boxes; }
 

@@ -15,6 +15,8 @@ namespace {
 using Account = VEXO_NET_DVR_USER_INFO_V2;
 
 constexpr int kNameColumn = 0;
+/// The table's first rows, which are never deleted: the administrator and the account after it.
+constexpr int kKeptRows = 2;
 
 QString typeName(uint8_t type) {
     switch (type) {
@@ -115,7 +117,8 @@ void CUserInfo::Add_clicked() {
 void CUserInfo::Delete_clicked() {
     const int slot = chosenSlot();
     Account own{};
-    if (slot <= kDefaultUserSlot || !U7_NET_DVR_GetUserInfo_V2(m_poSys_D->m_userId, &own)) {
+    if (m_ui->tableWidget->currentRow() < kKeptRows || slot <= kAdministratorSlot ||
+        !U7_NET_DVR_GetUserInfo_V2(m_poSys_D->m_userId, &own)) {
         return;
     }
     // The recorder knows an account by its old name until a new one is saved.

@@ -96,7 +96,7 @@ void CPacketManager::RewindIfIdle() {
 }
 
 bool CPacketManager::HasRoom(std::size_t frameSize) const {
-    std::unique_lock lock(m_lock);
+    UniqueLock lock(m_lock);
     const std::size_t dataRoom = m_data.room();
     const std::size_t indexRoom = m_index.room();
     lock.unlock();

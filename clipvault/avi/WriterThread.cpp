@@ -21,13 +21,13 @@ void WriterThread::Enqueue(vexo_avi_writer& writer) {
 }
 
 void WriterThread::Withdraw(const vexo_avi_writer& writer) {
-    std::unique_lock lock(m_lock);
-    m_turnOver.wait(lock, [&] { return m_active != &writer; });
+    UniqueLock lock(m_lock);
+    m_turnOver.wait(lock, [&]() REQUIRES(m_lock) { return m_active != &writer; });
     m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), &writer), m_waiting.end());
 }
 
 int WriterThread::ThreadFunc() {
-    std::unique_lock lock(m_lock);
+    UniqueLock lock(m_lock);
     while (!m_waiting.empty()) {
         vexo_avi_writer& writer = *m_waiting.front();
         m_waiting.pop_front();

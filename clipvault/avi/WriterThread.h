@@ -4,7 +4,6 @@
 // times as much as writing the frame. Partitions do not share one, so a disk that hangs holds up no other.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 
 #include "base/Thread.h"
@@ -25,12 +24,12 @@ public:
     int ThreadFunc();
 
 private:
-    void Enqueue(vexo_avi_writer& writer);
+    void Enqueue(vexo_avi_writer& writer) REQUIRES(m_lock);
 
     CMutex m_lock;
-    std::condition_variable m_turnOver;
-    std::deque<vexo_avi_writer*> m_waiting;
-    vexo_avi_writer* m_active = nullptr;
+    ConditionVariable m_turnOver;
+    std::deque<vexo_avi_writer*> m_waiting GUARDED_BY(m_lock);
+    vexo_avi_writer* m_active GUARDED_BY(m_lock) = nullptr;
 
     CThread<WriterThread> m_thread;
 };

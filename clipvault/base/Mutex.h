@@ -1,11 +1,11 @@
 // The library's locks. A lock lives as long as the slot or object that it guards, so none can go under a waiter.
 #pragma once
 
-#include <mutex>
+#include "ThreadSafety.h"
 
 namespace vexo_clipvault {
 
-using CMutex = std::mutex;
-using CAutoMutex = std::lock_guard<CMutex>;
+using CMutex = StdMutex;
+using CAutoMutex = LockGuard<std::mutex>;
 
 }  // namespace vexo_clipvault

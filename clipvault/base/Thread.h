@@ -2,7 +2,6 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <system_error>
 #include <thread>
@@ -28,7 +27,7 @@ public:
         if (m_thread.joinable()) {
             return logged(CLVT_ERR_STARTED);
         }
-        Set(m_stopping, false);
+        Set(&CThread::m_stopping, false);
         try {
             m_thread = std::thread([=] {
                 while (Rest(interval) && RunPass(owner) == CLVT_OK) {
@@ -45,18 +44,18 @@ public:
         if (!m_thread.joinable()) {
             return CLVT_ERR_NOT_STARTED;
         }
-        Set(m_stopping, true);
+        Set(&CThread::m_stopping, true);
         m_thread.join();
         return CLVT_OK;
     }
 
     /// Ends the rest in progress, or else the next one.
-    void Wake() { Set(m_woken, true); }
+    void Wake() { Set(&CThread::m_woken, true); }
 
     /// For the thread itself: waits until `interval` is over or it is woken. False when it is being stopped.
     bool Rest(Interval interval) {
-        std::unique_lock lock(m_lock);
-        const auto roused = [this] { return m_woken || m_stopping; };
+        UniqueLock lock(m_lock);
+        const auto roused = [this]() REQUIRES(m_lock) { return m_woken || m_stopping; };
         if (interval == kUntilWoken) {
             m_changed.wait(lock, roused);
         } else if (interval > Interval::zero()) {
@@ -77,10 +76,10 @@ private:
         }
     }
 
-    void Set(bool& flag, bool value) {
+    void Set(bool CThread::*flag, bool value) {
         {
             CAutoMutex lock(m_lock);
-            flag = value;
+            this->*flag = value;
         }
         m_changed.notify_one();
     }
@@ -88,9 +87,9 @@ private:
     std::thread m_thread;
 
     CMutex m_lock;
-    std::condition_variable m_changed;
-    bool m_stopping = false;
-    bool m_woken = false;
+    ConditionVariable m_changed;
+    bool m_stopping GUARDED_BY(m_lock) = false;
+    bool m_woken GUARDED_BY(m_lock) = false;
 };
 
 }  // namespace vexo_clipvault

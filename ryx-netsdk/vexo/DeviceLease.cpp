@@ -53,6 +53,7 @@ DeviceLease::~DeviceLease() {
 }
 
 bool DeviceLease::succeeded(Outcome outcome) const {
+    m_session->assertTurn();
     return outcome == Outcome::NotSent ? failWith(m_session->sendError()) : outcome == Outcome::Done;
 }
 

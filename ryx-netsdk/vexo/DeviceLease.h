@@ -10,8 +10,8 @@
 /// silence while it runs.
 enum class Use { Local, Request };
 
-/// A lease is empty, and has set last error 17, when its device was not found. Its operations then simply fail.
-/// Each takes the device's turn, and a request that is not sent sets last error 8.
+/// A lease is empty, and has set last error U7_ERR_PARAMETER, when its device was not found. Its operations then simply
+/// fail. Each takes the device's turn, and a request that is not sent sets last error U7_ERR_SEND.
 class DeviceLease {
 public:
     using Send = CCAPControlSession::Send;
@@ -33,7 +33,7 @@ public:
     CCAPControlSession* operator->() const { return m_session.get(); }
     CCAPControlSession& operator*() const { return *m_session; }
 
-    /// Null, with last error 17, when the lease is empty or the session has ended since.
+    /// Null, with last error U7_ERR_PARAMETER, when the lease is empty or the session has ended since.
     template <class Session>
     std::shared_ptr<Session> find(std::int32_t handle) const {
         const auto session = m_session ? m_session->sessions().find<Session>(handle) : nullptr;
@@ -42,7 +42,7 @@ public:
 
     /// Sends a request and waits for its answer; true for result code 0.
     bool request(const Send& send, std::uint32_t waitMs = CCAPControlSession::kAnswerWaitMs) const;
-    /// The same, but it gives last error 24 rather than wait long for its turn.
+    /// The same, but it gives last error U7_ERR_BUSY rather than wait long for its turn.
     bool requestUnlessBusy(const Send& send) const;
     bool sendOnly(const Send& send) const;
 

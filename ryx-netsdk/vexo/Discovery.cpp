@@ -11,7 +11,8 @@ bool succeeded(U7_NET_DVR_ERROR error) {
     return error == U7_ERR_NONE;
 }
 
-/// Runs `body` on the discovery context. Without one, or with invalid arguments, the result is 0 and the last error 17.
+/// Runs `body` on the discovery context. Without one, or with invalid arguments, the result is 0 and the last error
+/// U7_ERR_PARAMETER.
 template <class Body>
 uint32_t withDiscovery(bool argumentsValid, Body body, const CallSite& site = CallSite()) {
     const auto checked = [&]() -> uint32_t {

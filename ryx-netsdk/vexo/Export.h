@@ -21,8 +21,8 @@ std::int32_t exported(std::int32_t failure, Body body, const CallSite& site = Ca
     }
 }
 
-/// For a function that addresses a device: the last error starts at 0, and `failure` comes with last error 17 unless
-/// the arguments are valid.
+/// For a function that addresses a device: the last error starts at U7_ERR_NONE, and `failure` comes with last error
+/// U7_ERR_PARAMETER unless the arguments are valid.
 template <class Body>
 std::int32_t deviceCall(std::int32_t failure, bool argumentsValid, Body body,
                         const CallSite& site = CallSite()) noexcept {

@@ -101,8 +101,8 @@ constexpr ErrorText kTexts[] = {
 constexpr std::uint32_t kFirstUnknownCode = 96;
 constexpr std::uint32_t kUnassignedCode = 87;
 
-std::mutex g_textMutex;
-char g_lpVexoLastErrorMsg[4096];
+StdMutex g_textMutex;
+char g_lpVexoLastErrorMsg[4096] GUARDED_BY(g_textMutex);
 
 // Null for a code that leaves the previous text standing.
 const char* textOf(std::uint32_t error) {
@@ -115,7 +115,7 @@ const char* textOf(std::uint32_t error) {
 }
 
 void storeText(const char* text) {
-    const std::lock_guard lock(g_textMutex);
+    const LockGuard lock(g_textMutex);
     std::strcpy(g_lpVexoLastErrorMsg, text);
 }
 

@@ -110,6 +110,7 @@ bool Steering::findSessions() {
 }
 
 bool Steering::send(const PLAYBACKCONTROL& control) {
+    m_device->assertTurn();  // m_turn
     const auto request = [&] { return m_device->OnSendPacket_ControlPlayBackReq(m_handles, nullptr, control); };
     if (m_version == kAnsweringVersion) {
         return m_device.succeeded(m_device->exchange(request));
@@ -118,6 +119,7 @@ bool Steering::send(const PLAYBACKCONTROL& control) {
 }
 
 bool Steering::askDevice(int32_t missing) {
+    m_device->assertTurn();  // m_turn
     std::vector<int> values(m_handles.size(), missing);
     const auto request = [&] { return m_device->OnSendPacket_ControlPlayBackReq(m_handles, values.data(), m_control); };
     if (!m_device.succeeded(m_device->exchange(request))) {

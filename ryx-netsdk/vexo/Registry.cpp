@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <mutex>
 
+#include "ThreadSafety.h"
 #include "control/CCAPControlSession.h"
 
 namespace {
@@ -29,19 +29,19 @@ struct CLIENTCONTEXT {
     std::map<std::int32_t, SessionKind> handles{};
 };
 
-std::mutex g_lpIdleSessionMutex;
-bool g_open = false;
+StdMutex g_lpIdleSessionMutex;
+bool g_open GUARDED_BY(g_lpIdleSessionMutex) = false;
 // Never destroyed, as the process may end with devices logged in.
-std::vector<CLIENTCONTEXT>& g_ClientContentVector = *new std::vector<CLIENTCONTEXT>;
+std::vector<CLIENTCONTEXT>& g_ClientContentVector GUARDED_BY(g_lpIdleSessionMutex) = *new std::vector<CLIENTCONTEXT>;
 
-auto findContext(std::int32_t userId) {
+auto findContext(std::int32_t userId) REQUIRES(g_lpIdleSessionMutex) {
     return std::find_if(g_ClientContentVector.begin(), g_ClientContentVector.end(),
                         [&](const CLIENTCONTEXT& context) { return context.session->userId() == userId; });
 }
 
 template <class Change>
 void changeContext(std::int32_t userId, Change change) {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     if (const auto context = findContext(userId); context != g_ClientContentVector.end()) {
         change(*context);
     }
@@ -49,7 +49,7 @@ void changeContext(std::int32_t userId, Change change) {
 
 template <class Predicate>
 ControlSessionPtr acquireFirst(Predicate matches) {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     for (CLIENTCONTEXT& context : g_ClientContentVector) {
         if (context.valid && matches(context)) {
             ++context.calls;
@@ -62,17 +62,17 @@ ControlSessionPtr acquireFirst(Predicate matches) {
 }  // namespace
 
 void openRegistry() {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     g_open = true;
 }
 
 bool isRegistryOpen() {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     return g_open;
 }
 
 std::vector<ControlSessionPtr> closeRegistry() {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     g_open = false;
     std::vector<ControlSessionPtr> sessions;
     for (const CLIENTCONTEXT& context : g_ClientContentVector) {
@@ -83,7 +83,7 @@ std::vector<ControlSessionPtr> closeRegistry() {
 }
 
 bool kplSetUserId2ClientContext(const ControlSessionPtr& session) {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     if (g_open) {
         g_ClientContentVector.push_back({session});
     }
@@ -91,7 +91,7 @@ bool kplSetUserId2ClientContext(const ControlSessionPtr& session) {
 }
 
 std::vector<ControlSessionPtr> loggedInDevices() {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     std::vector<ControlSessionPtr> sessions;
     for (const CLIENTCONTEXT& context : g_ClientContentVector) {
         if (context.valid) {
@@ -120,7 +120,7 @@ bool invalidateDevice(std::int32_t userId) {
 }
 
 RetiredDevice takeRetiredDevice(std::int32_t userId) {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     const auto context = findContext(userId);
     if (context == g_ClientContentVector.end() || context->valid) {
         return {};

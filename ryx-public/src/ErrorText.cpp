@@ -1,23 +1,23 @@
 #include "ErrorText.h"
+#include "ThreadSafety.h"
 
 #include <array>
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
-#include <mutex>
 
 namespace {
 
 using Text = std::array<char, 1024>;
 
-std::mutex g_textMutex;
-Text g_text;
+StdMutex g_textMutex;
+Text g_text GUARDED_BY(g_textMutex);
 std::atomic<unsigned int> g_flag;
 
 }  // namespace
 
 int Error(const char* format, ...) {
-    const std::lock_guard lock(g_textMutex);
+    const LockGuard lock(g_textMutex);
     va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(g_text.data(), g_text.size(), format, arguments);
@@ -28,7 +28,7 @@ int Error(const char* format, ...) {
 
 const char* GetString() {
     thread_local Text copy;
-    const std::lock_guard lock(g_textMutex);
+    const LockGuard lock(g_textMutex);
     copy = g_text;
     return copy.data();
 }

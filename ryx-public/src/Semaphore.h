@@ -1,8 +1,7 @@
 // A counting semaphore, private to its process.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
+#include "ThreadSafety.h"
 
 /// Every call gives 0 on success.
 class Semaphore {
@@ -17,7 +16,7 @@ public:
     int GetValue(int& value);
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_posted;
-    unsigned int m_count;
+    StdMutex m_mutex;
+    ConditionVariable m_posted;
+    unsigned int m_count GUARDED_BY(m_mutex);
 };

@@ -13,11 +13,13 @@ void vexo_mutex_destroy(Mutex* mutex) {
     delete mutex;
 }
 
-int vexo_mutex_lock(Mutex* mutex) {
+// A null handle takes nothing, which the analysis cannot tie to the result.
+int vexo_mutex_lock(Mutex* mutex) NO_THREAD_SAFETY_ANALYSIS {
     return mutex ? mutex->Lock() : -1;
 }
 
-int vexo_mutex_unlock(Mutex* mutex) {
+// A null handle releases nothing.
+int vexo_mutex_unlock(Mutex* mutex) NO_THREAD_SAFETY_ANALYSIS {
     return mutex ? mutex->Unlock() : -1;
 }
 

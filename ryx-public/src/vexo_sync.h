@@ -3,14 +3,16 @@
 // A null handle is ignored by the destroy calls and gives -1 from the others; success is 0.
 #pragma once
 
+#include "ThreadSafety.h"
+
 class Mutex;
 class Semaphore;
 
 /// Null when there is no memory.
 Mutex* vexo_mutex_init();
 void vexo_mutex_destroy(Mutex* mutex);
-int vexo_mutex_lock(Mutex* mutex);
-int vexo_mutex_unlock(Mutex* mutex);
+int vexo_mutex_lock(Mutex* mutex) TRY_ACQUIRE(0, mutex);
+int vexo_mutex_unlock(Mutex* mutex) RELEASE(mutex);
 
 /// Starts at 1 for any non-zero `value`. Null when there is no memory.
 Semaphore* vexo_sem_init(int value);

@@ -254,13 +254,13 @@ TEST_F(Display, EachRowFollowsItsOwnState) {
 
 class OsdPosition : public Picture {
 protected:
-    /// Runs `body` in the dialog, with two pixels of its picture to each of the recorder's units.
-    void inEditor(const Action& body) {
+    /// Runs `body` in the dialog, whose picture has that size: by default two pixels to each of the recorder's units.
+    void inEditor(const Action& body, QSize picture = {704, 576}) {
         inDialogOf(get("btnOSDSet"), [&](QDialog& editor) {
             m_editor = &editor;
             editor.showNormal();
             QApplication::processEvents();
-            editor.resize(editor.size() + QSize(704, 576) - editor.findChild<FrmShowChannel*>()->size());
+            editor.resize(editor.size() + picture - editor.findChild<FrmShowChannel*>()->size());
             QApplication::processEvents();
             body();
             confirm(editor);
@@ -289,15 +289,33 @@ protected:
         EXPECT_TRUE(drop(drags.last()->mimeData(), corner + grip));
     }
 
+    /// The name's and the date's places in each record, as the recorder packs them: x << 16 | y.
+    static std::vector<std::pair<int, int>> placesSent(const Requests& requests) {
+        std::vector<std::pair<int, int>> places;
+        for (const sim::Request& sent : requests) {
+            EXPECT_EQ(sent.type, kSetOsd);
+            places.emplace_back(sent.child("CH").number("LT"), sent.child("OSD").number("LT"));
+        }
+        return places;
+    }
+    /// The same for the records sent since the last look.
+    std::vector<std::pair<int, int>> placesSent() { return placesSent(sentSets()); }
+
     QDialog* m_editor = nullptr;
 };
 
-TEST_F(OsdPosition, EveryDropSendsTheClampedPlaceUnlessTheBoxesWouldOverlap) {
+/// Where the recorder has the texts: they are drawn at pixel (552, 504) and (24, 24) of a picture of 704 x 576.
+constexpr int kStoredName = 280 << 16 | 256;
+constexpr int kStoredTime = 16 << 16 | 16;
+/// How far a box is dragged.
+constexpr QPoint kStep(40, 40);
+
+TEST_F(OsdPosition, EveryDropThatMovesATextSendsTheClampedPlaceUnlessTheBoxesWouldOverlap) {
     openChannel("Channel3");
     type(get("editChannelName"), "Front gate");
     inEditor([this] {
         EXPECT_EQ(box("timeBox"), QRect(24, 24, 160, 32));
-        moveBox("nameBox", {200, 100});
+        moveBox("nameBox", {192, 92});
         EXPECT_EQ(box("nameBox"), QRect(192, 92, 80, 32));
         moveBox("timeBox", {900, 900});
         moveBox("nameBox", {500, 530});
@@ -309,16 +327,52 @@ TEST_F(OsdPosition, EveryDropSendsTheClampedPlaceUnlessTheBoxesWouldOverlap) {
         EXPECT_FALSE(drop(&foreign, {300, 300}));
     });
 
-    std::vector<std::pair<int, int>> places;
-    for (const sim::Request& sent : sentSets()) {
-        EXPECT_EQ(sent.channel(), 2);
-        EXPECT_EQ(sent.text("N"), "Front gate");
-        places.emplace_back(sent.child("CH").number("LT"), sent.child("OSD").number("LT"));
+    const Requests sent = sentSets();
+    for (const sim::Request& each : sent) {
+        EXPECT_EQ(each.channel(), 2);
+        EXPECT_EQ(each.text("N"), "Front gate");
     }
     constexpr int kName = 100 << 16 | 50;
     constexpr int kCorner = 272 << 16 | 272;
-    EXPECT_EQ(places, (decltype(places){{kName, 16 << 16 | 16}, {kName, kCorner}, {kName, kCorner}, {0, kCorner}}));
+    EXPECT_EQ(placesSent(sent),
+              (std::vector<std::pair<int, int>>{{kName, kStoredTime}, {kName, kCorner}, {0, kCorner}}));
     expectPreviewsStopped(2, 1);
+}
+
+TEST_F(OsdPosition, ABoxPutDownWhereItWasMovesNothingAndSendsNothing) {
+    openPage("Display Setting");
+    // Sizes whose pixels do not divide into the recorder's units as well as ones that do.
+    for (const QSize picture : {QSize(704, 576), QSize(1000, 700), QSize(353, 289)}) {
+        inEditor(
+            [&] {
+                for (const char* name : {"nameBox", "timeBox"}) {
+                    const QPoint corner = box(name).topLeft();
+                    moveBox(name, corner);
+                    EXPECT_EQ(box(name).topLeft(), corner) << name;
+                }
+            },
+            picture);
+        EXPECT_EQ(placesSent(), (std::vector<std::pair<int, int>>{})) << picture.width();
+    }
+    EXPECT_TRUE(save().empty());
+}
+
+TEST_F(OsdPosition, AMovedBoxIsSentAtOnceAndOnceMoreBySave) {
+    constexpr int kMoved = 260 << 16 | 236;
+    using Places = std::vector<std::pair<int, int>>;
+    openPage("Display Setting");
+    inEditor([this] { moveBox("nameBox", box("nameBox").topLeft() - kStep); });
+    EXPECT_EQ(placesSent(), (Places{{kMoved, kStoredTime}}));
+    EXPECT_EQ(placesSent(save()), (Places{{kMoved, kStoredTime}}));
+    EXPECT_TRUE(save().empty());
+
+    // Away and back leaves the record as it was saved, and yet Save sends it: the recorder may not have it.
+    inEditor([this] {
+        moveBox("nameBox", box("nameBox").topLeft() + kStep);
+        moveBox("nameBox", box("nameBox").topLeft() - kStep);
+    });
+    EXPECT_EQ(placesSent(), (Places{{kStoredName, kStoredTime}, {kMoved, kStoredTime}}));
+    EXPECT_EQ(placesSent(save()), (Places{{kMoved, kStoredTime}}));
 }
 
 TEST_F(OsdPosition, EachBoxIsCaptionedAboveItOrBelowWhereThereIsNoRoom) {
@@ -345,15 +399,16 @@ TEST_F(OsdPosition, UndoingWhatADropHasSentIsSaved) {
     openPage("Display Setting");
     setChecked(get("checkShowOsd"), false);
     inEditor([this] {
-        moveBox("nameBox", {32, 32});  // where the date would be
-        moveBox("nameBox", {560, 512});
+        moveBox("nameBox", {24, 24});  // where the date would be
+        moveBox("nameBox", {552, 504});
     });
-    const Requests drops = sentSets();
-    EXPECT_EQ(drops.at(0).child("CH").number("LT"), 16 << 16 | 16);
-    EXPECT_EQ(drops.at(1).child("CH").number("LT"), 280 << 16 | 256);
+    EXPECT_EQ(placesSent(), (std::vector<std::pair<int, int>>{{kStoredTime, kStoredTime}, {kStoredName, kStoredTime}}));
 
     setChecked(get("checkShowOsd"));
-    EXPECT_EQ(save().at(0).child("OSD").number("EN"), 1);
+    const Requests saved = save();
+    ASSERT_EQ(saved.size(), 1U);
+    EXPECT_EQ(saved[0].child("OSD").number("EN"), 1);
+    EXPECT_EQ(saved[0].child("CH").number("LT"), kStoredName);
 }
 
 class Colour : public Picture {
@@ -429,9 +484,13 @@ TEST_F(Colour, DefaultShowsWhatTheChannelReportsAndNothingElse) {
         });
     }
     EXPECT_EQ(liveColours(), (std::vector<int>{-1, kStoredColour, -1}));
-    const Requests sent = save();
-    ASSERT_EQ(sent.size(), 1U);
-    EXPECT_EQ(sent[0].number("VE"), 0x0A141E28);
+    const Requests stored = sentSets();
+    ASSERT_EQ(addresses(stored), (Addresses{{kSetColour, 2}}));
+    EXPECT_EQ(stored[0].number("VE"), 0x0A141E28);
+    const Requests saved = save();  // once more
+    ASSERT_EQ(addresses(saved), (Addresses{{kSetColour, 2}}));
+    EXPECT_EQ(saved[0].number("VE"), 0x0A141E28);
+    EXPECT_TRUE(save().empty());
 }
 
 TEST_F(Colour, AFailedStoreIsReportedAndTakenBack) {

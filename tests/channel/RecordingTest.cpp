@@ -237,10 +237,18 @@ TEST_F(Tampering, TheLevelIsBothSwitchAndSensitivity) {
     EXPECT_EQ(shown(get("checkEnable")), "checked");
     choose(get("comboChannelNo"), "Channel1");
     EXPECT_EQ(shown(get("checkEnable")), "unchecked");
-    setChecked(get("checkEnable"));
-    EXPECT_TRUE(save().empty());
+    setChecked(get("checkEnable"));  // what is ticked is on, and so the lowest level
+    EXPECT_EQ(slider.value(), 1);
+    EXPECT_EQ(save().at(0).number("EN"), 1);
     slide(slider, 3);
     EXPECT_EQ(save().at(0).number("EN"), 3);
+    press(slider, Qt::Key_Home);  // 0 would be off, which only the box switches
+    EXPECT_EQ(slider.value(), 1);
+    EXPECT_EQ(save().at(0).number("EN"), 1);
+
+    reopenPage("Tampering Alarm");
+    EXPECT_EQ(shown(get("checkEnable")), "checked");
+    EXPECT_EQ(get<QSlider>("horizontalSlider").value(), 1);
 }
 
 TEST_F(Tampering, TheOneAreaIsReplaced) {

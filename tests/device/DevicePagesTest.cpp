@@ -126,6 +126,20 @@ TEST_F(DeviceInfo, ShowsTheRecorderAndItsVersions) {
     EXPECT_FALSE(get("editWeb").isVisible());
 }
 
+TEST_F(DeviceInfo, TheVideoFormatIsThatOfTheFirstChannelWhateverItsNumber) {
+    m_options.firstChannel = 3;
+    openPage("Device Info");
+    const Requests asked = recorder().journal().ofType(kGetVideoFormat);
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(asked[0].channel(), 0);
+    EXPECT_EQ(shown(get("comboVideoFormat")), "PAL");
+
+    choose(get("comboVideoFormat"), "NTSC");
+    const Requests sent = save();
+    ASSERT_THAT(sent, ElementsAre(Sent(kSetVideoFormat, "VF='1'")));
+    EXPECT_EQ(sent[0].channel(), 0);
+}
+
 TEST_F(DeviceInfo, SystemInfoReadsThroughTheDevicePage) {
     setAbility(VEXO_ABILITY_GUI_DEVICE, "Res1", 1);       // hides the device page
     setAbility(VEXO_ABILITY_GUI_DEVICE, "Res4", 1 << 2);  // hides the hardware version, and shows the maker's rows

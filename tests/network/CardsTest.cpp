@@ -99,12 +99,15 @@ TEST_F(Cards, ARefusedValueGivesWayToTheStoredOne) {
         std::string message;
     } cases[] = {
         {"editDevicePort", "1999", "error: Port Range is 2000-65535"},
-        {"editDeviceIP", "0.1.2.3", kBadAddress},
+        {"editDeviceIP", "10.1.1.256", kBadAddress},
         {"editDeviceMask", "255.255.256.0", kBadAddress},
         {"editGateWay", "192.168.1", kBadAddress},
+        {"editGateWay", "192.168.1.0", kBadAddress},  // a network, where a mask or the device's address may end in 0
         {"editMulitcastIP", "group", kBadAddress},
     };
+    settings().edit(kGetCards, [](sim::Element& cards) { cardOf(cards, 0).child("GW").set("IP4", "0.0.0.0"); });
     openPage(kPage);
+    EXPECT_EQ(messagesFrom([this] { enter(get("editGateWay"), "0.0.0.0"); }), Messages{});  // as stored
     for (const auto& each : cases) {
         const QString before = shown(get(each.edit));
         EXPECT_EQ(messagesFrom([&] { enter(get(each.edit), each.typed); }), Messages{each.message});
@@ -113,8 +116,10 @@ TEST_F(Cards, ARefusedValueGivesWayToTheStoredOne) {
     EXPECT_TRUE(save().empty());
 
     EXPECT_EQ(messagesFrom([&] { enter(get("editDeviceIP"), "10.1.1.0"); }), Messages{"error: IP format Error"});
+    EXPECT_EQ(messagesFrom([&] { enter(get("editGateWay"), "0.0.0.1"); }), Messages{});
     const sim::Request sent = saveOne(kSetCards);
     EXPECT_EQ(cardOf(sent, 0).child("IP").text("IP4"), "10.1.1.0");
+    EXPECT_EQ(cardOf(sent, 0).child("GW").text("IP4"), "0.0.0.1");
 }
 
 TEST_F(Cards, TheListsFollowTheCardCountAndTheMacs) {
@@ -357,6 +362,21 @@ TEST_F(Wifi, ALongScanListsTwentyAndGivesTheRowThatWasClicked) {
         EXPECT_EQ(shown(find(form, "editSSID")), "Net 18");
     };
     EXPECT_EQ(cellAfter(pick), R"(<CELL SSID="Net 18" A="16908288" WPA="63" KEY="forklift-and-pallets"/>)");
+}
+
+TEST_F(Wifi, ANetworkTakenFromTheScanKeepsWhatATypedNameWould) {
+    const std::string longest(32, 's');
+    recorder().answer(kGetAccessPoints, R"xml(<PARAMETERS COUNT="2">
+        <ND A="pack(0,1,6,80)" RATE="54" SSID=")xml" +
+                                            longest + R"xml("/>
+        <ND A="pack(0,1,6,80)" RATE="54" SSID="abcdefghijklmnopqrstuvwxyz0123Ã©"/></PARAMETERS>)xml");
+    for (const auto& [row, kept] :
+         std::vector<std::pair<int, std::string>>{{0, std::string(31, 's')}, {1, "abcdefghijklmnopqrstuvwxyz0123"}}) {
+        const auto pick = [this, row = row](QDialog& form) { take(scan(form), row); };
+        EXPECT_EQ(sim::Element::parse(cellAfter(pick)).text("SSID"), kept) << row;
+    }
+    const auto typed = [&](QDialog& form) { type(find(form, "editSSID"), QString::fromStdString(longest)); };
+    EXPECT_EQ(sim::Element::parse(cellAfter(typed)).text("SSID"), std::string(31, 's'));
 }
 
 class Modem : public NetworkTest {

@@ -132,27 +132,43 @@ TEST_F(Ntp, EditsAreSavedAndReadBack) {
     expectShown(again, {{"comboBox", "(GMT+05:00)Islamabad"}, {"spinBoxH", "5"}, {"spinBoxM", "45"}});
 }
 
-TEST_F(Ntp, NegativeMinutesKeepTheirSignWestOfGreenwich) {
+TEST_F(Ntp, MinutesGoOutWithoutASignOnEitherSideOfGreenwich) {
     openPage("NTP Setting");
-    choose(get("comboBox"), "(GMT-05:00)Eastern Time (U.S.)");
+    choose(get("comboBox"), "(GMT-03:00)Brasilia");
     setChecked(get("checkBoxTiny"));
     enter(get("spinBoxM"), "30");
-    EXPECT_EQ(savedZone(), "-5:-30");
+    EXPECT_EQ(savedZone(), "-3:30");
 
     QWidget& again = reopenPage("NTP Setting");
-    expectShown(again, {{"spinBoxH", "-5"}, {"spinBoxM", "30"}, {"checkBoxTiny", "checked"}});
-    fill(again, {{"spinBoxM", "45"}});
-    EXPECT_EQ(savedZone(), "-5:-45");
-    choose(get("comboBox"), "(GMT-12:00)Eniwetok");
-    EXPECT_EQ(savedZone(), "-12:-45");
-    choose(get("comboBox"), "(GMT)Greenwich Mean");
-    EXPECT_EQ(savedZone(), "0:-45");
-    choose(get("comboBox"), "(GMT+13:00)Nuku 'alofa");
-    EXPECT_EQ(savedZone(), "13:45");
-    choose(get("comboBox"), "(GMT)Greenwich Mean");
-    EXPECT_EQ(savedZone(), "0:45");
+    expectShown(again, {{"spinBoxH", "-3"}, {"spinBoxM", "30"}, {"checkBoxTiny", "checked"}});
+    for (const auto& [zone, sent] : std::vector<std::pair<QString, std::string>>{
+             {"(GMT-12:00)Eniwetok", "-12:30"}, {"(GMT)Greenwich Mean", "0:30"}, {"(GMT+13:00)Nuku 'alofa", "13:30"}}) {
+        choose(get("comboBox"), zone);
+        EXPECT_EQ(savedZone(), sent);
+    }
     setChecked(get("checkBoxTiny"), false);
-    EXPECT_EQ(savedZone(), "0:0");
+    EXPECT_EQ(savedZone(), "13:0");
+}
+
+TEST_F(Ntp, NegativeMinutesOfTheRecorderAreShownWithoutASignAndKeptUntilChanged) {
+    const auto openWith = [this](int minutes) {
+        settings().edit(kGetNtp, [&](sim::Element& ntp) { ntp.set("H", -5).set("M", minutes); });
+        closeDialog();
+        return &openPage("NTP Setting");
+    };
+    expectShown(*openWith(-30), {{"spinBoxH", "-5"}, {"spinBoxM", "30"}, {"checkBoxTiny", "checked"}});
+    EXPECT_TRUE(save().empty());
+    choose(get("comboBox"), "(GMT-03:00)Brasilia");
+    EXPECT_EQ(savedZone(), "-3:30");
+
+    openWith(-30);
+    enter(get("spinBoxM"), "45");
+    EXPECT_EQ(savedZone(), "-5:45");
+    expectShown(*openWith(-100), {{"spinBoxM", "59"}});
+    choose(get("comboBox"), "(GMT-05:00)Eastern Time (U.S.)");
+    EXPECT_TRUE(save().empty());
+    choose(get("comboBox"), "(GMT-04:00)San Diego");
+    EXPECT_EQ(savedZone(), "-4:59");
 }
 
 class Mail : public NetworkTest {

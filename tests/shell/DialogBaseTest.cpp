@@ -106,15 +106,37 @@ TEST(SimpleEdit, WritesItsItemsBackOnOkOnly) {
     EXPECT_EQ(valuesAfter("Cancel", 0), "old|80||own|0|07:30:00");
 }
 
-TEST(Addresses, AreFourNumbersThatFitTheRecord) {
-    for (const char* good : {"192.168.1.10", "255.255.255.0", "192.168.001.001", "1.0.0.0"}) {
-        EXPECT_EQ(checkIP(good), 0) << good;
-    }
-    for (const char* bad : {"", "0.0.0.1", "1.2.3", "1.2.3.4.5", "1..2.3", "1.2.3.", "1.2.3.256", " 1.2.3.4",
-                            "1.2.3.+4", "0192.168.001.001", "1.1.1.999999999"}) {
-        EXPECT_EQ(checkIP(bad), -1) << bad;
+TEST(Addresses, AreFourNumbersThatFitTheRecordAndAHostsDoesNotEndInZero) {
+    const struct {
+        const char* text;
+        int host;  ///< From checkIP.
+        int any;   ///< From checkDottedQuad.
+    } cases[] = {
+        {"192.168.1.10", 0, 0},
+        {"0.0.0.1", 0, 0},
+        {"010.1.1.1", 0, 0},
+        {"192.168.001.001", 0, 0},
+        {"192.168.1.0", -1, 0},
+        {"255.255.255.0", -1, 0},
+        {"0.0.0.0", -1, 0},
+        {"", -1, -1},
+        {"1.2.3", -1, -1},
+        {"1.2.3.4.5", -1, -1},
+        {"1..2.3", -1, -1},
+        {"1.2.3.", -1, -1},
+        {"1.2.3.256", -1, -1},
+        {"255.255.256.0", -1, -1},
+        {" 1.2.3.4", -1, -1},
+        {"1.2.3.+4", -1, -1},
+        {"0192.168.001.001", -1, -1},
+        {"1.1.1.999999999", -1, -1},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(checkIP(each.text), each.host) << each.text;
+        EXPECT_EQ(checkDottedQuad(each.text), each.any) << each.text;
     }
     EXPECT_EQ(checkIP(nullptr), -1);
+    EXPECT_EQ(checkDottedQuad(nullptr), -1);
 }
 
 TEST(Addresses, AnEditFillsItsFieldOrLeavesItAlone) {
@@ -126,6 +148,11 @@ TEST(Addresses, AnEditFillsItsFieldOrLeavesItAlone) {
     edit.setText("10.0.0.1");
     EXPECT_EQ(editToIP(&edit, field.data()), 0);
     EXPECT_EQ(field, "10.0.0.1" + std::string(8, '\0') + "#");
+
+    edit.setText("255.255.0.0");
+    EXPECT_EQ(messagesFrom([&] { EXPECT_EQ(editToIP(&edit, field.data()), -1); }), Messages{"error: IP format error"});
+    EXPECT_EQ(editToDottedQuad(&edit, field.data()), 0);
+    EXPECT_EQ(field, "255.255.0.0" + std::string(5, '\0') + "#");
 }
 
 TEST(Bits, ReachTheTopOfAWordAndNoFurther) {

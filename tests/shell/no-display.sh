@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # usage: no-display.sh RUN_SCRIPT
-# Runs a copy of the script with no display to open a window on, alone in a folder where it has nothing to build or
-# install, and expects it to stop at once with its hint.
+# Runs a copy of the script with no display to open a window on, alone in a folder where it has nothing to build, and
+# expects it to have what its hint names installed, and then to stop with its hint.
 set -euo pipefail
 trap 'echo "Failed: $BASH_COMMAND" >&2' ERR
 
@@ -10,6 +10,10 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/copy"
 cp "$1" "$work/copy/run.sh"
 chmod +x "$work/copy/run.sh"
+mkdir "$work/copy/scripts"
+# The package installer's stand-in notes what it is asked for.
+printf '#!/bin/sh\necho "$*" >>"%s"\n' "$work/installed" >"$work/copy/scripts/install-packages.sh"
+chmod +x "$work/copy/scripts/install-packages.sh"
 hint="No display: run this on a desktop, over 'ssh -X', or as 'xvfb-run ./run.sh'."
 
 fail() {
@@ -19,6 +23,7 @@ fail() {
 
 for arguments in "" "192.0.2.1 9000 admin"; do
     echo "./run.sh $arguments"
+    rm -f "$work/installed"
     status=0
     # shellcheck disable=SC2086 # split into the script's arguments
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/copy/run.sh" $arguments \
@@ -26,5 +31,6 @@ for arguments in "" "192.0.2.1 9000 admin"; do
     ((status == 1)) || fail "exit status $status"
     [[ ! -s $work/output ]] || fail "it printed: $(cat "$work/output")"
     diff -u <(echo "$hint") "$work/errors" || fail "its errors are not the hint alone"
-    [[ $(ls -A "$work/copy") == run.sh ]] || fail "it left: $(ls -A "$work/copy")"
+    [[ $(cat "$work/installed") == "xvfb xauth" ]] || fail "it did not install xvfb-run's packages alone"
+    [[ $(ls -A "$work/copy" | tr '\n' ' ') == "run.sh scripts " ]] || fail "it left: $(ls -A "$work/copy")"
 done

@@ -255,14 +255,17 @@ TEST_F(Accounts, ReservedSlotsAreLockedAndATypeBringsItsRights) {
                                     "</U>"));
 }
 
-TEST_F(Accounts, GuardsGoBySlotAndAFreeSecondSlotCanBeNamed) {
+TEST_F(Accounts, TheFirstTwoRowsAreKeptAndAFreeSecondSlotCanBeNamed) {
     seedName(1, "");
+    seedName(3, "visitor");
     openPage(kPage);
-    EXPECT_EQ(remove(1, Answer::kCancel), kDeleteQuestion);
+    EXPECT_EQ(remove(1), Messages{});  // slot 2, on the second row
+    EXPECT_EQ(remove(2, Answer::kCancel), kDeleteQuestion);
     EXPECT_TRUE(save().empty());
-    EXPECT_EQ(remove(1), kDeleteQuestion);
-    EXPECT_EQ(table().rowCount(), 1);
-    const sim::Element freed = saved(2);
+    EXPECT_EQ(remove(2), kDeleteQuestion);
+    ASSERT_EQ(table().rowCount(), 2);
+    EXPECT_EQ(table().item(1, 0)->text(), "gatehouse");
+    const sim::Element freed = saved(3);
     EXPECT_EQ(freed.text("N") + freed.text("P") + freed.text("IP4"), "");
     EXPECT_EQ(freed.child("RR").print(), xml("<RR A0-31='0'/>"));
 

@@ -1,8 +1,12 @@
 // The disk page with its two dialogs. The recorder has disks 0, 2 and 5.
 
+#include <QCheckBox>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <cstring>
 
 #include "TableRows.h"
+#include "disk_group.h"
 #include "disk_info.h"
 #include "disk_smart.h"
 #include "gui/DialogTest.h"
@@ -190,12 +194,13 @@ TEST_F(Disks, GroupsAreEditedOnACopy) {
     const auto edit = [this](const char* ending) {
         inDialog([this] { openGroups(); },
                  [&](QDialog& groups) {
-                     EXPECT_EQ(entries(find(groups, "comboBoxGroup")).join('|'), "1|2");
+                     // The recorder does not send a group's number.
+                     EXPECT_EQ(entries(find(groups, "comboBoxGroup")).join('|'), "0|0");
                      EXPECT_EQ(shown(button(groups, "All")), "checked");
                      click(button(groups, "3"));
                      EXPECT_EQ(shown(button(groups, "All")), "unchecked");
                      screenshot(groups, "dialog-disk-groups");
-                     choose(find(groups, "comboBoxGroup"), "2");
+                     chooseIndex(find(groups, "comboBoxGroup"), 1);
                      click(button(groups, "All"));
                      click(button(groups, ending));
                  });
@@ -215,6 +220,45 @@ TEST_F(Disks, GroupsAreEditedOnACopy) {
     };
     EXPECT_EQ(flags(0), "220222");
     EXPECT_EQ(flags(1), "111101");
+}
+
+TEST(DiskGroups, AreListedByTheirNumbersWithTheChannelsInOneColumnAndAllBelow) {
+    VEXO_NET_DVR_HDGROUP_CFG_V2 record{};
+    record.dwGroupCount = 3;
+    record.struGroup[0].dwGroupNo = 4;
+    record.struGroup[1].dwGroupNo = 9;
+    record.struGroup[2].dwGroupNo = 2;
+    record.struGroup[1].byRecordChan[40] = 1;
+    const VEXO_NET_DVR_HDGROUP_CFG_V2 before = record;
+    for (const int channels : {8, int{VEXO_MAX_CHANNELS_V2}}) {
+        DlgDiskGroup dialog;
+        dialog.SetParam(&record, channels);
+        EXPECT_EQ(run(dialog,
+                      [&] {
+                          EXPECT_EQ(entries(find(dialog, "comboBoxGroup")).join('|'), "4|9|2");
+                          chooseIndex(find(dialog, "comboBoxGroup"), 1);
+                          const QRect all = find(dialog, "checkBoxAll").geometry();
+                          const auto boxes = dialog.findChildren<QCheckBox*>(QRegularExpression("^checkBoxCH"));
+                          ASSERT_EQ(boxes.size(), channels);
+                          for (int i = 0; i < channels; ++i) {
+                              const QPoint corner = boxes[i]->mapTo(&dialog, QPoint());
+                              EXPECT_EQ(corner.x(), all.x()) << i;
+                              if (i > 0) {
+                                  EXPECT_GT(corner.y(), boxes[i - 1]->mapTo(&dialog, QPoint()).y()) << i;
+                              }
+                          }
+                          // Scrolled, where the dialog has no room for them all.
+                          EXPECT_GT(all.top(), find(dialog, "scrollArea").geometry().bottom());
+                          EXPECT_EQ(boxes.last()->visibleRegion().isEmpty(), channels > 8);
+                          if (channels > 40) {
+                              EXPECT_EQ(shown(*boxes[40]), "checked");
+                          }
+                          screenshot(dialog, QString("dialog-disk-groups-%1").arg(channels));
+                          click(button(dialog, "Cancel"));
+                      }),
+                  0);
+    }
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof record), 0);
 }
 
 TEST_F(Disks, WithoutAGroupThereIsNothingToEdit) {

@@ -9,11 +9,9 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +19,7 @@
 
 #include "Deadline.h"
 #include "Mutex.h"
+#include "ThreadSafety.h"
 #include "control/StartResult.h"
 #include "data/CapFrame.h"
 #include "data/EventQueue.h"
@@ -52,7 +51,7 @@ public:
 
     // ---- The connection and its threads (Connection.cpp) ----
 
-    /// Last error 17 for a null host or port 0, and 7 when no connection comes about.
+    /// Last error U7_ERR_PARAMETER for a null host or port 0, and U7_ERR_CONNECT when no connection comes about.
     bool OnConnect(const char* host, std::uint16_t port, int timeoutMs);
     /// Connects to the same device again.
     bool OnConnect(int timeoutMs);
@@ -99,38 +98,45 @@ public:
     // ---- One request at a time (Exchange.cpp) ----
 
     /// Holds the control lock. Sessions that were stopped meanwhile are waited for after it is released.
-    class Turn {
+    class SCOPED_CAPABILITY Turn {
     public:
-        explicit Turn(CCAPControlSession& session) : m_session(session) { session.CtrlLock(); }
-        Turn(CCAPControlSession& session, std::adopt_lock_t /*held*/) : m_session(session) {}
+        explicit Turn(CCAPControlSession& session) ACQUIRE(session.m_controlLock) : m_session(session) {
+            session.CtrlLock();
+        }
+        Turn(CCAPControlSession& session, std::adopt_lock_t /*held*/) REQUIRES(session.m_controlLock)
+            : m_session(session) {}
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
-        ~Turn() { m_session.CtrlUnLock(); }
+        ~Turn() RELEASE() { m_session.CtrlUnLock(); }
 
     private:
         CCAPControlSession& m_session;
     };
     /// On success, hand the lock to a Turn.
-    bool TryCtrlLock(int ms);
+    bool TryCtrlLock(int ms) TRY_ACQUIRE(true, m_controlLock);
+    /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
+    /// holder calls through std::function, or through an object that holds the Turn. It checks nothing.
+    void assertTurn() const ASSERT_CAPABILITY(m_controlLock) {}
 
     // The rest of this section, and every OnSendPacket_ function, needs a Turn.
 
     /// Sends a request and waits for its answer; Done means result code 0.
-    Outcome exchange(const Send& send, std::uint32_t waitMs = kAnswerWaitMs);
+    Outcome exchange(const Send& send, std::uint32_t waitMs = kAnswerWaitMs) REQUIRES(m_controlLock);
     /// Waits for the answer to the request just sent, decodes it and sets the last error. 0 when woken, -1 when the
     /// time is up.
-    int WaitSignal(std::uint32_t ms);
+    int WaitSignal(std::uint32_t ms) REQUIRES(m_controlLock);
     /// The device's code in the last awaited answer; -1 when none came.
     int GetResultCode() const { return m_resultCode; }
     /// Why a request of this turn was not sent: U7_ERR_SEND, unless it gave a reason of its own.
-    U7_NET_DVR_ERROR sendError() const { return m_sendError; }
+    U7_NET_DVR_ERROR sendError() const REQUIRES(m_controlLock) { return m_sendError; }
 
     // ---- Data sessions (Sessions.cpp) ----
 
     const SessionTable& sessions() const { return m_sessions; }
 
     /// exchange() for a request that starts data sessions: it also makes the connections of `results`.
-    Outcome exchangeStart(StartResults& results, const Send& send, Link link, std::uint32_t waitMs = kAnswerWaitMs);
+    Outcome exchangeStart(StartResults& results, const Send& send, Link link, std::uint32_t waitMs = kAnswerWaitMs)
+        REQUIRES(m_controlLock);
     /// A new connection to one of the device's data ports; without descriptor when it could not be made.
     ConnectionPtr LinkByTCP(bool forLiveStream, int timeoutMs = kLinkWaitMs) const;
 
@@ -493,10 +499,10 @@ private:
 
     // ---- The machinery ----
 
-    void CtrlLock();
-    void CtrlUnLock();
-    bool transmit(unsigned answerType, bool awaited, const Builder& build);
-    bool SendPacket(std::string_view payload);
+    void CtrlLock() ACQUIRE(m_controlLock);
+    void CtrlUnLock() RELEASE(m_controlLock);
+    bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
+    bool SendPacket(std::string_view payload) REQUIRES(m_controlLock);
     void SetEventId(unsigned type, bool awaited);
     void SetResultCode(int code);
     void PostSingal() { m_event.notify_all(); }
@@ -514,8 +520,8 @@ private:
     void setAndNotify(std::atomic<bool>& flag, bool on);
     void SetFirstLoginFlag(bool on) { setAndNotify(m_firstLogin, on); }
     void SetLoginOK(bool on) { m_loggedIn = on; }
-    const char* GetUserName() const { return m_userName.c_str(); }
-    const char* GetPassword() const { return m_password.c_str(); }
+    const char* GetUserName() const REQUIRES(m_controlLock) { return m_userName.c_str(); }
+    const char* GetPassword() const REQUIRES(m_controlLock) { return m_password.c_str(); }
 
     bool OnSendPacket_LoginReq(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info);
     bool OnSendPacket_LogoutReq();
@@ -570,19 +576,19 @@ private:
     // Under the control lock.
     Mutex m_controlLock;
     std::atomic<std::thread::id> m_turnHolder{};
-    std::string m_userName;
-    std::string m_password;
-    std::vector<std::uint8_t> m_sendBuffer;
-    Reader m_reader;
-    U7_NET_DVR_ERROR m_sendError = U7_ERR_SEND;
-    std::vector<DataSessionPtr> m_stoppedInTurn;
+    std::string m_userName GUARDED_BY(m_controlLock);
+    std::string m_password GUARDED_BY(m_controlLock);
+    std::vector<std::uint8_t> m_sendBuffer GUARDED_BY(m_controlLock);
+    Reader m_reader GUARDED_BY(m_controlLock);
+    U7_NET_DVR_ERROR m_sendError GUARDED_BY(m_controlLock) = U7_ERR_SEND;
+    std::vector<DataSessionPtr> m_stoppedInTurn GUARDED_BY(m_controlLock);
 
     // Under the event lock.
-    mutable std::mutex m_eventLock;
-    std::condition_variable m_event;
-    unsigned m_expectedType;
-    bool m_awaited = false;
-    std::unique_ptr<TiXmlDocument> m_answer;
-    bool m_linkDown = false;
-    std::string m_serialNumber;
+    mutable StdMutex m_eventLock;
+    ConditionVariable m_event;
+    unsigned m_expectedType GUARDED_BY(m_eventLock);
+    bool m_awaited GUARDED_BY(m_eventLock) = false;
+    std::unique_ptr<TiXmlDocument> m_answer GUARDED_BY(m_eventLock);
+    bool m_linkDown GUARDED_BY(m_eventLock) = false;
+    std::string m_serialNumber GUARDED_BY(m_eventLock);
 };

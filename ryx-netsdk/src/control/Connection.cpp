@@ -50,7 +50,7 @@ bool CCAPControlSession::connect(int timeoutMs, int transferTimeoutMs) {
 
 void CCAPControlSession::StartThread(bool withPlayBackThread) {
     {
-        const std::lock_guard lock(m_eventLock);
+        const LockGuard lock(m_eventLock);
         m_linkDown = false;
     }
     m_withPlayBackThread = withPlayBackThread;
@@ -89,7 +89,7 @@ void CCAPControlSession::close() {
 }
 
 void CCAPControlSession::setAndNotify(std::atomic<bool>& flag, bool on) {
-    const std::lock_guard lock(m_eventLock);
+    const LockGuard lock(m_eventLock);
     flag = on;
     PostSingal();
 }
@@ -101,7 +101,7 @@ void CCAPControlSession::PlayBackProc() {
 void CCAPControlSession::MainProc() {
     const ConnectionPtr connection = m_connection.get();
     FrameReader frames(kMaxFrame);
-    std::unique_lock lock(m_eventLock);
+    UniqueLock lock(m_eventLock);
     while (!m_event.wait_for(lock, kRetryPause, [&] { return IsCanRecv() || !Worker::shouldRun(); })) {
         SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] recvdata[%d]\n", m_userId, 0);
     }

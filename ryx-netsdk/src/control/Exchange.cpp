@@ -86,11 +86,13 @@ void CCAPControlSession::CtrlUnLock() {
 }
 
 bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader read) {
+    assertTurn();
     m_reader = std::move(read);
     return IsValidLogin() && transmit(answerType, true, build);
 }
 
 bool CCAPControlSession::tell(unsigned answerType, const Builder& build) {
+    assertTurn();
     if (!IsValidLogin() || !transmit(answerType, false, build)) {
         return false;
     }
@@ -158,7 +160,7 @@ bool CCAPControlSession::SendPacket(std::string_view payload) {
 }
 
 void CCAPControlSession::SetEventId(unsigned type, bool awaited) {
-    const std::lock_guard lock(m_eventLock);
+    const LockGuard lock(m_eventLock);
     m_expectedType = type;
     m_awaited = awaited;
     m_answer.reset();
@@ -176,7 +178,7 @@ void CCAPControlSession::ExtractData(FrameReader& frames) {
 void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
     TiXmlHandle handle(message.get());
     const unsigned type = Codec::XML2MessageType(handle);
-    std::unique_lock lock(m_eventLock);
+    UniqueLock lock(m_eventLock);
     const unsigned expected = m_expectedType;
     const bool awaited = type == expected && m_awaited;
     if (awaited) {
@@ -196,9 +198,11 @@ void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
 }
 
 int CCAPControlSession::WaitSignal(std::uint32_t ms) {
-    std::unique_lock lock(m_eventLock);
-    const int result =
-        m_event.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_answer || m_linkDown; }) ? 0 : -1;
+    UniqueLock lock(m_eventLock);
+    const int result = m_event.wait_for(lock, std::chrono::milliseconds(ms),
+                                        [&]() REQUIRES(m_eventLock) { return m_answer || m_linkDown; })
+                           ? 0
+                           : -1;
     const std::unique_ptr<TiXmlDocument> answer = std::move(m_answer);
     const unsigned type = std::exchange(m_expectedType, MessageType::kNone);
     m_awaited = false;
@@ -227,6 +231,7 @@ void CCAPControlSession::SetResultCode(int code) {
 }
 
 bool CCAPControlSession::refuse(U7_NET_DVR_ERROR error) {
+    assertTurn();
     m_sendError = error;
     return false;
 }

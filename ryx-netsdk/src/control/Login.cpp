@@ -29,6 +29,7 @@ void CCAPControlSession::logOut() {
 
 bool CCAPControlSession::OnSendPacket_LoginReq(const char* userName, const char* password,
                                                VEXO_NET_DVR_DEVICEINFO* info) {
+    assertTurn();
     m_userName = userName;
     m_password = password;
     m_reader = [this, info](TiXmlHandle& answer) { OnReceivePacket_LoginRes(answer, *info); };
@@ -66,22 +67,24 @@ void CCAPControlSession::OnReceivePacket_LoginRes(TiXmlHandle& answer, VEXO_NET_
     info.byFirstChannel = device.byStartChannel;
     std::memcpy(info.byExtra, std::end(device.byRes3) - sizeof info.byExtra, sizeof info.byExtra);
 
-    const std::lock_guard lock(m_eventLock);
+    const LockGuard lock(m_eventLock);
     m_serialNumber = serial;
 }
 
 std::string CCAPControlSession::serialNumber() const {
-    const std::lock_guard lock(m_eventLock);
+    const LockGuard lock(m_eventLock);
     return m_serialNumber;
 }
 
 bool CCAPControlSession::OnSendPacket_LogoutReq() {
+    assertTurn();
     // The flag goes first: the device closes the connection at once, and that is no loss.
     return m_loggedIn.exchange(false) &&
            transmit(MessageType::kLogout, false, builder(Codec::CreateCommonReqXML, MessageType::kLogout, kVersion0));
 }
 
 bool CCAPControlSession::OnSendPacket_HeartBeatReq() {
+    assertTurn();
     return transmit(MessageType::kHeartBeat, false,
                     builder(Codec::CreateCommonReqXML, MessageType::kHeartBeat, kVersion0));
 }

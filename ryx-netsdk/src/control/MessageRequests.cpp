@@ -1,11 +1,10 @@
 // Payloads between the host and the device that the SDK does not read.
 
-#include <mutex>
-
+#include "ThreadSafety.h"
 #include "control/Requests.h"
 
 void CCAPControlSession::SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, std::uint32_t user) {
-    const std::lock_guard lock(g_lpVexoClientPlatformMutex);
+    const LockGuard lock(g_lpVexoClientPlatformMutex);
     g_lpVexoClientPlatformCallBack.set(callback, user);
 }
 
@@ -22,7 +21,7 @@ void CCAPControlSession::OnReceivePacket_SendMessageRes(TiXmlHandle& message) {
         Codec::XML2ResultCode(message) == 0 && Codec::XML2SendMessageRes(message, &command, &payload, &size);
     const std::unique_ptr<unsigned char, void (*)(void*)> owner(payload, vexo_free);
     if (decoded && size != 0) {
-        const std::lock_guard lock(g_lpVexoClientPlatformMutex);
+        const LockGuard lock(g_lpVexoClientPlatformMutex);
         m_gate.call(g_lpVexoClientPlatformCallBack, m_userId, command, payload, size);
     }
 }

@@ -91,8 +91,14 @@ bool CCAPControlSession::OnReconnectControlSession() {
         SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] connect failed\n", m_userId);
         return false;
     }
+    std::string userName, password;
+    {
+        const Turn turn(*this);
+        userName = GetUserName();
+        password = GetPassword();
+    }
     VEXO_NET_DVR_DEVICEINFO info;
-    const Outcome outcome = logIn(GetUserName(), GetPassword(), &info, m_withPlayBackThread, kRestartWaitMs);
+    const Outcome outcome = logIn(userName.c_str(), password.c_str(), &info, m_withPlayBackThread, kRestartWaitMs);
     if (outcome == Outcome::NotSent) {
         SESSION_LOG("[U7-Client] [%s:%08d:%s] reconnect ctrlsession[0x%x] send loginReq failed\n", m_userId);
     } else if (outcome == Outcome::Failed) {

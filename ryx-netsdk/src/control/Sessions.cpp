@@ -28,6 +28,7 @@ void CCAPControlSession::stopSession(const DataSessionPtr& session) {
     session->retire();
     if (m_turnHolder == std::this_thread::get_id()) {
         // Its callback may be waiting for the turn that this thread holds.
+        assertTurn();
         m_stoppedInTurn.push_back(session);
     } else {
         session->finish();

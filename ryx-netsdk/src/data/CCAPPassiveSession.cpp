@@ -49,7 +49,7 @@ Bytes encodeStreamFrame(std::uint32_t channel, std::uint32_t stream, Piece prefi
 }  // namespace
 
 bool CCAPPassiveSession::SendPassiveData(Piece data) {
-    const std::lock_guard lock(m_sendLock);
+    const LockGuard lock(m_sendLock);
     return sendCapFrame(*connection(), data.bytes, data.size);
 }
 
@@ -65,7 +65,7 @@ U7_PASSIVE_RESULT CCAPPassiveSession::sendStreamFrame(std::uint32_t channel, std
     // In one piece, because a socket that has room takes a small frame whole, but may stall between its pieces.
     const Bytes frame = encodeStreamFrame(channel, stream, prefix, data);
     const int budget = static_cast<int>(std::clamp(tries, 1U, kMostTries));
-    const std::lock_guard lock(m_sendLock);
+    const LockGuard lock(m_sendLock);
     const ConnectionPtr link = connection();
     // Only a frame of which no byte has left can be given up with the stream intact, so that wait comes first.
     if (m_paused || !link->CanWrite((2 * budget - 1) * kMsPerSecond)) {

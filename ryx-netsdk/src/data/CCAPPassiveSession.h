@@ -2,8 +2,7 @@
 // It has no thread. Any thread may send, and frames never mix.
 #pragma once
 
-#include <mutex>
-
+#include "ThreadSafety.h"
 #include "data/DataSession.h"
 #include "data/Transfer.h"
 #include "trellis/sdk/passive.h"
@@ -41,5 +40,5 @@ private:
 
     const std::uint32_t m_decChannel = 0;
     std::atomic<bool> m_paused{false};
-    std::mutex m_sendLock;  ///< held for one frame
+    StdMutex m_sendLock;  ///< held for one frame
 };

@@ -89,7 +89,7 @@ void CCAPPlayBackSession::noteSilence() {
         endStream(true);
         return;
     }
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     m_files.flush();
     noteFailedFiles();
     m_progress = m_reader.isInsideFrame() ? kStalled : PlaySpan::kComplete;
@@ -153,7 +153,7 @@ void CCAPPlayBackSession::callBack(VEXO_DATA_TYPE type, std::uint8_t* bytes, std
 // ---- Saving ----
 
 bool CCAPPlayBackSession::StartRecord(const std::string& path, SaveFormat format, std::uint32_t limitMiB) {
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     if (isRetired()) {
         return failWith(U7_ERR_PARAMETER);
     }
@@ -164,20 +164,20 @@ bool CCAPPlayBackSession::StartRecord(const std::string& path) {
     if (m_download || path.empty()) {
         return false;
     }
-    std::unique_lock lock(m_saveLock);
+    UniqueLock lock(m_saveLock);
     const SaveFormat format = formatNamedBy(path).value_or(m_files.format());
     lock.unlock();
     return StartRecord(path, format, NumberedFiles::kDefaultLimitMiB);
 }
 
 void CCAPPlayBackSession::StopRecord() {
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     m_files.close();
     noteFailedFiles();
 }
 
 void CCAPPlayBackSession::save(const FrameView& frame) {
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     m_files.write(frame);
     noteFailedFiles();
 }

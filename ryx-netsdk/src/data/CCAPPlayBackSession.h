@@ -30,7 +30,7 @@ public:
     void SetDataCallBackV2(VEXO_PLAYDATA_CALLBACK_V2 callback, std::uint32_t user) { m_callbackV2.set(callback, user); }
     void SetDataCallBackV3(VEXO_PLAYDATA_CALLBACK_V3 callback, std::uint32_t user) { m_callbackV3.set(callback, user); }
 
-    /// Saves from the next key frame on. Last error 34 when the file cannot be created.
+    /// Saves from the next key frame on. Last error U7_ERR_CREATE_FILE when the file cannot be created.
     bool StartRecord(const std::string& path, SaveFormat format, std::uint32_t limitMiB);
     /// The same in the format that the name asks for. A download has its file already, and refuses.
     bool StartRecord(const std::string& path);
@@ -68,7 +68,7 @@ private:
     void noteTime(std::int64_t frameSeconds);
     void noteSilence();
     void endStream(bool whole);
-    void noteFailedFiles();
+    void noteFailedFiles() REQUIRES(m_saveLock);
     std::optional<std::int32_t> query(std::uint32_t command) const;
     std::int64_t shownSeconds(std::int64_t otherwise) const;
 
@@ -88,8 +88,8 @@ private:
     std::atomic<std::int32_t> m_fileSize{0};
 
     // Under the save lock.
-    std::mutex m_saveLock;
-    NumberedFiles m_files;
+    StdMutex m_saveLock;
+    NumberedFiles m_files GUARDED_BY(m_saveLock);
 
     // The playback thread's alone.
     FrameReader m_reader{kMaxRecordedFrame};

@@ -32,7 +32,7 @@ bool CCAPVoiceSession::SendVoiceData(const char* audio, std::uint32_t size) {
         SESSION_LOG("[U7-Client] [%s:%d:%s] voiceid[0x%x] size[%d] socket[%d]\n", handle(), size, link->Descriptor());
         return false;
     }
-    const std::lock_guard lock(m_sendLock);
+    const LockGuard lock(m_sendLock);
     for (std::size_t sent = 0; sent < size; sent += kMaxAudioPerFrame) {
         if (!sendFrame(*link, audio + sent, std::min(size - sent, kMaxAudioPerFrame))) {
             link->interrupt();

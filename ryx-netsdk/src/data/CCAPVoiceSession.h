@@ -1,8 +1,7 @@
 // Two-way voice over one connection. The session's thread runs the downlink; the host's threads send.
 #pragma once
 
-#include <mutex>
-
+#include "ThreadSafety.h"
 #include "data/CCAPVoiceCaptureSession.h"
 #include "data/CCAPVoicePlaySession.h"
 #include "data/DataSession.h"
@@ -24,12 +23,12 @@ public:
 
 private:
     void MainProc() override;
-    bool sendFrame(Connection& link, const char* audio, std::size_t size);
+    bool sendFrame(Connection& link, const char* audio, std::size_t size) REQUIRES(m_sendLock);
 
     std::atomic<std::uint8_t> m_voiceType{U7_AUDIO_G711_ALAW};
     CallbackSlot<VEXO_VOICE_CALLBACK> m_callback;
     CCAPVoiceCaptureSession m_uplink;
 
-    std::mutex m_sendLock;  ///< held for all the frames of one call
-    std::vector<std::uint8_t> m_sendBuffer;
+    StdMutex m_sendLock;  ///< held for all the frames of one call
+    std::vector<std::uint8_t> m_sendBuffer GUARDED_BY(m_sendLock);
 };

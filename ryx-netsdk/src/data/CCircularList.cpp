@@ -6,7 +6,7 @@ bool CCircularList::AddOneFrame(std::int32_t owner, const std::uint8_t* data, st
     if (!data || size > m_slotSize) {
         return false;
     }
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_unread.push_back({owner, {data, data + size}});
     if (m_unread.size() >= m_slotCount) {
         m_unread.pop_front();
@@ -15,7 +15,7 @@ bool CCircularList::AddOneFrame(std::int32_t owner, const std::uint8_t* data, st
 }
 
 bool CCircularList::ReadOneFrame(std::int32_t& owner, std::uint8_t* buffer, std::size_t capacity, std::size_t& size) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     if (!buffer || m_unread.empty()) {
         return false;
     }

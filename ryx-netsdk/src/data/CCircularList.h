@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <vector>
+
+#include "ThreadSafety.h"
 
 class CCircularList {
 public:
@@ -25,8 +26,8 @@ private:
 
     const std::size_t m_slotCount;
     const std::size_t m_slotSize;
-    std::mutex m_mutex;
-    std::deque<Slot> m_unread;
+    StdMutex m_mutex;
+    std::deque<Slot> m_unread GUARDED_BY(m_mutex);
 };
 
 /// While there is one, it receives the private frames of all live streams. The SDK itself creates none.

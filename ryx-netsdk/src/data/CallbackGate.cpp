@@ -9,7 +9,7 @@ thread_local CallbackGate* t_passing = nullptr;
 }  // namespace
 
 CallbackGate::Passage::Passage(CallbackGate& gate) : gate(gate), outer(t_passing) {
-    const std::lock_guard lock(gate.m_mutex);
+    const LockGuard lock(gate.m_mutex);
     admitted = !gate.m_closed;
     if (admitted) {
         ++gate.m_running;
@@ -20,7 +20,7 @@ CallbackGate::Passage::Passage(CallbackGate& gate) : gate(gate), outer(t_passing
 CallbackGate::Passage::~Passage() {
     if (admitted) {
         t_passing = outer;
-        gate.count(gate.m_running, -1);
+        gate.count(&CallbackGate::m_running, -1);
     }
 }
 
@@ -28,33 +28,33 @@ void CallbackGate::logThrow() {
     std::printf("[U7-Client] [%s:%d:%s] a callback threw an exception\n", VEXO_HERE);
 }
 
-void CallbackGate::count(int& counter, int change) {
-    const std::lock_guard lock(m_mutex);
-    counter += change;
+void CallbackGate::count(int CallbackGate::*counter, int change) {
+    const LockGuard lock(m_mutex);
+    this->*counter += change;
     m_changed.notify_all();
 }
 
 void CallbackGate::close() {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_closed = true;
 }
 
 bool CallbackGate::isClosed() const {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     return m_closed;
 }
 
 void CallbackGate::drain() {
     CallbackGate* const own = t_passing;
     if (own) {
-        own->count(own->m_draining, 1);
+        own->count(&CallbackGate::m_draining, 1);
     }
     {
-        std::unique_lock lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_running == (own ? m_draining : 0); });
+        UniqueLock lock(m_mutex);
+        m_changed.wait(lock, [&]() REQUIRES(m_mutex) { return m_running == (own ? m_draining : 0); });
     }
     if (own) {
-        own->count(own->m_draining, -1);
+        own->count(&CallbackGate::m_draining, -1);
     }
 }
 

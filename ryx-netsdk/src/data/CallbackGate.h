@@ -1,27 +1,27 @@
 // How the SDK calls its host: with no lock held, and never again once a stop has returned.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
 #include <utility>
+
+#include "ThreadSafety.h"
 
 /// A host's function and the user word that goes with it, set and read as a pair.
 template <class Function, class User = void*>
 class CallbackSlot {
 public:
     void set(Function function, User user) {
-        const std::lock_guard lock(m_mutex);
+        const LockGuard lock(m_mutex);
         m_pair = {function, user};
     }
 
     std::pair<Function, User> get() const {
-        const std::lock_guard lock(m_mutex);
+        const LockGuard lock(m_mutex);
         return m_pair;
     }
 
 private:
-    mutable std::mutex m_mutex;
-    std::pair<Function, User> m_pair{};
+    mutable StdMutex m_mutex;
+    std::pair<Function, User> m_pair GUARDED_BY(m_mutex){};
 };
 
 /// Every callback that concerns one handle passes through that handle's gate.
@@ -67,11 +67,12 @@ private:
 
     /// A host that throws must not end the thread, which may serve other sessions too.
     static void logThrow();
-    void count(int& counter, int change);
+    /// Changes one of the counters under the lock.
+    void count(int CallbackGate::*counter, int change) EXCLUDES(m_mutex);
 
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_closed = false;
-    int m_running = 0;
-    int m_draining = 0;  ///< of the running calls, those that are inside drain()
+    mutable StdMutex m_mutex;
+    ConditionVariable m_changed;
+    bool m_closed GUARDED_BY(m_mutex) = false;
+    int m_running GUARDED_BY(m_mutex) = 0;
+    int m_draining GUARDED_BY(m_mutex) = 0;  ///< of the running calls, those that are inside drain()
 };

@@ -6,9 +6,9 @@
 #include <sys/socket.h>
 
 #include <memory>
-#include <mutex>
 
 #include "TCPSocket.h"
+#include "ThreadSafety.h"
 
 class Connection : public TCPSocket {
 public:
@@ -38,7 +38,7 @@ class ConnectionSlot {
 public:
     /// Never null: an empty slot gives a connection without descriptor, on which everything fails.
     ConnectionPtr get() const {
-        const std::lock_guard lock(m_mutex);
+        const LockGuard lock(m_mutex);
         return m_connection;
     }
 
@@ -47,12 +47,12 @@ public:
         if (!connection) {
             connection = std::make_shared<Connection>();
         }
-        const std::lock_guard lock(m_mutex);
+        const LockGuard lock(m_mutex);
         m_connection.swap(connection);
         connection->interrupt();
     }
 
 private:
-    mutable std::mutex m_mutex;
-    ConnectionPtr m_connection = std::make_shared<Connection>();
+    mutable StdMutex m_mutex;
+    ConnectionPtr m_connection GUARDED_BY(m_mutex) = std::make_shared<Connection>();
 };

@@ -3,7 +3,7 @@
 #include <system_error>
 
 void DataSession::SetSocket(ConnectionPtr connection) {
-    const std::lock_guard lock(m_retireMutex);
+    const LockGuard lock(m_retireMutex);
     if (connection && !isRetired()) {
         // Adopting sets the time-outs and the abortive close that every data connection has.
         connection->Set(*connection);
@@ -13,7 +13,7 @@ void DataSession::SetSocket(ConnectionPtr connection) {
 
 bool DataSession::StartThread() {
     m_thread.stop();
-    const std::lock_guard lock(m_retireMutex);
+    const LockGuard lock(m_retireMutex);
     if (isRetired()) {
         return false;
     }
@@ -38,7 +38,7 @@ void DataSession::StopThread() {
 
 void DataSession::retire() {
     {
-        const std::lock_guard lock(m_retireMutex);
+        const LockGuard lock(m_retireMutex);
         m_gate.close();
     }
     ShutDown();

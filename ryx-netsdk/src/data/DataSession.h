@@ -31,7 +31,8 @@ public:
     // One run of the session. A restart begins another. Neither of the first two does anything after retire().
 
     virtual void SetSocket(ConnectionPtr connection);
-    /// Runs MainProc() on the session's thread, which keeps the session alive. Last error 28 when the system has none.
+    /// Runs MainProc() on the session's thread, which keeps the session alive. Last error U7_ERR_NO_RESOURCE when the
+    /// system has none.
     bool StartThread();
     /// Clears the run flag and ends the connection, without waiting.
     virtual void ShutDown();
@@ -84,7 +85,7 @@ private:
     const std::int32_t m_handle = newHandle();
     std::atomic<std::int32_t> m_remoteHandle{kNoHandle};
 
-    std::mutex m_retireMutex;  ///< keeps a start from slipping past retire()
+    StdMutex m_retireMutex;  ///< keeps a start from slipping past retire()
     std::once_flag m_stopped;
     CallbackGate m_gate;
     ConnectionSlot m_connection;

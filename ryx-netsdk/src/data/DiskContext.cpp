@@ -42,12 +42,12 @@ DiskContext::DiskContext(std::string firstRoot, std::string secondRoot)
     : m_firstRoot(std::move(firstRoot)), m_secondRoot(std::move(secondRoot)) {}
 
 void DiskContext::addFinished(std::string path) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_finished.push_back(std::move(path));
 }
 
 std::string DiskContext::takeOldest() {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     if (m_finished.empty()) {
         return {};
     }

@@ -4,9 +4,9 @@
 
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 
+#include "ThreadSafety.h"
 #include "data/Worker.h"
 
 class DiskContext {
@@ -29,8 +29,8 @@ private:
 
     const std::string m_firstRoot;
     const std::string m_secondRoot;
-    std::mutex m_mutex;
-    std::deque<std::string> m_finished;
+    StdMutex m_mutex;
+    std::deque<std::string> m_finished GUARDED_BY(m_mutex);
     Worker m_manager;
 };
 

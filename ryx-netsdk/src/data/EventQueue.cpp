@@ -23,23 +23,23 @@ void log(const char* format, const EVENTV2& event, int line = __builtin_LINE()) 
 }  // namespace
 
 void EventQueue::open() {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_open = true;
 }
 
 void EventQueue::close() {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_open = false;
     m_entries.clear();
     m_changed.notify_all();
 }
 
 bool EventQueue::add(const EVENTV2& event, std::chrono::milliseconds delay) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     if (!m_open) {
         return false;
     }
-    const auto isQueued = [&](auto matches) {
+    const auto isQueued = [&](auto matches) REQUIRES(m_mutex) {
         return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
             return entry.event.userId == event.userId && matches(entry.event);
         });
@@ -72,7 +72,7 @@ bool EventQueue::add(const EVENTV2& event, std::chrono::milliseconds delay) {
 }
 
 std::optional<EVENTV2> EventQueue::take() {
-    std::unique_lock lock(m_mutex);
+    UniqueLock lock(m_mutex);
     while (m_open) {
         const auto first = std::min_element(m_entries.begin(), m_entries.end(),
                                             [](const Entry& a, const Entry& b) { return a.due < b.due; });

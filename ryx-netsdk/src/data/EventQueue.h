@@ -2,11 +2,11 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <mutex>
 #include <optional>
+
+#include "ThreadSafety.h"
 
 enum class Event : std::int32_t {
     ReconnectControl = 1,
@@ -42,10 +42,10 @@ private:
         std::chrono::steady_clock::time_point due;
     };
 
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_open = false;
-    std::deque<Entry> m_entries;
+    StdMutex m_mutex;
+    ConditionVariable m_changed;
+    bool m_open GUARDED_BY(m_mutex) = false;
+    std::deque<Entry> m_entries GUARDED_BY(m_mutex);
 };
 
 /// Open between the first Init and the last Cleanup.

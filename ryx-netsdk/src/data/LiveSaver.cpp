@@ -74,12 +74,12 @@ bool LiveSaver::SaveRealData(const std::string& path) {
     if (!isWritable(path)) {
         return failWith(U7_ERR_CREATE_FILE);
     }
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     return std::exchange(m_plainPath, path) != path;
 }
 
 void LiveSaver::StopSaveRealData() {
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     m_plainPath.clear();
     m_plainFile.close();
 }
@@ -88,20 +88,20 @@ bool LiveSaver::SaveRealDataV2(const std::string& serial, std::uint32_t limitMiB
     if (!kpl_vexo_get_diskcontent()) {
         return false;
     }
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     m_dated = DatedSaving{asOneName(serial), limitMiB};
     makeDatedFolder(localNow());
     return true;
 }
 
 bool LiveSaver::StopSaveRealDataV2() {
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     finishDatedFile();
     return std::exchange(m_dated, std::nullopt).has_value();
 }
 
 void LiveSaver::save(const FrameView& frame) {
-    const std::lock_guard lock(m_saveLock);
+    const LockGuard lock(m_saveLock);
     if (frame.isKey() && m_plainFile.path() != m_plainPath) {
         m_plainFile.open(m_plainPath, SaveFormat::Raw);
     }

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <ctime>
-#include <mutex>
 #include <optional>
 #include <string>
 
+#include "ThreadSafety.h"
 #include "data/FrameFile.h"
 #include "data/LinkMode.h"
 
@@ -15,8 +15,8 @@ class LiveSaver {
 public:
     LiveSaver(int channel, LinkMode mode) : m_channel(channel), m_mode(mode) {}
 
-    /// Another path takes over at the next key frame; the present one is refused. Last error 34 for one that cannot be
-    /// written.
+    /// Another path takes over at the next key frame; the present one is refused. Last error U7_ERR_CREATE_FILE for one
+    /// that cannot be written.
     bool SaveRealData(const std::string& path);
     void StopSaveRealData();
 
@@ -34,17 +34,17 @@ private:
         std::uint32_t limitMiB;
     };
 
-    void chooseDatedFile();
-    void openDatedFile(SaveFormat format);
-    void finishDatedFile();
-    std::string makeDatedFolder(const std::tm& now) const;
+    void chooseDatedFile() REQUIRES(m_saveLock);
+    void openDatedFile(SaveFormat format) REQUIRES(m_saveLock);
+    void finishDatedFile() REQUIRES(m_saveLock);
+    std::string makeDatedFolder(const std::tm& now) const REQUIRES(m_saveLock);
 
     const int m_channel;
     const LinkMode m_mode;
 
-    std::mutex m_saveLock;
-    std::string m_plainPath;  ///< empty while plain saving is off
-    FrameFile m_plainFile;
-    std::optional<DatedSaving> m_dated;
-    FrameFile m_datedFile;
+    StdMutex m_saveLock;
+    std::string m_plainPath GUARDED_BY(m_saveLock);  ///< empty while plain saving is off
+    FrameFile m_plainFile GUARDED_BY(m_saveLock);
+    std::optional<DatedSaving> m_dated GUARDED_BY(m_saveLock);
+    FrameFile m_datedFile GUARDED_BY(m_saveLock);
 };

@@ -33,7 +33,7 @@ void PlayBackPlayer::drive(Function function, Arguments... arguments) const {
 }
 
 void PlayBackPlayer::StartPlay(const VEXOPLAYRECT& window) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_window = window;
     m_port = window.iWidth != 0 && window.iHeight != 0 ? kpl_vexo_get_idle_playport() : kNoPlayerPort;
     drive(U7_MP4Play_CloseStream);
@@ -45,38 +45,38 @@ void PlayBackPlayer::StartPlay(const VEXOPLAYRECT& window) {
 }
 
 void PlayBackPlayer::StopPlay() {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     drive(closePlayer);
     kpl_vexo_set_idle_playport(m_port.exchange(kNoPlayerPort));
 }
 
 bool PlayBackPlayer::input(std::uint8_t* frame, std::size_t size) const {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     return m_port == kNoPlayerPort || U7_MP4Play_InputData(m_port, frame, size) != 0;
 }
 
 std::optional<int> PlayBackPlayer::ask(int (*query)(int port)) const {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     return m_port == kNoPlayerPort ? std::nullopt : std::optional(query(m_port));
 }
 
 int PlayBackPlayer::GetSpeed() const {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     return m_speed;
 }
 
 void PlayBackPlayer::SetSpeed(int speed) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_speed = std::clamp(speed, -kTopSpeed, kTopSpeed);
 }
 
 void PlayBackPlayer::changeSpeed(int steps) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_speed = std::clamp(m_speed + steps, -kTopSpeed, kTopSpeed);
 }
 
 void PlayBackPlayer::apply(const PLAYBACKCONTROL& control) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     switch (control.dwCommand) {
     case VEXO_PLAY_SOUND_ON:
     case VEXO_PLAY_SOUND_OFF:

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 #include <optional>
 
+#include "ThreadSafety.h"
 #include "data/PlayerPorts.h"
 #include "trellis/records/playback.h"
 
@@ -44,22 +44,22 @@ private:
 
     // These need the lock.
     template <class Function, class... Arguments>
-    void drive(Function function, Arguments... arguments) const;
-    void start();
-    void setPaused(bool paused);
-    void playAtNormalSpeed(unsigned buffers);
-    void prepareSpeedChange();
-    void setSound(bool on);
-    void togglePause();
-    void showOneFrame();
-    void applyToPicture(std::uint32_t command);
+    void drive(Function function, Arguments... arguments) const REQUIRES(m_mutex);
+    void start() REQUIRES(m_mutex);
+    void setPaused(bool paused) REQUIRES(m_mutex);
+    void playAtNormalSpeed(unsigned buffers) REQUIRES(m_mutex);
+    void prepareSpeedChange() REQUIRES(m_mutex);
+    void setSound(bool on) REQUIRES(m_mutex);
+    void togglePause() REQUIRES(m_mutex);
+    void showOneFrame() REQUIRES(m_mutex);
+    void applyToPicture(std::uint32_t command) REQUIRES(m_mutex);
 
     // Changed under the lock.
-    mutable std::mutex m_mutex;
+    mutable StdMutex m_mutex;
     std::atomic<int> m_port{kNoPlayerPort};
     std::atomic<bool> m_paused{false};
-    VEXOPLAYRECT m_window{};
-    int m_speed = 0;
-    bool m_playing = false;
-    bool m_soundOn = false;
+    VEXOPLAYRECT m_window GUARDED_BY(m_mutex){};
+    int m_speed GUARDED_BY(m_mutex) = 0;
+    bool m_playing GUARDED_BY(m_mutex) = false;
+    bool m_soundOn GUARDED_BY(m_mutex) = false;
 };

@@ -2,21 +2,21 @@
 
 #include <bitset>
 #include <map>
-#include <mutex>
 #include <string>
 
+#include "ThreadSafety.h"
 #include "trellis/player.h"
 
 namespace {
 
 constexpr unsigned kStreamBufferSize = 0x200000;
 
-std::mutex g_lpVexoClientIdleMutex;
-bool g_portsOpen = false;
-std::bitset<kPlayerPortCount> g_bVexoClientIdlePlayPorts;  // set: taken
+StdMutex g_lpVexoClientIdleMutex;
+bool g_portsOpen GUARDED_BY(g_lpVexoClientIdleMutex) = false;
+std::bitset<kPlayerPortCount> g_bVexoClientIdlePlayPorts GUARDED_BY(g_lpVexoClientIdleMutex);  // set: taken
 
-std::mutex g_lpVexoClientCaptureMutex;
-std::map<long, std::string> g_lpVexoClientCaptureFileNames;
+StdMutex g_lpVexoClientCaptureMutex;
+std::map<long, std::string> g_lpVexoClientCaptureFileNames GUARDED_BY(g_lpVexoClientCaptureMutex);
 
 bool isPort(int port) {
     return port >= 0 && port < kPlayerPortCount;
@@ -25,14 +25,14 @@ bool isPort(int port) {
 }  // namespace
 
 void resetPlayerPorts(bool open) {
-    const std::scoped_lock lock(g_lpVexoClientIdleMutex, g_lpVexoClientCaptureMutex);
+    const LockGuard2 lock(g_lpVexoClientIdleMutex, g_lpVexoClientCaptureMutex);
     g_portsOpen = open;
     g_bVexoClientIdlePlayPorts.reset();
     g_lpVexoClientCaptureFileNames.clear();
 }
 
 int kpl_vexo_get_idle_playport() {
-    const std::lock_guard lock(g_lpVexoClientIdleMutex);
+    const LockGuard lock(g_lpVexoClientIdleMutex);
     for (int port = 0; g_portsOpen && port < kPlayerPortCount; ++port) {
         if (!g_bVexoClientIdlePlayPorts[port]) {
             g_bVexoClientIdlePlayPorts.set(port);
@@ -43,19 +43,19 @@ int kpl_vexo_get_idle_playport() {
 }
 
 void kpl_vexo_set_idle_playport(int port) {
-    const std::lock_guard lock(g_lpVexoClientIdleMutex);
+    const LockGuard lock(g_lpVexoClientIdleMutex);
     if (isPort(port)) {
         g_bVexoClientIdlePlayPorts.reset(port);
     }
 }
 
 bool requestCapture(int port, const char* path) {
-    const std::lock_guard lock(g_lpVexoClientCaptureMutex);
+    const LockGuard lock(g_lpVexoClientCaptureMutex);
     return isPort(port) && g_lpVexoClientCaptureFileNames.emplace(port, path).second;
 }
 
 void kpl_vexo_display_callback(long port, char* /*picture*/, long, long, long, long, long, long) {
-    const std::lock_guard lock(g_lpVexoClientCaptureMutex);
+    const LockGuard lock(g_lpVexoClientCaptureMutex);
     g_lpVexoClientCaptureFileNames.erase(port);
 }
 

@@ -16,7 +16,7 @@ U7_FIND_RESULT SearchSession::ReadNode(void* record) {
     if (!record) {
         return U7_FIND_FAILED;
     }
-    const std::lock_guard lock(m_queueLock);
+    const LockGuard lock(m_queueLock);
     if (m_queue.empty()) {
         return m_finished ? U7_FIND_FINISHED : U7_FIND_NOT_YET;
     }
@@ -36,7 +36,7 @@ void SearchSession::MainProc() {
         }
     }
     Close();
-    const std::lock_guard lock(m_queueLock);
+    const LockGuard lock(m_queueLock);
     m_finished = true;
 }
 
@@ -51,12 +51,12 @@ bool SearchSession::receiveBlock(Connection& link, Bytes& block) {
         return false;
     }
     const std::size_t count = recordsIn(head, block.size() / m_recordSize);
-    const std::lock_guard lock(m_queueLock);
+    const LockGuard lock(m_queueLock);
     m_queue.insert(m_queue.end(), block.begin(), block.begin() + count * m_recordSize);
     return true;
 }
 
 bool SearchSession::isQueueFull() {
-    const std::lock_guard lock(m_queueLock);
+    const LockGuard lock(m_queueLock);
     return m_queue.size() >= kMaxQueuedBytes;
 }

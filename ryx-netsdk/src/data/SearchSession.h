@@ -3,8 +3,8 @@
 #pragma once
 
 #include <deque>
-#include <mutex>
 
+#include "ThreadSafety.h"
 #include "data/CapFrame.h"
 #include "data/DataSession.h"
 #include "trellis/records/find.h"
@@ -30,7 +30,7 @@ private:
     const std::size_t m_recordSize;
     const std::size_t m_maxBlock;
 
-    std::mutex m_queueLock;
-    std::deque<std::uint8_t> m_queue;  ///< whole records, back to back
-    bool m_finished = false;
+    StdMutex m_queueLock;
+    std::deque<std::uint8_t> m_queue GUARDED_BY(m_queueLock);  ///< whole records, back to back
+    bool m_finished GUARDED_BY(m_queueLock) = false;
 };

@@ -18,12 +18,12 @@ constexpr int kPassMs = 1000;
 class SessionPoller::Doorbell {
 public:
     explicit Doorbell(SessionPoller& poller) : m_poller(poller) {
-        const std::lock_guard lock(m_poller.m_mutex);
+        const LockGuard lock(m_poller.m_mutex);
         m_poller.m_doorbell = this;
     }
 
     ~Doorbell() {
-        const std::lock_guard lock(m_poller.m_mutex);
+        const LockGuard lock(m_poller.m_mutex);
         if (m_poller.m_doorbell == this) {
             m_poller.m_doorbell = nullptr;
         }
@@ -73,7 +73,7 @@ void SessionPoller::run(const Collect& collect, void (DataSession::*everySecond)
 }
 
 void SessionPoller::wake() {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     if (m_doorbell) {
         eventfd_write(m_doorbell->descriptor, 1);
     }

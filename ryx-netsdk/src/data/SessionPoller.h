@@ -2,9 +2,9 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <vector>
 
+#include "ThreadSafety.h"
 #include "data/DataSession.h"
 
 class SessionPoller {
@@ -21,6 +21,6 @@ public:
 private:
     class Doorbell;
 
-    std::mutex m_mutex;
-    const Doorbell* m_doorbell = nullptr;
+    StdMutex m_mutex;
+    const Doorbell* m_doorbell GUARDED_BY(m_mutex) = nullptr;
 };

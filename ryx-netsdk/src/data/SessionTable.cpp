@@ -3,7 +3,7 @@
 #include <algorithm>
 
 bool SessionTable::insert(const DataSessionPtr& session) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     const std::size_t count = std::count_if(m_sessions.begin(), m_sessions.end(), [&](const DataSessionPtr& other) {
         return other->kind() == session->kind();
     });
@@ -15,7 +15,7 @@ bool SessionTable::insert(const DataSessionPtr& session) {
 }
 
 SessionTable::Sessions SessionTable::select(const Filter& filter) const {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     Sessions chosen;
     std::copy_if(m_sessions.begin(), m_sessions.end(), std::back_inserter(chosen),
                  [&](const DataSessionPtr& session) { return filter(*session); });
@@ -23,7 +23,7 @@ SessionTable::Sessions SessionTable::select(const Filter& filter) const {
 }
 
 SessionTable::Sessions SessionTable::take(const Filter& filter) {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     const auto taken = std::stable_partition(m_sessions.begin(), m_sessions.end(),
                                              [&](const DataSessionPtr& session) { return !filter(*session); });
     Sessions chosen(taken, m_sessions.end());

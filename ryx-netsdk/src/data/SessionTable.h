@@ -2,9 +2,9 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <vector>
 
+#include "ThreadSafety.h"
 #include "data/DataSession.h"
 
 class SessionTable {
@@ -41,6 +41,6 @@ private:
         return sessions.empty() ? nullptr : std::dynamic_pointer_cast<Session>(sessions.front());
     }
 
-    mutable std::mutex m_mutex;
-    Sessions m_sessions;
+    mutable StdMutex m_mutex;
+    Sessions m_sessions GUARDED_BY(m_mutex);
 };

@@ -3,8 +3,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
 
+#include "ThreadSafety.h"
 #include "data/CallbackGate.h"
 #include "trellis/callbacks.h"
 #include "trellis/errors.h"
@@ -47,7 +47,7 @@ inline CallbackSlot<VEXO_MESSAGE_CALLBACK> g_lpVexoClientMessageCallBack;
 inline CallbackSlot<VEXO_PLATFORM_CALLBACK, std::uint32_t> g_lpVexoClientPlatformCallBack;
 /// Held while the platform callback runs, so that two devices are never in it at once, and a new callback waits for
 /// the old one to return. That one may set another itself.
-inline std::recursive_mutex g_lpVexoClientPlatformMutex;
+inline RecursiveMutex g_lpVexoClientPlatformMutex;
 
 inline CallbackSlot<VEXO_UNUSED_CALLBACK, std::uint32_t> g_lpVexoClientMessageCallBackV2;
 inline CallbackSlot<VEXO_UNUSED_CALLBACK> g_lpVexoClientServerRegisterCallBack;

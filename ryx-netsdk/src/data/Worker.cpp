@@ -2,27 +2,27 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <thread>
 #include <vector>
 
+#include "ThreadSafety.h"
 #include "data/CallbackGate.h"
 #include "data/Log.h"
 
 struct Worker::Run {
     void join() {
-        const std::lock_guard lock(joinMutex);
+        const LockGuard lock(joinMutex);
         if (thread.joinable()) {
             thread.join();
         }
     }
 
-    std::mutex wakeMutex;
-    std::condition_variable woken;
+    StdMutex wakeMutex;
+    ConditionVariable woken;
     std::atomic<bool> running{true};
     std::atomic<bool> finished{false};
 
-    std::mutex joinMutex;
+    StdMutex joinMutex;
     std::thread thread;
 };
 
@@ -32,7 +32,7 @@ using RunPtr = std::shared_ptr<Worker::Run>;
 
 thread_local Worker::Run* t_run = nullptr;
 
-std::mutex g_stragglersMutex;
+StdMutex g_stragglersMutex;
 // Never destroyed, as the process may end while they run.
 std::vector<RunPtr>& g_stragglers = *new std::vector<RunPtr>;
 
@@ -44,7 +44,7 @@ template <class Predicate>
 void joinStragglersIf(Predicate chosen) {
     std::vector<RunPtr> runs;
     {
-        const std::lock_guard lock(g_stragglersMutex);
+        const LockGuard lock(g_stragglersMutex);
         const auto rest = std::partition(g_stragglers.begin(), g_stragglers.end(), chosen);
         runs.assign(g_stragglers.begin(), rest);
         g_stragglers.erase(g_stragglers.begin(), rest);
@@ -59,7 +59,7 @@ void joinStragglersIf(Predicate chosen) {
 unsigned Worker::start(std::function<void()> body) {
     static std::atomic<unsigned> started{0};
     stop();
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     m_run = std::make_shared<Run>();
     m_run->thread = std::thread([run = m_run.get(), body = std::move(body)]() mutable {
         t_run = run;
@@ -75,13 +75,13 @@ unsigned Worker::start(std::function<void()> body) {
 }
 
 RunPtr Worker::currentRun() {
-    const std::lock_guard lock(m_mutex);
+    const LockGuard lock(m_mutex);
     return m_run;
 }
 
 void Worker::requestStop() {
     if (const RunPtr run = currentRun()) {
-        const std::lock_guard lock(run->wakeMutex);
+        const LockGuard lock(run->wakeMutex);
         run->running = false;
         run->woken.notify_all();
     }
@@ -98,7 +98,7 @@ void Worker::stop() {
         return;
     }
     joinStragglersIf([](const RunPtr& straggler) { return straggler->finished.load(); });
-    const std::lock_guard lock(g_stragglersMutex);
+    const LockGuard lock(g_stragglersMutex);
     g_stragglers.push_back(run);
 }
 
@@ -107,7 +107,7 @@ bool Worker::shouldRun() {
 }
 
 bool Worker::pause(std::chrono::milliseconds time) {
-    std::unique_lock lock(t_run->wakeMutex);
+    UniqueLock lock(t_run->wakeMutex);
     return !t_run->woken.wait_for(lock, time, [] { return !shouldRun(); });
 }
 

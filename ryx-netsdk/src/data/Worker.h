@@ -4,7 +4,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
+
+#include "ThreadSafety.h"
 
 class Worker {
 public:
@@ -38,6 +39,6 @@ public:
 private:
     std::shared_ptr<Run> currentRun();
 
-    std::mutex m_mutex;
-    std::shared_ptr<Run> m_run;
+    StdMutex m_mutex;
+    std::shared_ptr<Run> m_run GUARDED_BY(m_mutex);
 };

@@ -25,7 +25,7 @@ std::shared_ptr<DiscoveryContext>& g_lpDiscoveryContext = *new std::shared_ptr<D
 
 CallbackSlot<VEXO_DISCOVERY_CALLBACK, std::uint32_t> g_lpVexoClientDiscoveryDevCallBack;
 /// Held while the callback runs, which may itself set another.
-std::recursive_mutex g_lpVexoClientDiscoveryDevMutex;
+RecursiveMutex g_lpVexoClientDiscoveryDevMutex;
 
 std::string keyOf(const DiscoveryContext::Camera& camera) {
     std::string key(camera.szSerialNumber, strnlen(camera.szSerialNumber, sizeof camera.szSerialNumber));
@@ -51,7 +51,7 @@ std::shared_ptr<DiscoveryContext> DiscoveryContext::current() {
 }
 
 void DiscoveryContext::setCallback(VEXO_DISCOVERY_CALLBACK callback, std::uint32_t user) {
-    const std::lock_guard lock(g_lpVexoClientDiscoveryDevMutex);
+    const LockGuard lock(g_lpVexoClientDiscoveryDevMutex);
     g_lpVexoClientDiscoveryDevCallBack.set(callback, user);
 }
 
@@ -71,7 +71,7 @@ DiscoveryContext::~DiscoveryContext() {
 U7_NET_DVR_ERROR DiscoveryContext::start() {
     stop();
     {
-        const std::lock_guard lock(m_camerasMutex);
+        const LockGuard lock(m_camerasMutex);
         m_cameras.clear();
     }
     const auto v1 = discovery::requestPacket(Form::V1);
@@ -98,7 +98,7 @@ void DiscoveryContext::stop() {
     m_parser.requestStop();
     m_receiver.stop();
     m_parser.stop();
-    const std::lock_guard lock(m_packetsMutex);
+    const LockGuard lock(m_packetsMutex);
     m_packets.clear();
 }
 
@@ -114,12 +114,12 @@ U7_NET_DVR_ERROR DiscoveryContext::modify(const Camera& camera) {
 }
 
 std::size_t DiscoveryContext::count() const {
-    const std::lock_guard lock(m_camerasMutex);
+    const LockGuard lock(m_camerasMutex);
     return m_cameras.size();
 }
 
 std::size_t DiscoveryContext::copy(std::size_t first, Camera* cameras, std::size_t capacity) const {
-    const std::lock_guard lock(m_camerasMutex);
+    const LockGuard lock(m_camerasMutex);
     std::size_t copied = 0;
     auto entry = std::next(m_cameras.begin(), static_cast<std::ptrdiff_t>(std::min(first, m_cameras.size())));
     for (; entry != m_cameras.end() && copied < capacity; ++entry) {
@@ -139,7 +139,7 @@ void DiscoveryContext::kplDiscoveryThread() {
         }
         std::string packet(kMaxDatagram, '\0');
         const int size = m_socket.Read(packet.data(), kMaxDatagram);
-        const std::lock_guard lock(m_packetsMutex);
+        const LockGuard lock(m_packetsMutex);
         if (size > 0 && m_packets.size() < kMaxQueuedPackets) {
             packet.resize(size);
             m_packets.push_back(std::move(packet));
@@ -161,8 +161,9 @@ void DiscoveryContext::kplParseXMLThread() {
 }
 
 std::optional<std::string> DiscoveryContext::takePacket() {
-    std::unique_lock lock(m_packetsMutex);
-    m_packetArrived.wait_for(lock, std::chrono::milliseconds(kPollMs), [this] { return !m_packets.empty(); });
+    UniqueLock lock(m_packetsMutex);
+    m_packetArrived.wait_for(lock, std::chrono::milliseconds(kPollMs),
+                             [this]() REQUIRES(m_packetsMutex) { return !m_packets.empty(); });
     if (m_packets.empty() || !Worker::shouldRun()) {
         return std::nullopt;
     }
@@ -175,11 +176,11 @@ void DiscoveryContext::add(const Camera& found) {
     // This share keeps the record alive for a callback that starts the next discovery.
     const auto camera = std::make_shared<Camera>(found);
     {
-        const std::lock_guard lock(m_camerasMutex);
+        const LockGuard lock(m_camerasMutex);
         if (!m_cameras.emplace(keyOf(found), camera).second) {
             return;
         }
     }
-    const std::lock_guard lock(g_lpVexoClientDiscoveryDevMutex);
+    const LockGuard lock(g_lpVexoClientDiscoveryDevMutex);
     m_gate.call(g_lpVexoClientDiscoveryDevCallBack, camera.get());
 }

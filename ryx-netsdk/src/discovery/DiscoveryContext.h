@@ -3,14 +3,13 @@
 // One thread drains the socket and another reads the replies and calls the host, so a slow callback loses none.
 #pragma once
 
-#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
+#include "ThreadSafety.h"
 #include "UDPSocket.h"
 #include "data/CallbackGate.h"
 #include "data/Worker.h"
@@ -53,12 +52,13 @@ private:
     UDPSocket m_cameraPortSocket;  ///< only holds its port
     Ipv4Address m_destination;
 
-    std::mutex m_packetsMutex;
-    std::condition_variable m_packetArrived;
-    std::deque<std::string> m_packets;
+    StdMutex m_packetsMutex;
+    ConditionVariable m_packetArrived;
+    std::deque<std::string> m_packets GUARDED_BY(m_packetsMutex);
 
-    mutable std::mutex m_camerasMutex;
-    std::map<std::string, std::shared_ptr<Camera>> m_cameras;  ///< by upper-case serial number
+    mutable StdMutex m_camerasMutex;
+    std::map<std::string, std::shared_ptr<Camera>> m_cameras
+        GUARDED_BY(m_camerasMutex);  ///< by upper-case serial number
 
     CallbackGate m_gate;
     Worker m_receiver;
