@@ -6,13 +6,19 @@ include(CMakePackageConfigHelpers)
 
 set_target_properties(Trellis PROPERTIES INSTALL_RPATH $ORIGIN)  # libclipvault lies beside it.
 set_target_properties(trellis_headers PROPERTIES EXPORT_NAME headers)
-install(TARGETS Trellis clipvault trellis_headers EXPORT Trellis INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The codec's C++ interface, whose documents are TinyXML's.
+add_library(trellis_codec INTERFACE)
+target_link_libraries(trellis_codec INTERFACE Trellis PkgConfig::TinyXML)
+set_target_properties(trellis_codec PROPERTIES EXPORT_NAME codec)
+install(TARGETS Trellis clipvault trellis_headers trellis_codec EXPORT Trellis
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY include/ TYPE INCLUDE)
 install(DIRECTORY host/res host/Resources DESTINATION ${CMAKE_INSTALL_DATADIR}/trellis)
 
-# find_package(Trellis) gives Trellis::Trellis and Trellis::clipvault.
+# find_package(Trellis) gives Trellis::Trellis and Trellis::clipvault, and Trellis::codec where TinyXML is found.
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Trellis)
-install(EXPORT Trellis NAMESPACE Trellis:: FILE TrellisConfig.cmake DESTINATION ${package_dir})
+install(EXPORT Trellis NAMESPACE Trellis:: FILE TrellisTargets.cmake DESTINATION ${package_dir})
+install(FILES cmake/TrellisConfig.cmake DESTINATION ${package_dir})
 write_basic_package_version_file(TrellisConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/TrellisConfigVersion.cmake DESTINATION ${package_dir})
 

@@ -5,6 +5,7 @@ set -euo pipefail
 trap 'echo "Failed: $BASH_COMMAND" >&2' ERR
 build=$(realpath "$1")
 examples=$(realpath "$(dirname "$0")/../../examples")
+codec_host=$(realpath "$(dirname "$0")/codec_host")
 strict=(-Wall -Wextra -Wpedantic -Werror)
 
 work=$(mktemp -d)
@@ -36,6 +37,15 @@ for language in c:c99 c:c11 c++:c++11 c++:c++17; do
     cc -fsyntax-only "${strict[@]}" "${cflags[@]}" -x "${language%:*}" -std="${language#*:}" alone/*.c
 done
 
+echo "Every C++ header compiles alone"
+find prefix/include -name '*.hpp' -printf '%P\n' | while read -r header; do
+    echo "#include <$header>" >"alone/${header//\//_}.cpp"
+done
+read -ra tinyxml < <(pkg-config --cflags tinyxml)
+for standard in c++11 c++17; do
+    c++ -fsyntax-only "${strict[@]}" "${cflags[@]}" "${tinyxml[@]}" -std="$standard" alone/*.cpp
+done
+
 expect_example_works() {
     RECORDER_PASSWORD=secret "$1" 127.0.0.1 "$port" operator >output
     grep -x 'Time server: time.example.org, port 123' output
@@ -45,6 +55,24 @@ echo "The example, through find_package"
 cmake -S "$examples" -B with-cmake -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build with-cmake
 expect_example_works with-cmake/time_server
+
+echo "A C++ host of the codec, through find_package"
+cmake -S "$codec_host" -B codec-host -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build codec-host
+expect_codec_host_works() {
+    "$1" >output
+    diff - output <<'EOF'
+Request: <MESSAGE VERSION="1"><HEADER TYPE="16700" /><PARAMETERS TYPE="3" /></MESSAGE>
+Answer: message type 16444, result 0, audio type 2, 8 bytes
+The time server travels as "N"
+EOF
+}
+expect_codec_host_works codec-host/codec_host
+
+echo "The C++ host of the codec, through pkg-config"
+read -ra codec_flags < <(pkg-config --cflags --libs trellis tinyxml)
+c++ "${strict[@]}" "$codec_host/main.cpp" -o codec_host "${codec_flags[@]}" -Wl,-rpath,"$libdir"
+expect_codec_host_works ./codec_host
 
 echo "The example, through pkg-config"
 read -ra libs < <(pkg-config --libs trellis)

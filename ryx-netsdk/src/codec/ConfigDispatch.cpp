@@ -3,7 +3,6 @@
 #include <tinyxml.h>
 
 #include "codec/Document.h"
-#include "codec/XmlNames.h"
 
 using namespace codec;
 

@@ -26,7 +26,7 @@ void privacyMasks(Fields& f, VEXO_NET_DVR_SHELTERCFG& r);
 constexpr Rules kThirdLayout = kAlwaysByName | kLongChannel | kLargerBuffer | kSilentOnSize;
 
 /// The attribute names of a child that carries an array.
-constexpr Series kIndexedList{g_lpvexoXmlAttributeV3, 1};
+const Series kIndexedList{g_lpvexoXmlAttributeV3, 1};
 
 void rectangleV3(Fields& f, VEXO_NET_DVR_SHELTER& r);
 void videoLossV3(Fields& f, VEXO_NET_DVR_VILOST_V3& r);

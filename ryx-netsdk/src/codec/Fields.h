@@ -20,8 +20,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "codec/XmlNames.h"
 #include "trellis/types.h"
+#include "trellis/xml_names.hpp"
 
 class TiXmlAttribute;
 class TiXmlElement;
@@ -53,9 +53,9 @@ constexpr Series twoDigits(std::string_view stem) {
 }
 
 /// A0, A1...: the usual names of an array's attributes.
-constexpr Series kAttributes{g_lpvexoXmlAttribute};
+const Series kAttributes{g_lpvexoXmlAttribute};
 /// Res1, Res2...: the usual names of an array that is carried without interpretation.
-constexpr Series kReservedValues{g_lpvexoXmlRes, 1};
+const Series kReservedValues{g_lpvexoXmlRes, 1};
 
 /// Given as a row's name, it makes the row the element's own text in place of an attribute.
 constexpr std::string_view kElementText = "#text";

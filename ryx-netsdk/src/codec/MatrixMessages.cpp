@@ -5,8 +5,8 @@ using namespace codec;
 
 namespace {
 
-constexpr Series kReserved1{g_lpvexoXmlResV1, 1};
-constexpr Series kReserved2{g_lpvexoXmlResV2, 1};
+const Series kReserved1{g_lpvexoXmlResV1, 1};
+const Series kReserved2{g_lpvexoXmlResV2, 1};
 
 constexpr unsigned kGetsOfOneChannel[] = {
     MessageType::kGetMatrixDecChanInfo,       MessageType::kGetMatrixLoopDecChanInfo,

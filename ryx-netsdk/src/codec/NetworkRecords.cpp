@@ -49,8 +49,8 @@ void network(Fields& f, VEXO_NET_DVR_NETCFG& r) {
 
 // The four-card record.
 
-constexpr Series kReserve = twoDigits(g_lpvexoXmlReserve);
-constexpr Series kReservedBytes = twoDigits(g_lpvexoXmlAttributeV2);
+const Series kReserve = twoDigits(g_lpvexoXmlReserve);
+const Series kReservedBytes = twoDigits(g_lpvexoXmlAttributeV2);
 
 void address(Fields& f, VEXO_NET_DVR_IPADDR& r) {
     f.text(g_lpvexoXmlIPV4, r.szIpV4);
@@ -84,7 +84,7 @@ void pppoeMulti(Fields& f, VEXO_NET_DVR_PPPOECFG& r) {
 }
 
 void networkMulti(Fields& f, VEXO_NET_DVR_NETCFG_MULTI& r) {
-    constexpr Series kManagerHost = twoDigits(g_lpvexoXmlManagerHostV2);
+    const Series kManagerHost = twoDigits(g_lpvexoXmlManagerHostV2);
     f.put(g_lpvexoXmlSize, static_cast<std::int32_t>(r.dwSize));
     f.number(g_lpvexoXmlDefaultRoute, r.byDefaultRoute);
     f.number(g_lpvexoXmlNetworkCardNum, r.byCardCount);

@@ -13,8 +13,8 @@ struct PayloadNames {
     std::string_view content;
     std::string_view size;
 };
-constexpr PayloadNames kShortNames{g_lpvexoXmlContentEx, g_lpvexoXmlSizeEx};
-constexpr PayloadNames kLongNames{g_lpvexoXmlParamV2, g_lpvexoXmlSizeV2};
+const PayloadNames kShortNames{g_lpvexoXmlContentEx, g_lpvexoXmlSizeEx};
+const PayloadNames kLongNames{g_lpvexoXmlParamV2, g_lpvexoXmlSizeV2};
 
 /// Builds nothing when a length is given without its bytes.
 int buildWithPayload(TiXmlDocument& doc, unsigned version, unsigned type, Values values, const void* data,

@@ -41,10 +41,33 @@ std::string compileHeaders(const std::string& options) {
                           options);
 }
 
+/// The members of the codec's class and the XML names, as a C++ host sees them, each as the library's symbol names it.
+Names declaredForCxx() {
+    const std::string header =
+        test::outputOf(COMPILER " -x c++ -std=c++17 -E -P -I'" INCLUDE_DIR "' -include trellis/codec.hpp /dev/null");
+    const std::string opening = R"(class __attribute__((visibility("default"))) CCAPStructureWrapper {)";
+    const std::size_t begin = header.find(opening);
+    const std::size_t end = header.find("\n};", begin);
+    if (begin == std::string::npos || end == std::string::npos) {
+        ADD_FAILURE() << "The codec's class is not visible";
+        return {};
+    }
+    Names declared;
+    for (const std::string& member : matches(header.substr(begin, end - begin), R"(static\s+[\w\s*&]*?(\w+)\s*[(;])")) {
+        declared.insert("CCAPStructureWrapper::" + member);
+    }
+    const Names names = matches(header, R"(visibility\("default"\)\)\)\s+const char (g_lpvexoXml\w+)\[\];)");
+    EXPECT_EQ(names.size(), 536U);
+    declared.insert(names.begin(), names.end());
+    return declared;
+}
+
 TEST(ExportsTest, AreExactlyTheDeclaredFunctions) {
     // In a declaration that is marked visible, the name stands before the parameters or, for a twin, at the end.
-    const Names declared = matches(compileHeaders("-E -P"),
-                                   R"(visibility\("default"\)\)\)\s+(?:__typeof__\(\w+\))?[\w\s*]*?(\w+)\s*[(;])");
+    Names declared = matches(compileHeaders("-E -P"),
+                             R"(visibility\("default"\)\)\)\s+(?:__typeof__\(\w+\))?[\w\s*]*?(\w+)\s*[(;])");
+    const Names forCxx = declaredForCxx();
+    declared.insert(forCxx.begin(), forCxx.end());
     const Names exported = matches(symbols(), R"(\w+ \w ([^(\n]+))");
 
     EXPECT_THAT(without(declared, exported), IsEmpty());
@@ -55,14 +78,15 @@ TEST(ExportsTest, AreExactlyTheDeclaredFunctions) {
 }
 
 TEST(ExportsTest, EveryFacadeFunctionHasItsTwin) {
+    // The names of symbols, not the types in the codec's signatures.
     const std::string all = symbols();
-    const Names facade = matches(all, R"( U7_NET_(\w+))");
-    const Names twins = matches(all, R"( VEXO_NET_(\w+))");
+    const Names facade = matches(all, R"(\w \w U7_NET_(\w+))");
+    const Names twins = matches(all, R"(\w \w VEXO_NET_(\w+))");
 
     EXPECT_THAT(without(facade, twins), IsEmpty());
     EXPECT_THAT(without(twins, facade), ElementsAre("DVR_EnableAudio"));
     EXPECT_EQ(facade.size(), 459U);
-    EXPECT_EQ(matches(all, R"( (U7_MP4Play_\w+))").size(), 90U);
+    EXPECT_EQ(matches(all, R"(\w \w (U7_MP4Play_\w+))").size(), 90U);
 }
 
 TEST(ExportsTest, TheHeadersArePlainC) {
