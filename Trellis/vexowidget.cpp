@@ -227,6 +227,26 @@ QString QVexoMessageBox::text() const {
     return m_label->text();
 }
 
+std::function<void()>& QVexoMessageBox::revealer() {
+    static std::function<void()> reveal;  // GUI thread only
+    return reveal;
+}
+
+QVexoMessageBox::Revealing::Revealing(std::function<void()> reveal) : m_outer(std::move(revealer())) {
+    revealer() = std::move(reveal);
+}
+
+QVexoMessageBox::Revealing::~Revealing() {
+    revealer() = std::move(m_outer);
+}
+
+void QVexoMessageBox::setVisible(bool visible) {
+    if (visible && !isVisible() && revealer()) {
+        revealer()();
+    }
+    VexoWidget::setVisible(visible);
+}
+
 void QVexoMessageBox::OK_clicked() {
     done(sender()->objectName() == "Ok" ? QMessageBox::Ok : QMessageBox::Yes);
 }

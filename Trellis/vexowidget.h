@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QList>
 #include <QMessageBox>
+#include <functional>
 
 #include "framelessWindow.h"
 
@@ -75,11 +76,26 @@ public:
     void setText(const QString& text);
     QString text() const;
 
+    /// While it lives, `reveal` runs whenever a box is about to appear, to bring what it speaks of into view.
+    class Revealing {
+    public:
+        explicit Revealing(std::function<void()> reveal);
+        ~Revealing();
+        Q_DISABLE_COPY(Revealing)
+
+    private:
+        std::function<void()> m_outer;
+    };
+
+    void setVisible(bool visible) override;
+
 private slots:
     void OK_clicked();
     void Cancel_clicked();
 
 private:
+    static std::function<void()>& revealer();
+
     QLabel* m_label;
 };
 

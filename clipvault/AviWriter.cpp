@@ -4,7 +4,7 @@
 
 #include "FileManager.h"
 #include "FileRules.h"
-#include "GlobalObj.h"
+#include "StorageManager.h"
 #include "avi/Info.h"
 
 namespace vexo_clipvault {
@@ -20,16 +20,10 @@ Frame stamped(Frame frame, std::uint32_t seconds, std::int64_t microseconds) {
     return frame;
 }
 
-/// Registers a file at what it holds, which only the file can tell when it could not be finished.
-void book_as_found(LocalRecord record, int disk) {
-    record.size = CFileManager::get_file_size(record.path);
-    avi_get_recinfo_by_name(record);
-    library().StorageMan().AddRecNodeInfo(disk, record, false);
-}
-
 }  // namespace
 
-void CAviWriter::SetChannel(const std::string& device, int channel) {
+void CAviWriter::SetChannel(const CStorageMngr& store, const std::string& device, int channel) {
+    m_store = &store;
     m_device = device;
     m_channel = channel;
 }
@@ -128,16 +122,15 @@ bool CAviWriter::is_switch_due(const FrameHeader& keyFrame) const {
 }
 
 int CAviWriter::open_next_file(const FrameHeader& keyFrame) {
-    CStorageMngr& storage = library().StorageMan();
     NewRecFile file;
-    if (const int result = storage.GetRecFileName(m_device, m_channel, keyFrame.seconds, file)) {
+    if (const int result = m_store->GetRecFileName(m_device, m_channel, keyFrame.seconds, file)) {
         return result;
     }
     const file_head_s picture{keyFrame.video.width, keyFrame.video.height};
     UniqueLock lock(m_fileLock);
     if (const int result = m_writer->open_file(file.path, picture, {m_rings.get(), file.thread})) {
         lock.unlock();
-        storage.DelRecFile(file.path);
+        m_store->DelRecFile(file.path);
         return result;
     }
     m_writer->set_rec_type(m_mask);
@@ -184,7 +177,13 @@ void CAviWriter::close_avi_fast() {
 }
 
 void CAviWriter::update_rec_index(const LocalRecord& record, bool newFile) const {
-    library().StorageMan().AddRecNodeInfo(m_disk, record, newFile);
+    m_store->AddRecNodeInfo(m_disk, record, newFile);
+}
+
+void CAviWriter::book_as_found(LocalRecord record, int disk) const {
+    record.size = CFileManager::get_file_size(record.path);
+    avi_get_recinfo_by_name(record);
+    m_store->AddRecNodeInfo(disk, record, false);
 }
 
 int CAviWriter::ThreadFunc() {

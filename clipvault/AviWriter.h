@@ -3,20 +3,20 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <memory>
 
+#include "RecordingChannels.h"
 #include "avi/Writer.h"
 
 namespace vexo_clipvault {
 
-/// Says of a partition's slot whether the files that are open on it are to be closed.
-using DiskFilter = std::function<bool(int disk)>;
+class CStorageMngr;
 
 /// Safe from any thread.
 class CAviWriter {
 public:
-    void SetChannel(const std::string& device, int channel);
+    /// The partitions name its files and book them.
+    void SetChannel(const CStorageMngr& store, const std::string& device, int channel);
 
     /// While recording, only changes the record type of the frames to come. No file is opened before a key frame.
     int StartRec(TypeMask mask);
@@ -59,7 +59,10 @@ private:
     int open_next_file(const FrameHeader& keyFrame) REQUIRES(m_controlLock);
     void close_avi_fast() REQUIRES(m_controlLock);
     void update_rec_index(const LocalRecord& record, bool newFile) const REQUIRES(m_controlLock);
+    /// Books a file at what it holds, which only the file can tell when it could not be finished. Needs no lock.
+    void book_as_found(LocalRecord record, int disk) const;
 
+    const CStorageMngr* m_store = nullptr;
     std::string m_device;
     int m_channel = 0;
 

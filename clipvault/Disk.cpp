@@ -8,8 +8,13 @@
 
 namespace vexo_clipvault {
 
-CDisk::CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo& settings)
-    : m_index(index), m_acRecFolder(recFolder), m_reserve(MinResvSpace(settings.recordSpace)), m_settings(settings) {
+CDisk::CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo& settings,
+             const RecordingChannels& channels)
+    : m_index(index),
+      m_acRecFolder(recFolder),
+      m_channels(channels),
+      m_reserve(MinResvSpace(settings.recordSpace)),
+      m_settings(settings) {
     CAutoMutex lock(m_storeLock);
     BuildRecDateList();
 }
@@ -217,11 +222,11 @@ void CDisk::QueryRecList(const std::string& device, const RecQuery& query, Recor
     CAutoMutex lock(m_storeLock);
     if (begin >= kDay && query.range.end != kOpenEnd) {
         if (const std::string before = StorePath::day_name(begin - kDay); m_days.count(before)) {
-            GetRecIdxObj(before).get_newest_node_info(device, query, records);
+            GetRecIdxObj(before).get_newest_node_info(device, query, m_channels, records);
         }
     }
     if (const std::string day = StorePath::day_name(begin); m_days.count(day)) {
-        GetRecIdxObj(day).query_node_list(device, query, records);
+        GetRecIdxObj(day).query_node_list(device, query, m_channels, records);
     }
 }
 

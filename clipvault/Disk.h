@@ -8,6 +8,7 @@
 
 #include "FileManager.h"
 #include "RecIndex.h"
+#include "RecordingChannels.h"
 #include "avi/WriterThread.h"
 #include "base/Mutex.h"
 
@@ -24,8 +25,9 @@ struct NewRecFile {
 /// Safe from any thread.
 class CDisk {
 public:
-    /// Repairs and indexes what the partition holds.
-    CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo& settings);
+    /// Repairs and indexes what the partition holds. The channels are asked about the files that they have open.
+    CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo& settings,
+          const RecordingChannels& channels);
 
     int GetIndex() const { return m_index; }
     const std::string& GetRecFolder() const { return m_acRecFolder; }
@@ -100,6 +102,7 @@ private:
 
     const int m_index;
     const std::string m_acRecFolder;
+    const RecordingChannels& m_channels;
     const std::optional<FileId> m_mountId = CFileManager::get_file_id(MountPath());  ///< when it was added
     const std::uint64_t m_reserve;
 

@@ -6,7 +6,7 @@
 #include "Disk.h"
 #include "FileManager.h"
 #include "FileRules.h"
-#include "GlobalObj.h"
+#include "StorageManager.h"
 
 namespace vexo_clipvault {
 namespace {
@@ -89,7 +89,7 @@ std::uint64_t CDisk::GetRecUsedSpace() const {
     UniqueLock lock(m_spaceLock);
     const std::uint64_t closed = m_usedSpace;
     lock.unlock();
-    return closed + library().RecDevMan().GetCurRecFilesSize(m_index);
+    return closed + m_channels.GetCurRecFilesSize(m_index);
 }
 
 bool CDisk::IsDiskExist() const {

@@ -36,8 +36,8 @@ CGlobalObject::~CGlobalObject() {
 
 void CGlobalObject::Initialize() {
     m_zoneOffset = zone_offset();
-    m_devices.Initialize();
-    m_storage.Initialize();
+    m_devices.Initialize(m_storage);
+    m_storage.Initialize(m_devices);
     m_inited = true;
 }
 

@@ -11,7 +11,8 @@ constexpr Interval kCheckInterval = std::chrono::minutes(10);
 
 }  // namespace
 
-void CRecDevMngr::Initialize() {
+void CRecDevMngr::Initialize(const CStorageMngr& store) {
+    m_store = &store;
     m_checker.Start(this, kCheckInterval);
 }
 
@@ -32,7 +33,7 @@ int CRecDevMngr::CreateDev(int& handle, const std::string& idName) {
         return logged(CLVT_ERR_EXISTS);
     }
     int slot = 0;
-    const int result = m_devices.Add(slot, [&](int) { return std::make_shared<CStorageChMngr>(name); });
+    const int result = m_devices.Add(slot, [&](int) { return std::make_shared<CStorageChMngr>(*m_store, name); });
     if (result == CLVT_OK) {
         handle = slot + 1;
     }

@@ -10,19 +10,20 @@
 namespace vexo_clipvault {
 
 /// Safe from any thread. A device that is not registered gives CLVT_ERR_NOT_STARTED.
-class CRecDevMngr {
+class CRecDevMngr : public RecordingChannels {
 public:
     /// Handles run from 1.
     static constexpr int kMaxDevices = 255;
 
-    void Initialize();
+    /// The channels record into the partitions of `store`.
+    void Initialize(const CStorageMngr& store);
     /// Stops every channel and finishes its files.
     void Destroy();
 
     int CreateDev(int& handle, const std::string& idName);
     int DestroyDev(int handle);
     bool IsRegistered(int handle) const { return Device(handle) != nullptr; }
-    std::optional<std::string> GetDevName(int handle) const;
+    std::optional<std::string> GetDevName(int handle) const override;
 
     int StartRec(int handle, int channel, TypeMask mask) const;
     int StopRec(int handle, int channel) const;
@@ -30,18 +31,16 @@ public:
                     std::uint32_t microseconds) const;
 
     bool IsWriting(const std::string& path) const;
-    /// Sets the record's mask, start and end.
-    int GetRecInfo(LocalRecord& record) const;
+    int GetRecInfo(LocalRecord& record) const override;
     int GetRecSegInfo(const std::string& path, RecSegments& segments) const;
     int GetRecDataSize(const std::string& path, const RecSegment& range, std::int64_t& bytes) const;
-    void SwitchRecFileByName(const std::string& path) const;
-    /// Those of the channel that the recording belongs to.
-    void FinishClosedFiles(const std::string& path) const;
+    void SwitchRecFileByName(const std::string& path) const override;
+    void FinishClosedFiles(const std::string& path) const override;
 
-    void SwitchAllRecFile(const DiskFilter& isOnDisk) const;
-    void FinishAllClosedFiles() const;
-    std::uint64_t GetCurRecFilesSize(int disk) const;
-    int GetCurRecChCnt() const;
+    void SwitchAllRecFile(const DiskFilter& isOnDisk) const override;
+    void FinishAllClosedFiles() const override;
+    std::uint64_t GetCurRecFilesSize(int disk) const override;
+    int GetCurRecChCnt() const override;
 
     /// One pass of the device check.
     int ThreadFunc() const;
@@ -54,6 +53,7 @@ private:
     std::shared_ptr<CAviWriter> WriterOf(const std::string& path) const;
     void ForEachWriter(const std::function<void(CAviWriter&)>& visit) const;
 
+    const CStorageMngr* m_store = nullptr;
     CMutex m_registrationLock;  ///< held while a device is created or destroyed
     SlotTable<CStorageChMngr, kMaxDevices> m_devices;
     CThread<CRecDevMngr> m_checker;

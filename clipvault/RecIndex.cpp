@@ -2,8 +2,9 @@
 
 #include "FileFinder.h"
 #include "FileManager.h"
-#include "GlobalObj.h"
+#include "avi/Format.h"
 #include "avi/Info.h"
+#include "base/Log.h"
 
 namespace vexo_clipvault {
 namespace {
@@ -22,7 +23,8 @@ bool mark_deleted(IndexFile& index, const std::string& name) {
 }
 
 /// Takes the values of an open or incomplete node from the channel's writer or from the file itself.
-bool refresh(const StorePath& folder, std::size_t number, IndexNode& node, LocalRecord& record) {
+bool refresh(const RecordingChannels& channels, const StorePath& folder, std::size_t number, IndexNode& node,
+             LocalRecord& record) {
     const bool open = node.recording != 0;
     if (!open) {
         CLVT_WARN("file %s is not recording, but need to update, end_time = %ld, file_size = %ld\n",
@@ -32,7 +34,7 @@ bool refresh(const StorePath& folder, std::size_t number, IndexNode& node, Local
         }
     }
     record.size = CFileManager::get_file_size(record.path);
-    if (library().RecDevMan().GetRecInfo(record) != CLVT_OK) {
+    if (channels.GetRecInfo(record) != CLVT_OK) {
         return false;
     }
     node = IndexNode::of(record, open).value();
@@ -42,8 +44,8 @@ bool refresh(const StorePath& folder, std::size_t number, IndexNode& node, Local
     return true;
 }
 
-void query_node(const StorePath& folder, const IndexFile& index, std::size_t first, const RecQuery& query,
-                RecordSet& records) {
+void query_node(const RecordingChannels& channels, const StorePath& folder, const IndexFile& index, std::size_t first,
+                const RecQuery& query, RecordSet& records) {
     std::vector<IndexNode> nodes = index.read(first);
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         IndexNode& node = nodes[i];
@@ -51,7 +53,8 @@ void query_node(const StorePath& folder, const IndexFile& index, std::size_t fir
         if (!record || (node.recording && !query.includeOpenFiles)) {
             continue;
         }
-        if ((node.recording || node.end == 0 || node.size == 0) && !refresh(folder, first + i, node, *record)) {
+        if ((node.recording || node.end == 0 || node.size == 0) &&
+            !refresh(channels, folder, first + i, node, *record)) {
             continue;
         }
         if (!node.is_plausible()) {
@@ -139,16 +142,18 @@ int CRecIndex::delete_file_node(const StorePath& place) const {
     return marked ? CLVT_OK : logged(CLVT_ERR_FAILED);
 }
 
-void CRecIndex::query_node_list(const std::string& device, const RecQuery& query, RecordSet& records) const {
-    query_channels(device, query, Nodes::kAll, records);
+void CRecIndex::query_node_list(const std::string& device, const RecQuery& query, const RecordingChannels& channels,
+                                RecordSet& records) const {
+    query_channels(device, query, channels, Nodes::kAll, records);
 }
 
-void CRecIndex::get_newest_node_info(const std::string& device, const RecQuery& query, RecordSet& records) const {
-    query_channels(device, query, Nodes::kNewest, records);
+void CRecIndex::get_newest_node_info(const std::string& device, const RecQuery& query,
+                                     const RecordingChannels& channels, RecordSet& records) const {
+    query_channels(device, query, channels, Nodes::kNewest, records);
 }
 
-void CRecIndex::query_channels(const std::string& device, const RecQuery& query, Nodes nodes,
-                               RecordSet& records) const {
+void CRecIndex::query_channels(const std::string& device, const RecQuery& query, const RecordingChannels& channels,
+                               Nodes nodes, RecordSet& records) const {
     StorePath folder = m_day;
     folder.device = device;
     for (const auto& entry : CFileFinder::list(folder.device_folder(), CFileFinder::Kind::kFolders)) {
@@ -158,7 +163,7 @@ void CRecIndex::query_channels(const std::string& device, const RecQuery& query,
         }
         folder.channel = *channel;
         if (const IndexFile index(folder, file_io_mode::kRead); index.count() > 0) {
-            query_node(folder, index, nodes == Nodes::kNewest ? index.count() - 1 : 0, query, records);
+            query_node(channels, folder, index, nodes == Nodes::kNewest ? index.count() - 1 : 0, query, records);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "IndexFile.h"
+#include "RecordingChannels.h"
 
 namespace vexo_clipvault {
 
@@ -30,10 +31,12 @@ public:
     /// Marks the node deleted. The index file goes with the folder's last recording.
     int delete_file_node(const StorePath& place) const;
 
-    /// Adds the device's recordings that answer the query.
-    void query_node_list(const std::string& device, const RecQuery& query, RecordSet& records) const;
+    /// Adds the device's recordings that answer the query. The channels tell what their open files hold.
+    void query_node_list(const std::string& device, const RecQuery& query, const RecordingChannels& channels,
+                         RecordSet& records) const;
     /// The same for the last node of each channel alone, which is the one that may run into the next day.
-    void get_newest_node_info(const std::string& device, const RecQuery& query, RecordSet& records) const;
+    void get_newest_node_info(const std::string& device, const RecQuery& query, const RecordingChannels& channels,
+                              RecordSet& records) const;
     /// Replaces a record whose start is 0, or later, by the first live node of the index beside it.
     int get_oldest_node_info(LocalRecord& record) const;
     /// Removes the trailing nodes that start at or after `time` from the index beside `place`.
@@ -49,7 +52,8 @@ public:
 private:
     enum class Nodes { kAll, kNewest };
 
-    void query_channels(const std::string& device, const RecQuery& query, Nodes nodes, RecordSet& records) const;
+    void query_channels(const std::string& device, const RecQuery& query, const RecordingChannels& channels,
+                        Nodes nodes, RecordSet& records) const;
     void init_devch_dir(StorePath place, const Discard& discard, std::vector<LocalRecord>& records) const;
 
     StorePath m_day;

@@ -2,9 +2,9 @@
 
 namespace vexo_clipvault {
 
-CStorageChMngr::CStorageChMngr(std::string idName) : m_idName(std::move(idName)) {
+CStorageChMngr::CStorageChMngr(const CStorageMngr& store, std::string idName) : m_idName(std::move(idName)) {
     for (int channel = 0; channel < CLVT_CHANNEL_COUNT; ++channel) {
-        m_writers[channel].SetChannel(m_idName, channel);
+        m_writers[channel].SetChannel(store, m_idName, channel);
     }
 }
 

@@ -11,7 +11,7 @@ namespace vexo_clipvault {
 /// Safe from any thread. Channels are in range.
 class CStorageChMngr {
 public:
-    explicit CStorageChMngr(std::string idName);
+    CStorageChMngr(const CStorageMngr& store, std::string idName);
 
     /// Stops every channel for good, waiting for input in progress.
     void Destroy();

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "FileManager.h"
-#include "GlobalObj.h"
 
 namespace vexo_clipvault {
 namespace {
@@ -33,7 +32,8 @@ int normalise(tagRecPartitionInfo& info) {
 
 }  // namespace
 
-void CStorageMngr::Initialize() {
+void CStorageMngr::Initialize(const RecordingChannels& channels) {
+    m_channels = &channels;
     m_passes = 0;
     m_monitor.Start(this, kMonitorInterval);
 }
@@ -60,7 +60,7 @@ int CStorageMngr::AddRecPartition(tagRecPartitionInfo& info) {
     } else {
         int slot = kNoDisk;
         const int result = m_disks.Add(slot, [&](int index) {
-            auto disk = std::make_shared<CDisk>(index, StorePath::root_of(info.path), info);
+            auto disk = std::make_shared<CDisk>(index, StorePath::root_of(info.path), info, *m_channels);
             disk->DelFileExceedMaxSaveTime();
             return disk;
         });
@@ -84,8 +84,8 @@ int CStorageMngr::DelRecPartition(const std::string& mount) {
     CAutoMutex choice(m_choiceLock);
     disk->SetRecPriority(CLVT_PRIORITY_NEVER);
     ChangeRecordingDisk(ChooseDisk());
-    library().RecDevMan().SwitchAllRecFile([&](int index) { return index == disk->GetIndex(); });
-    library().RecDevMan().FinishAllClosedFiles();
+    m_channels->SwitchAllRecFile([&](int index) { return index == disk->GetIndex(); });
+    m_channels->FinishAllClosedFiles();
     return m_disks.Remove(disk->GetIndex());
 }
 
@@ -119,13 +119,13 @@ int CStorageMngr::DelRecFile(const std::string& path) const {
 }
 
 int CStorageMngr::DelRecFileByName(const std::string& path) const {
-    library().RecDevMan().FinishClosedFiles(path);
+    m_channels->FinishClosedFiles(path);
     return DelRecFile(path);
 }
 
 RecordSet CStorageMngr::QueryRecFileList(const RecQuery& query) const {
     RecordSet records;
-    if (const auto device = library().RecDevMan().GetDevName(query.device)) {
+    if (const auto device = m_channels->GetDevName(query.device)) {
         for (const auto& disk : m_disks.All()) {
             disk->QueryRecList(*device, query, records);
         }
@@ -152,7 +152,7 @@ int CStorageMngr::GetRecDateLimit(Seconds& oldest, Seconds& newest) const {
 
 std::uint32_t CStorageMngr::GetMonthHasRecDays(int device, Seconds start, unsigned days) const {
     std::uint32_t mask = 0;
-    if (const auto name = library().RecDevMan().GetDevName(device)) {
+    if (const auto name = m_channels->GetDevName(device)) {
         for (const auto& disk : m_disks.All()) {
             for (unsigned day = 0; day < days; ++day) {
                 mask |= std::uint32_t{disk->IfHasRecByDate(StorePath::day_name(start + day * kDay), *name)} << day;

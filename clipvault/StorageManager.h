@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "Disk.h"
+#include "RecordingChannels.h"
 #include "SlotTable.h"
 #include "base/Thread.h"
 
@@ -17,7 +18,8 @@ public:
     /// A partition with less is accepted, and is always full.
     static constexpr std::uint64_t kSmallestRecordSpace = 64 * kMiB;
 
-    void Initialize();
+    /// The channels that record into the partitions, which the monitor closes files of.
+    void Initialize(const RecordingChannels& channels);
     void Destroy();
 
     int AddRecPartition(tagRecPartitionInfo& info);
@@ -64,6 +66,7 @@ private:
     bool DelOldestRecFiles() const REQUIRES(m_choiceLock);
     int DelOldestRecFile(const LocalRecord& record) const REQUIRES(m_choiceLock);
 
+    const RecordingChannels* m_channels = nullptr;
     SlotTable<CDisk, kMaxPartitions> m_disks;
     CMutex m_membershipLock;  ///< held while a partition is added or removed
     CMutex m_choiceLock;      ///< held while the recording partition is chosen, and room is made for it

@@ -2,7 +2,6 @@
 // usable.
 #include <algorithm>
 
-#include "GlobalObj.h"
 #include "StorageManager.h"
 
 namespace vexo_clipvault {
@@ -94,7 +93,7 @@ void CStorageMngr::ChangeRecordingDisk(int choice) {
     SetCurRecordingDisk(choice);
     // While recycling may yet make room, the open files go on.
     if (choice != kNoDisk || NoDiskUsedForRec()) {
-        library().RecDevMan().SwitchAllRecFile([choice](int disk) { return disk != choice; });
+        m_channels->SwitchAllRecFile([choice](int disk) { return disk != choice; });
     }
 }
 
@@ -104,7 +103,7 @@ bool CStorageMngr::DelOldestRecFiles() const {
     Disks disks = m_disks.All();
     disks.erase(std::remove_if(disks.begin(), disks.end(), [](const auto& disk) { return !disk->CanMakeRoom(); }),
                 disks.end());
-    const int wanted = library().RecDevMan().GetCurRecChCnt();
+    const int wanted = m_channels->GetCurRecChCnt();
     int deleted = 0;
     for (const std::string& day : recorded_days(disks)) {
         RecordSet records;
@@ -124,7 +123,7 @@ bool CStorageMngr::DelOldestRecFiles() const {
 
 int CStorageMngr::DelOldestRecFile(const LocalRecord& record) const {
     if (is_open(record)) {
-        library().RecDevMan().SwitchRecFileByName(record.path);
+        m_channels->SwitchRecFileByName(record.path);
     }
     return DelRecFileByName(record.path);
 }

@@ -118,7 +118,9 @@ void AutoReboot::updateLineEditInfo() {
 }
 
 void AutoReboot::showEvent(QShowEvent* event) {
-    updateLineEditInfo();
+    if (isReady()) {  // an unread plan has no next time
+        updateLineEditInfo();
+    }
     RecordPage::showEvent(event);
 }
 

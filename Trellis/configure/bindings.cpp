@@ -4,7 +4,11 @@
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSpinBox>
@@ -45,11 +49,124 @@ bool endsTyping(const QEvent* event) {
     return false;
 }
 
+bool holds(QLayoutItem* item, const QWidget* widget) {
+    if (item->widget() == widget) {
+        return true;
+    }
+    const QLayout* layout = item->layout();
+    for (int index = 0; layout != nullptr && index < layout->count(); ++index) {
+        if (holds(layout->itemAt(index), widget)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The label at the start of the control's row in a grid or form, below `layout`.
+const QLabel* rowLabel(const QLayout& layout, const QWidget* control) {
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem* item = layout.itemAt(index);
+        if (!holds(item, control)) {
+            continue;
+        }
+        const QLabel* label = nullptr;
+        if (const auto* grid = qobject_cast<const QGridLayout*>(&layout)) {
+            int row = 0;
+            int column = 0;
+            int rows = 0;
+            int columns = 0;
+            grid->getItemPosition(index, &row, &column, &rows, &columns);
+            QLayoutItem* first = column > 0 ? grid->itemAtPosition(row, 0) : nullptr;
+            label = first != nullptr ? qobject_cast<const QLabel*>(first->widget()) : nullptr;
+        } else if (const auto* form = qobject_cast<const QFormLayout*>(&layout)) {
+            QWidget* const field = item->widget();
+            label = qobject_cast<const QLabel*>(field != nullptr ? form->labelForField(field)
+                                                                 : form->labelForField(item->layout()));
+        }
+        return label != nullptr || item->layout() == nullptr ? label : rowLabel(*item->layout(), control);
+    }
+    return nullptr;
+}
+
+/// What the form calls the control: the text of its buddy, or of the label that begins its row. Empty without one.
+QString nameOf(const QWidget* control) {
+    const QWidget* parent = control->parentWidget();
+    const QLabel* label = nullptr;
+    for (const QLabel* candidate : control->window()->findChildren<QLabel*>()) {
+        if (candidate->buddy() == control) {
+            label = candidate;
+            break;
+        }
+    }
+    if (label == nullptr && parent != nullptr && parent->layout() != nullptr) {
+        label = rowLabel(*parent->layout(), control);
+    }
+    QString name = label != nullptr ? label->text().remove('&').trimmed() : QString();
+    while (name.endsWith(':') || name.endsWith(QChar(0xFF1A))) {  // a full-width colon too
+        name.chop(1);
+    }
+    return name.trimmed();
+}
+
+QString rangeMessage(const QWidget* control, qint64 min, qint64 max) {
+    const QString name = nameOf(control);
+    return name.isEmpty()
+               ? QCoreApplication::translate("Bindings", "Enter a number from %1 to %2").arg(min).arg(max)
+               : QCoreApplication::translate("Bindings", "%1 takes a number from %2 to %3").arg(name).arg(min).arg(max);
+}
+
+constexpr char kValueBeforeBlank[] = "valueBeforeBlank";
+
+/// Leaves the control showing no value, and tells nobody.
+void blankWidget(QWidget* widget) {
+    const QSignalBlocker quiet(widget);
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        list->setCurrentIndex(-1);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->clear();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button != nullptr && button->isCheckable()) {
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(exclusive);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+        // Only its special text shows nothing for long, and only at its minimum. It keeps the value it showed.
+        if (!spin->property(kValueBeforeBlank).isValid()) {
+            spin->setProperty(kValueBeforeBlank,
+                              spin->property("value").isValid() ? spin->property("value") : spin->property("dateTime"));
+        }
+        spin->setSpecialValueText(" ");
+        if (auto* moment = qobject_cast<QDateTimeEdit*>(spin)) {
+            moment->setDateTime(moment->minimumDateTime());
+        } else if (auto* number = qobject_cast<QSpinBox*>(spin)) {
+            number->setValue(number->minimum());
+        }
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget)) {
+        slider->setValue(slider->minimum());
+    }
+}
+
+/// Gives a spin box back the value that it showed, so that one kept while the record is shown stays the same.
+void unblankWidget(QWidget* widget) {
+    auto* spin = qobject_cast<QAbstractSpinBox*>(widget);
+    if (spin == nullptr || !spin->property(kValueBeforeBlank).isValid()) {
+        return;
+    }
+    const QSignalBlocker quiet(spin);
+    spin->setSpecialValueText({});
+    if (auto* moment = qobject_cast<QDateTimeEdit*>(spin)) {
+        moment->setDateTime(spin->property(kValueBeforeBlank).toDateTime());
+    } else if (auto* number = qobject_cast<QSpinBox*>(spin)) {
+        number->setValue(spin->property(kValueBeforeBlank).toInt());
+    }
+    spin->setProperty(kValueBeforeBlank, {});
+}
+
 }  // namespace
 
-// A length limit counts characters, and a field counts bytes.
+// A length limit counts characters, and a field counts bytes. A form may allow fewer.
 void limitToField(QLineEdit* edit, const TextField& field) {
-    edit->setMaxLength(static_cast<int>(field.size));
+    edit->setMaxLength(std::min(edit->maxLength(), static_cast<int>(field.capacity())));
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, field](const QString& text) {
         const QString fitting = field.fitting(text);
         if (fitting != text) {
@@ -74,6 +191,11 @@ Binding& Binding::enabledIf(Condition condition) {
 
 Binding& Binding::refusedWith(const QString& message) {
     m_refusal = message;
+    return *this;
+}
+
+Binding& Binding::blankedBy(std::function<void()> blank) {
+    m_blank = std::move(blank);
     return *this;
 }
 
@@ -205,8 +327,8 @@ Binding& Bindings::number(QLineEdit* edit, NumberField field, qint64 min, qint64
         const qint64 value = edit->text().toLongLong(&isNumber);
         if (isNumber && value >= min && value <= max) {
             binding.m_store(value);
-        } else if (!binding.m_refusal.isEmpty()) {
-            refuse(binding.m_refusal);
+        } else {
+            refuse(binding.m_refusal.isEmpty() ? rangeMessage(edit, min, max) : binding.m_refusal);
         }
     });
 }
@@ -251,10 +373,19 @@ void Bindings::refresh() {
     const QScopedValueRollback showing(m_showing, true);
     const bool ready = isReady();
     for (const Binding& binding : m_bindings) {
-        if (ready && binding.m_show) {
+        if (!binding.m_show && !binding.m_blank) {
+            continue;  // a list that picks what is on show, or a button
+        }
+        if (!ready) {
+            binding.m_blank ? binding.m_blank() : blankWidget(binding.m_widget);
+        } else if (binding.m_show) {
+            if (m_emptied) {
+                unblankWidget(binding.m_widget);
+            }
             binding.m_show();
         }
     }
+    m_emptied = !ready;
     // Only now, since a condition may look at any other control.
     for (const Binding& binding : m_bindings) {
         binding.m_widget->setEnabled(ready && (!binding.m_condition || binding.m_condition()));

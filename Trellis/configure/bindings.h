@@ -20,7 +20,7 @@ class QTime;
 class QTimeEdit;
 class QWidget;
 
-/// Lets no more be typed into the edit than the field holds beside its zero.
+/// Lets no more be typed into the edit than the field holds.
 void limitToField(QLineEdit* edit, const TextField& field);
 
 /// Keeps the slider's value in its tool tip.
@@ -47,8 +47,12 @@ public:
         return *this;
     }
 
-    /// For a typed number: what the operator is told when it is out of range. Without it the edit just reverts.
+    /// For a typed number: what the operator is told when it is out of range. Without it they are told the range.
     Binding& refusedWith(const QString& message);
+
+    /// What empties the control while its record is unread. Without it a list shows no item, an edit no text and a
+    /// box no tick; other widgets stay as they are.
+    Binding& blankedBy(std::function<void()> blank);
 
 private:
     friend class Bindings;
@@ -56,6 +60,7 @@ private:
     QWidget* m_widget = nullptr;
     std::function<void()> m_show;
     std::function<void(qint64)> m_store;
+    std::function<void()> m_blank;
     Condition m_condition;
     QString m_refusal;
     std::function<bool()> m_finishTyping;  ///< Line edits only. False when nothing was typed.
@@ -64,8 +69,8 @@ private:
 
 class Bindings : public QObject {
 public:
-    /// While `ready` does not hold, because the record is unread, every bound control is disabled and none is shown or
-    /// stored. `owner` is the parent of message boxes.
+    /// While `ready` does not hold, because the record is unread, every bound control is disabled, shows nothing and
+    /// stores nothing. `owner` is the parent of message boxes.
     explicit Bindings(QWidget* owner, Binding::Condition ready = {});
 
     /// Checked for any value but 0; stores 1 or 0.
@@ -85,11 +90,12 @@ public:
 
     // A line edit is stored when the operator leaves it or presses Return, and before anything else is stored.
 
-    /// A decimal number. Nothing above `max` can be typed; an empty edit or a number below `min` is refused.
+    /// A decimal number. Nothing above `max` can be typed; an empty edit or a number below `min` is refused, and the
+    /// operator told why.
     Binding& number(QLineEdit* edit, NumberField field, qint64 min, qint64 max);
     /// A decimal number of no more digits than `max`, which is brought into the range. An empty edit counts as 0.
     Binding& clampedNumber(QLineEdit* edit, NumberField field, qint64 min, qint64 max);
-    /// Text in the field's encoding. No more can be typed than the field holds beside its zero.
+    /// Text in the field's encoding. No more can be typed than the field holds.
     Binding& text(QLineEdit* edit, TextField field);
 
     /// A button whose slot works on the record, such as one that opens an editor.
@@ -115,7 +121,7 @@ public:
     /// Keeps these bound controls disabled while `box`, which is bound too, is unchecked.
     void enabledBy(QAbstractButton* box, std::initializer_list<QWidget*> controls);
 
-    /// Shows the record in every control, and enables those that may be used.
+    /// Shows the record in every control, and enables those that may be used. Unread, it empties and disables them.
     void refresh();
 
     /// Stores a text that is still being typed. False when it was refused with a message, after which the Save or the
@@ -147,4 +153,5 @@ private:
     std::deque<Binding> m_bindings;
     bool m_showing = false;
     bool m_refused = false;
+    bool m_emptied = false;  ///< The controls show nothing.
 };

@@ -52,7 +52,9 @@ CChRecplan::CChRecplan(QWidget* parent)
             m_ui->comboRecType, [this]() -> auto& { return monday().byRecordType; })
         .storedBy(this, &CChRecplan::TypeChanged)
         .enabledIf(std::not_fn(bySegments));
-    m_controls.display(m_ui->timePlan, [this] { showPlan(); }).enabledIf(bySegments);
+    m_controls.display(m_ui->timePlan, [this] { showPlan(); })
+        .blankedBy([this] { m_ui->timePlan->SetPlanData(nullptr); })
+        .enabledIf(bySegments);
     m_controls.action(m_ui->pushButton_time, this, &CChRecplan::Time_clicked).enabledIf(bySegments);
     m_controls.action(m_ui->btnAdvRec, this, &CChRecplan::Adv_clicked);
     m_controls.enabledBy(m_ui->checkboVideoRecord, {m_ui->checkboAllday, m_ui->comboRecType, m_ui->timePlan,

@@ -138,7 +138,9 @@ bool CChView::hasSensor(int channel) const {
 }
 
 bool CChView::sendChanges() {
-    m_nameControls.commit();
+    if (!m_nameControls.commit()) {
+        return false;
+    }
     // What a dialog has sent goes out once more, even where an undo has made it look unchanged: sets are not
     // acknowledged, so the recorder may not have it.
     const auto saveOrRepeat = [](RecordStore& records, std::bitset<VEXO_MAX_CHANNELS_V2>& repeat, int channel) {

@@ -261,7 +261,6 @@ int configure::GetSysData() {
     VEXO_NET_DVR_DEVICECFG_V2 device{};
     uint32_t size = 0;
     m_system->m_device = {};
-    m_system->m_deviceClass = 0;
     if (U7_NET_DVR_GetDVRConfig(m_system->m_userId, U7_NET_DVR_GET_DEVICECFG_V2, kDeviceRecordChannel, &device,
                                 sizeof device, &size) == 0) {
         UI_LOG_ERROR("get NET_DVR_GET_DEVICECFG erro\n");
@@ -310,22 +309,41 @@ void configure::ShowPage(int group, int position) {
         return;
     }
 
+    select(group, position);
+    places[position].page->getInfo();
+    present(places[position]);
+}
+
+void configure::select(int group, int position) {
     selectGroup(group);
     for (QMToolButton* button : m_pageButtons) {
         button->setHasChose(button == m_pageButtons[position]);
     }
-    cfgPage* page = places[position].page;
-    page->getInfo();
+}
+
+void configure::present(const Place& place) {
     // Last, so that nothing a page does as it loads can lift the lock.
-    if (places[position].state == Visibility::kDisabled) {
-        page->setEnabled(false);
+    if (place.state == Visibility::kDisabled) {
+        place.page->setEnabled(false);
     }
-    if (page != m_shownPage) {
+    if (place.page != m_shownPage) {
         if (m_shownPage != nullptr) {
             m_shownPage->hide();
         }
-        m_shownPage = page;
-        page->show();
+        m_shownPage = place.page;
+        place.page->show();
+    }
+}
+
+void configure::reveal(const cfgPage* page) {
+    for (int group = 0; group < kGroupCount; ++group) {
+        const auto& places = m_groups[group].places;
+        for (int position = 0; position < kPagesPerGroup; ++position) {
+            if (places[position].page == page && m_groups[group].shown && mayOpen(places[position])) {
+                select(group, position);
+                present(places[position]);
+            }
+        }
     }
 }
 
@@ -360,7 +378,12 @@ std::vector<cfgPage*> configure::pages() const {
 
 void configure::clickSave() {
     for (cfgPage* page : pages()) {
-        if (page->m_baLoaded.isNotZero() && page->saveInfo() == 0) {
+        if (!page->m_baLoaded.isNotZero()) {
+            continue;
+        }
+        // Whatever a page says as it saves, the operator sees the page that says it.
+        const QVexoMessageBox::Revealing showingThePage([this, page] { reveal(page); });
+        if (page->saveInfo() == 0) {
             UI_LOG_ERROR("saveInfo\n");
             return;
         }

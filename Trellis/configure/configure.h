@@ -47,7 +47,7 @@ public:
     void setPageEnabled();
     /// Makes every page forget what it has read.
     void clearState();
-    /// Reads the device record and class: 0, or -1 with both left zero.
+    /// Reads the device record and class: 0, or -1 with the record left zero and the class as it was.
     int GetSysData();
 
     /// Loads and shows the page, or the next one that is neither hidden nor closed to the user.
@@ -119,6 +119,12 @@ private:
     void readRights();
     bool mayOpen(const Place& place) const;
     void selectGroup(int group);
+    /// Highlights the group and the page's button.
+    void select(int group, int position);
+    /// Shows the page of the place that is selected.
+    void present(const Place& place);
+    /// Selects and shows a page that has been loaded, unless the operator may not open it.
+    void reveal(const cfgPage* page);
     /// Every page, group by group.
     std::vector<cfgPage*> pages() const;
 

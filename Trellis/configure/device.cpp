@@ -40,7 +40,7 @@ CDevice::~CDevice() = default;
 
 void CDevice::bindSettings() {
     Device& device = *m_device;
-    m_controls.text(m_ui->editDeviceName, device.szDeviceName);
+    m_controls.text(m_ui->editDeviceName, wholeWidth(device.szDeviceName));
     m_controls.number(
         m_ui->editYKQID,
         {[&device] { return static_cast<int32_t>(device.dwDeviceID); }, NumberField(device.dwDeviceID).set}, 1,

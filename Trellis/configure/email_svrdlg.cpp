@@ -128,7 +128,12 @@ void Email_svrDlg::setData2structFromTable(QTableWidgetItem* item) {
 
 void Email_svrDlg::setData2structFromLineEdit() {
     const QString address = m_ui->sendAddress_lineEdit->text();
-    if (address.isEmpty() || !acceptsAddress(address)) {
+    if (address.isEmpty()) {
+        // The account would lose its name with it.
+        m_controls.refuse(tr("Email Address cannot be empty"));
+        return;
+    }
+    if (!acceptsAddress(address)) {
         return;
     }
     const QString account = address.section('@', 0, 0);

@@ -65,7 +65,9 @@ void CNet3G::listModems(int userId) {
 }
 
 void CNet3G::OK_clicked() {
-    m_controls.commit();
+    if (!m_controls.commit()) {
+        return;
+    }
     if (const QVariant type = m_ui->comboDevice->currentData(); type.isNull()) {
         UI_LOG_ERROR("oVariant null\n");
     } else {

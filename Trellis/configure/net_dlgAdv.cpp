@@ -86,7 +86,9 @@ void DlgNetDlgAdv::SetParam(VEXO_NET_DVR_NETCFG_MULTI* network, VEXO_NET_DVR_MAN
 }
 
 void DlgNetDlgAdv::OK_clicked() {
-    m_controls.commit();
+    if (!m_controls.commit()) {
+        return;
+    }
     if (m_ui->editPPPoEPasswd->text() != m_ui->editPPPoEPass2->text()) {
         QVexoMessageBox::information(this, tr("error"), tr("Password inconsistent!"));
         return;

@@ -7,19 +7,31 @@ QString localText(const char* field, std::size_t size) {
     return QString::fromLocal8Bit(field, static_cast<int>(strnlen(field, size)));
 }
 
-QString textThatFits(QString text, std::size_t size) {
-    text.truncate(static_cast<int>(size));
+namespace {
+
+/// The longest start of `text` whose local encoding takes at most `bytes` bytes. Never splits a character.
+QString localTextOfAtMost(QString text, std::size_t bytes) {
+    text.truncate(static_cast<int>(bytes));
     while (!text.isEmpty() &&
-           (QChar(text.back()).isHighSurrogate() || static_cast<std::size_t>(text.toLocal8Bit().size()) >= size)) {
+           (QChar(text.back()).isHighSurrogate() || static_cast<std::size_t>(text.toLocal8Bit().size()) > bytes)) {
         text.chop(1);
     }
     return text;
 }
 
-void storeLocalText(char* field, std::size_t size, const QString& text) {
-    const QByteArray bytes = textThatFits(text, size).toLocal8Bit();
+void storeLocal(char* field, std::size_t size, const QByteArray& bytes) {
     std::memset(field, 0, size);
-    std::memcpy(field, bytes.constData(), bytes.size());
+    std::memcpy(field, bytes.constData(), std::min<std::size_t>(bytes.size(), size));
+}
+
+}  // namespace
+
+QString textThatFits(QString text, std::size_t size) {
+    return size == 0 ? QString() : localTextOfAtMost(std::move(text), size - 1);
+}
+
+void storeLocalText(char* field, std::size_t size, const QString& text) {
+    storeLocal(field, size, textThatFits(text, size).toLocal8Bit());
 }
 
 QString TextField::get() const {
@@ -28,22 +40,24 @@ QString TextField::get() const {
 
 QString TextField::fitting(QString text) const {
     if (!isLatin1) {
-        return textThatFits(text, size);
+        return localTextOfAtMost(std::move(text), capacity());
     }
     const auto end = std::remove_if(text.begin(), text.end(), [](QChar c) { return c.toLatin1() == 0; });
     text.truncate(static_cast<int>(end - text.begin()));
-    return text.left(static_cast<int>(size) - 1);
+    return text.left(static_cast<int>(capacity()));
 }
 
 void TextField::set(const QString& text) const {
-    if (isLatin1) {
-        std::strncpy(data(), fitting(text).toLatin1().constData(), size);
-    } else {
-        storeLocalText(data(), size, text);
-    }
+    const QString stored = fitting(text);
+    storeLocal(data(), size, isLatin1 ? stored.toLatin1() : stored.toLocal8Bit());
 }
 
 TextField latin1(TextField field) {
     field.isLatin1 = true;
+    return field;
+}
+
+TextField wholeWidth(TextField field) {
+    field.fillsWidth = true;
     return field;
 }

@@ -69,11 +69,16 @@ struct TextField {
     QString fitting(QString text) const;
     /// Stores that much, and zeros after it.
     void set(const QString& text) const;
+    /// How many bytes of text it holds.
+    std::size_t capacity() const { return fillsWidth ? size : size - 1; }
 
     std::function<char*()> data;
     std::size_t size;
-    bool isLatin1 = false;  ///< Otherwise it is in the local encoding.
+    bool isLatin1 = false;    ///< Otherwise it is in the local encoding.
+    bool fillsWidth = false;  ///< Text may take every byte, with no zero after it.
 };
 
 /// The same member, for a text that the recorder keeps in Latin-1.
 TextField latin1(TextField field);
+/// The same member, for a text that may fill it to the last byte.
+TextField wholeWidth(TextField field);

@@ -108,8 +108,7 @@ void DlgUserInfo::showEvent(QShowEvent* event) {
 }
 
 void DlgUserInfo::OK_clicked() {
-    m_controls.commit();
-    if (checkName() && checkPassword() && checkAddress() && storeMac()) {
+    if (m_controls.commit() && checkName() && checkPassword() && checkAddress() && storeMac()) {
         m_users->struUser[m_slot] = m_copy;
         m_page->ShowTable();
         done(0);

@@ -90,7 +90,7 @@ struct avi_str_header {
     std::uint32_t scale;
     std::uint32_t rate;
     std::uint32_t start;
-    std::uint32_t length;  ///< in frames, for audio too
+    std::uint32_t length;  ///< in units of scale / rate seconds: video frames, G.711 samples, default audio frames
     std::uint32_t suggestedBufferSize;
     std::int32_t quality;
     std::uint32_t sampleSize;

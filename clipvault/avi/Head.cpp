@@ -1,6 +1,5 @@
 #include "avi/Head.h"
 
-#include <array>
 #include <climits>
 
 #include "base/Log.h"
@@ -28,10 +27,6 @@ constexpr char kMulawSilence = '\xFF';
 
 constexpr std::int64_t kShortestFrameInterval = 15'000;
 constexpr std::int64_t kLongestFrameInterval = 2'000'000;
-constexpr std::int64_t kRatePerFps = 1'001'000;
-
-/// An integer part, then four decimal digits.
-using Decimal = std::array<std::int64_t, 5>;
 
 /// A chunk's offset counts from the "movi" code to the chunk header at the end of the prefix.
 constexpr std::int64_t kOffsetOfFirstFrame = sizeof(FourCC) + offsetof(vexo_avi_frame_head, chunk);
@@ -45,28 +40,12 @@ bool is_g711(int codec) {
     return codec == CLVT_AUDIO_ALAW || codec == CLVT_AUDIO_MULAW;
 }
 
+std::uint16_t g711_tag(int codec) {
+    return codec == CLVT_AUDIO_ALAW ? kAlawTag : kMulawTag;
+}
+
 std::uint32_t picture_size(std::uint32_t width, std::uint32_t height) {
     return width * height * kBytesPerPixel;
-}
-
-Decimal cnt_point_division(std::int64_t dividend, std::int64_t divisor) {
-    Decimal quotient{};
-    for (std::int64_t& digit : quotient) {
-        digit = dividend / divisor;
-        dividend = dividend % divisor * 10;
-    }
-    return quotient;
-}
-
-/// Each digit's share of the product is truncated by itself.
-std::int64_t cnt_point_mul(const Decimal& number, std::int64_t factor) {
-    std::int64_t product = 0;
-    std::int64_t place = 1;
-    for (const std::int64_t digit : number) {
-        product += factor * digit / place;
-        place *= 10;
-    }
-    return product;
 }
 
 template <class Format>
@@ -200,8 +179,8 @@ AudioStream fill_astr_format(int codec) {
         stream.header.scale = 1;
         stream.header.length = kG711OpenLength;
         stream.header.suggestedBufferSize = kG711BufferSize;
-        stream.header.sampleSize = kSampleRate;
-        stream.format.formatTag = codec == CLVT_AUDIO_ALAW ? kAlawTag : kMulawTag;
+        // No sample size: a player then takes the duration from the length, and each chunk's from its block align.
+        stream.format.formatTag = g711_tag(codec);
         stream.format.blockAlign = 1;
         stream.format.bitsPerSample = kG711Bits;
     } else {
@@ -224,17 +203,28 @@ std::string silent_audio(int codec) {
     return std::string(kSamplesPerFrame, codec == CLVT_AUDIO_ALAW ? kAlawSilence : kMulawSilence);
 }
 
+std::uint32_t audio_length(const AudioStream& stream, std::int64_t frames, std::int64_t bytes) {
+    const std::uint16_t tag = stream.format.formatTag;
+    const bool samples = tag == g711_tag(CLVT_AUDIO_ALAW) || tag == g711_tag(CLVT_AUDIO_MULAW);
+    return static_cast<std::uint32_t>(samples ? bytes * CHAR_BIT / kG711Bits : frames);
+}
+
 std::optional<FrameRate> cnt_interval_fps(tagavi_timeval elapsed, std::int64_t frames) {
-    if (frames < 1) {
+    // The time runs from the first frame to the last.
+    const std::int64_t intervals = frames - 1;
+    if (intervals < 1) {
         CLVT_ERROR("fnum = %d\n", as_int(frames));
         return std::nullopt;
     }
-    const std::int64_t average = (elapsed.seconds * kMicrosecondsPerSecond + elapsed.microseconds) / frames;
+    const std::int64_t microseconds = elapsed.seconds * kMicrosecondsPerSecond + elapsed.microseconds;
+    const std::int64_t average = microseconds / intervals;
     if (average < kShortestFrameInterval || average > kLongestFrameInterval) {
         CLVT_WARN("avg time between two frame = %d us\n", as_int(average));
         return std::nullopt;
     }
-    const std::int64_t rate = cnt_point_mul(cnt_point_division(kMicrosecondsPerSecond, average), kRatePerFps);
+    // Frames in a million seconds, rounded: intervals and microseconds are small enough for the product.
+    const std::int64_t rate =
+        (intervals * kMicrosecondsPerSecond * kMicrosecondsPerSecond + microseconds / 2) / microseconds;
     return FrameRate{static_cast<std::uint32_t>(average), static_cast<std::uint32_t>(rate)};
 }
 

@@ -35,9 +35,10 @@ struct tagavi_timeval {
     std::int64_t microseconds = 0;
 };
 
+/// What a player needs to show the video for as long as it ran.
 struct FrameRate {
     std::uint32_t microsecondsPerFrame;
-    std::uint32_t rate;  ///< for a scale of a million
+    std::uint32_t rate;  ///< frames in a million seconds, for the stream's scale of a million
 };
 
 namespace vexo_avi {
@@ -50,7 +51,11 @@ AudioStream fill_astr_format(int codec);
 /// What a frame of silence holds in a stream of that codec.
 std::string silent_audio(int codec);
 
-/// Nothing when the average distance of the frames is not plausible.
+/// The stream's length in the unit of its scale: samples for G.711, frames in the default form.
+std::uint32_t audio_length(const AudioStream& stream, std::int64_t frames, std::int64_t bytes);
+
+/// From the time that `frames` video frames took from the first to the last. Nothing when there are fewer than two,
+/// or their average distance is not plausible.
 std::optional<FrameRate> cnt_interval_fps(tagavi_timeval elapsed, std::int64_t frames);
 
 /// CLVT_ERR_FILE when the file was read and is no recording, CLVT_ERR_FAILED when it could not be read.

@@ -9,17 +9,6 @@
 namespace vexo_clipvault {
 namespace {
 
-/// A repaired file's running time is told from its segments: whole seconds, and a frame between two segments.
-tagavi_timeval elapsed_by_segments(const TableBuilder& frames) {
-    const RecSegments segments = vexo_avi::get_recseg_info(frames.tables());
-    tagavi_timeval elapsed{0, -kNominalFrameMicroseconds};
-    for (const RecSegment& segment : segments) {
-        elapsed.seconds += segment.end - segment.begin + 1;
-        elapsed.microseconds += kNominalFrameMicroseconds;
-    }
-    return elapsed;
-}
-
 /// The header's length where it explains the chunk's size; silent frames give none.
 std::size_t data_length(const vexo_avi_frame_head& head) {
     return padded(head.node.header.length) == head.chunk.size ? head.node.header.length : head.chunk.size;
@@ -63,7 +52,7 @@ int vexo_avi_sync::restore_avi_file(const std::string& path) {
         }
         ::unlink(sideIndex.c_str());
     }
-    return result != CLVT_OK ? result : repair.finish(elapsed_by_segments);
+    return result != CLVT_OK ? result : repair.finish();
 }
 
 void vexo_avi_sync::Init(vexo_avi_writer& writer) {
@@ -74,12 +63,12 @@ int vexo_avi_sync::close_sync() {
     if (!m_file.is_opened() || !m_sideIndex.is_opened()) {
         return logged(CLVT_ERR_FAILED);
     }
-    const int result = finish([](const TableBuilder& frames) { return frames.elapsed(); });
+    const int result = finish();
     clr_para();
     return result;
 }
 
-int vexo_avi_sync::finish(tagavi_timeval (*elapsed)(const TableBuilder&)) {
+int vexo_avi_sync::finish() {
     const std::int64_t fileSize = m_file.file_size();
     if (fileSize < 0 || fileSize > kMaxAviFileSize) {
         return logged(CLVT_ERR_FAILED);
@@ -93,7 +82,7 @@ int vexo_avi_sync::finish(tagavi_timeval (*elapsed)(const TableBuilder&)) {
     // The header is brought up to date even when there is no room for the index: the frames play without it.
     const int merged = merge_idx_file(inventory);
     const std::int64_t fileEnd = inventory.end + (merged == CLVT_OK ? idx1_size(inventory.entries.size()) : 0);
-    const int updated = update_avi_head(inventory.frames, elapsed(inventory.frames), inventory.end, fileEnd);
+    const int updated = update_avi_head(inventory.frames, inventory.end, fileEnd);
     if (merged != CLVT_OK || updated != CLVT_OK) {
         return logged(CLVT_ERR_FAILED);
     }
@@ -150,13 +139,15 @@ int vexo_avi_sync::merge_idx_file(const Inventory& inventory) {
     return CLVT_OK;
 }
 
-int vexo_avi_sync::update_avi_head(const TableBuilder& frames, tagavi_timeval elapsed, std::int64_t framesEnd,
-                                   std::int64_t fileEnd) {
+int vexo_avi_sync::update_avi_head(const TableBuilder& frames, std::int64_t framesEnd, std::int64_t fileEnd) {
     Words words = {
         {m_layout.moviList + offsetof(ListHeader, size), framesEnd - m_layout.moviList - sizeof(ChunkHeader)}};
     if (frames.video_frames() > 0) {
         words.emplace_back(offsetof(AviHead, opening.main.streams), frames.audio_frames() > 0 ? 2 : 1);
-        if (const auto rate = vexo_avi::cnt_interval_fps(elapsed, frames.video_frames())) {
+    }
+    // A single picture has no rate, and keeps the one that the file was made with.
+    if (frames.video_frames() > 1) {
+        if (const auto rate = vexo_avi::cnt_interval_fps(frames.elapsed(), frames.video_frames())) {
             words.emplace_back(offsetof(AviHead, opening.main.microsecondsPerFrame), rate->microsecondsPerFrame);
             words.emplace_back(offsetof(AviHead, video.header.rate), rate->rate);
         }
@@ -175,7 +166,12 @@ int vexo_avi_sync::sync_avi_file(const TableBuilder& frames, std::int64_t fileEn
         {offsetof(AviHead, video.header.length), frames.video_frames()},
     };
     if (m_layout.audioStream) {
-        words.emplace_back(*m_layout.audioStream + offsetof(AudioStream, header.length), frames.audio_frames());
+        AudioStream audio{};
+        if (const int result = m_file.read_record(*m_layout.audioStream, audio)) {
+            return result;
+        }
+        words.emplace_back(*m_layout.audioStream + offsetof(AudioStream, header.length),
+                           vexo_avi::audio_length(audio, frames.audio_frames(), frames.audio_bytes()));
     }
     return write_words(words);
 }

@@ -25,8 +25,7 @@ public:
 
 protected:
     /// Writes the tables and counts of a file whose frames end at `framesEnd` and which itself ends at `fileEnd`.
-    int update_avi_head(const TableBuilder& frames, tagavi_timeval elapsed, std::int64_t framesEnd,
-                        std::int64_t fileEnd);
+    int update_avi_head(const TableBuilder& frames, std::int64_t framesEnd, std::int64_t fileEnd);
     int write_int(std::int64_t position, std::int64_t value);
     /// Closes both files and forgets them.
     void clr_para();
@@ -41,7 +40,7 @@ private:
     /// Positions, and the values that belong there.
     using Words = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
-    int finish(tagavi_timeval (*elapsed)(const TableBuilder&));
+    int finish();
     Inventory read_indexed_frames(std::int64_t fileSize) const;
     int scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const;
     int merge_idx_file(const Inventory& inventory);

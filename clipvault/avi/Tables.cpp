@@ -17,6 +17,7 @@ void TableBuilder::update_strn_recseg(const my_aviidx_ex& record) {
     add_to_group(record.frame, keyFrame);
     if (record.entry.chunkId != kVideoChunk) {
         ++m_audioFrames;
+        m_audioBytes += record.entry.size;
         return;
     }
     if (m_videoFrames++ > 0) {

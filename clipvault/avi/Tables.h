@@ -17,7 +17,9 @@ public:
     bool is_full() const { return m_segmentsStarted >= kMaxSegments || m_keyFramesSeen > kMaxKeyFrames; }
     std::uint32_t video_frames() const { return m_videoFrames; }
     std::uint32_t audio_frames() const { return m_audioFrames; }
-    /// Summed from frame to frame; a gap counts as one nominal frame.
+    /// The data of the audio frames, silence included.
+    std::int64_t audio_bytes() const { return m_audioBytes; }
+    /// From the first video frame to the last, summed from frame to frame; a gap counts as one nominal frame.
     tagavi_timeval elapsed() const { return m_elapsed; }
 
 private:
@@ -29,6 +31,7 @@ private:
     std::unique_ptr<StrnTables> m_tables = std::make_unique<StrnTables>();
     std::uint32_t m_videoFrames = 0;
     std::uint32_t m_audioFrames = 0;
+    std::int64_t m_audioBytes = 0;
     int m_segmentsStarted = 0;
     int m_keyFramesSeen = 0;
     bool m_newSegment = true;  ///< the next key frame begins one

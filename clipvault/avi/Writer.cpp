@@ -168,7 +168,7 @@ int vexo_avi_writer::close_fast() {
             return logged(result);
         }
     }
-    return logged(update_avi_head(m_frames, m_frames.elapsed(), m_writePosition, m_writePosition));
+    return logged(update_avi_head(m_frames, m_writePosition, m_writePosition));
 }
 
 int vexo_avi_writer::close_file() {

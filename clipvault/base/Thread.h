@@ -22,10 +22,14 @@ class CThread {
 public:
     ~CThread() { Stop(); }
 
-    /// The thread rests before each pass. A pass that returns non-zero is the last.
+    /// The thread rests before each pass, but one that keeps an interval has its first pass made here, so that what it
+    /// does at start is done before anything else can happen. A pass that returns non-zero is the last.
     int Start(T* owner, Interval interval) {
         if (m_thread.joinable()) {
             return logged(CLVT_ERR_STARTED);
+        }
+        if (interval > Interval::zero() && interval != kUntilWoken && RunPass(owner) != CLVT_OK) {
+            return CLVT_OK;
         }
         Set(&CThread::m_stopping, false);
         try {

@@ -7,6 +7,8 @@
  * - A truth-valued function returns 1 or 0, and one that hands out a user ID or a handle returns -1 on failure. The
  *   reason is in U7_NET_DVR_GetLastError, which is one value for the whole process. A missing argument and an unknown
  *   ID or handle give U7_ERR_PARAMETER; a request that could not be sent gives U7_ERR_SEND.
+ * - The last error tells only of the host's own calls and of what callbacks call. What the SDK's threads do by
+ *   themselves leaves it alone: a heartbeat and its answer, a lost connection, a new login and a restarted stream.
  * - A function that waits for the device waits up to 15 seconds. One marked "send only" returns 1 as soon as its
  *   request is out, with the last error at U7_ERR_TIMEOUT: the device's verdict is never reported.
  * - A device that takes nothing of a request for 15 seconds is treated as lost.

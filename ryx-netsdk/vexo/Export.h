@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "data/SharedState.h"
@@ -68,12 +69,21 @@ std::uint32_t sendOnly(const Call& call, Request request, Arguments... arguments
     return deviceCall(0, call.argumentsValid, body, call.site);
 }
 
+/// Whether an operation on a session holds the device's turn, and so comes wholly before or after any request to the
+/// device, such as the one that stops or restarts that session.
+enum class InTurn : bool { No, Yes };
+
 /// The whole of a function that sends nothing, and gives the session of a handle to `operation`. An operation without
 /// a result succeeds.
 template <class Target, class Operation>
-std::int32_t onSession(SessionKind kind, const Call& call, Operation operation, std::int32_t failure = 0) noexcept {
+std::int32_t onSession(SessionKind kind, const Call& call, Operation operation, std::int32_t failure = 0,
+                       InTurn inTurn = InTurn::No) noexcept {
     const auto body = [&]() -> std::int32_t {
         const DeviceLease device(kind, {call.id}, Use::Local);
+        std::optional<CCAPControlSession::Turn> turn;
+        if (device && inTurn == InTurn::Yes) {
+            turn.emplace(*device);
+        }
         const auto session = device.find<Target>(call.id);
         if (!session) {
             return failure;

@@ -8,8 +8,8 @@ namespace {
 using PlayBack = CCAPPlayBackSession;
 
 template <class Operation>
-int32_t onPlayBack(const Call& call, Operation operation, int32_t failure = 0) {
-    return onSession<PlayBack>(SessionKind::PlayBack, call, operation, failure);
+int32_t onPlayBack(const Call& call, Operation operation, int32_t failure = 0, InTurn inTurn = InTurn::No) {
+    return onSession<PlayBack>(SessionKind::PlayBack, call, operation, failure, inTurn);
 }
 
 int PlayBackZoom(PlayBack& session, bool on, const VEXOPLAYRECT& area) {
@@ -61,11 +61,11 @@ uint32_t VEXO_NET_DVR_SetPlayDataCallBackV3(int32_t playHandle, VEXO_PLAYDATA_CA
 
 uint32_t VEXO_NET_DVR_PlayBackSaveData(int32_t playHandle, const char* path) {
     const auto SavePlayBackData = [&](PlayBack& session) { return session.StartRecord(path); };
-    return onPlayBack({playHandle, path != nullptr}, SavePlayBackData);
+    return onPlayBack({playHandle, path != nullptr}, SavePlayBackData, 0, InTurn::Yes);
 }
 
 uint32_t VEXO_NET_DVR_StopPlayBackSave(int32_t playHandle) {
-    return onPlayBack(playHandle, std::mem_fn(&PlayBack::StopRecord));
+    return onPlayBack(playHandle, std::mem_fn(&PlayBack::StopRecord), 0, InTurn::Yes);
 }
 
 uint32_t VEXO_NET_DVR_PlayBackCaptureFile(int32_t playHandle, const char* path) {

@@ -5,12 +5,12 @@
 
 uint32_t VEXO_NET_DVR_SaveRealData(int32_t realHandle, const char* path) {
     const auto SaveRealPlayData = [&](CCAPMediaSession& stream) { return stream.saver().SaveRealData(path); };
-    return onStream({realHandle, path != nullptr}, SaveRealPlayData);
+    return onStream({realHandle, path != nullptr}, SaveRealPlayData, 0, InTurn::Yes);
 }
 
 uint32_t VEXO_NET_DVR_StopSaveRealData(int32_t realHandle) {
     const auto StopSaveRealPlayData = [](CCAPMediaSession& stream) { stream.saver().StopSaveRealData(); };
-    return onStream(realHandle, StopSaveRealPlayData);
+    return onStream(realHandle, StopSaveRealPlayData, 0, InTurn::Yes);
 }
 
 uint32_t VEXO_NET_DVR_SetFileRoot(const char* firstRoot, const char* secondRoot) {
@@ -30,6 +30,10 @@ uint32_t VEXO_NET_DVR_SetFileType(uint32_t type) {
 uint32_t VEXO_NET_DVR_SaveRealDataV2(int32_t realHandle, uint32_t limitMiB) {
     const auto SaveRealPlayDataV2 = [&] {
         const DeviceLease device = kplGetUserIdByRealHandles({realHandle}, Use::Local);
+        if (!device) {
+            return false;
+        }
+        const CCAPControlSession::Turn turn(*device);
         const auto stream = device.find<CCAPMediaSession>(realHandle);
         return stream && stream->saver().SaveRealDataV2(device->serialNumber(), limitMiB);
     };
@@ -38,7 +42,7 @@ uint32_t VEXO_NET_DVR_SaveRealDataV2(int32_t realHandle, uint32_t limitMiB) {
 
 uint32_t VEXO_NET_DVR_StopSaveRealDataV2(int32_t realHandle) {
     const auto StopSaveRealPlayDataV2 = [](CCAPMediaSession& stream) { return stream.saver().StopSaveRealDataV2(); };
-    return onStream(realHandle, StopSaveRealPlayDataV2);
+    return onStream(realHandle, StopSaveRealPlayDataV2, 0, InTurn::Yes);
 }
 
 int32_t VEXO_NET_DVR_SaveAviFile(const char* path) {

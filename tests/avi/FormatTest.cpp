@@ -50,7 +50,7 @@ TEST_F(FormatTest, FramesPrefixesIndexesAndTables) {
     const Unfinished open = saveUnfinished({key, sound, m_source.video(CLVT_FRAME_P, std::string(10, 'p'))});
 
     expectWords(open.file, 56, {2});
-    expectWords(open.file, 74260, {code("g711"), 0, 0, 0, 1, 8000, 0, 325, 32768, 0, 8000});
+    expectWords(open.file, 74260, {code("g711"), 0, 0, 0, 1, 8000, 0, 325, 32768, 0, 0});
     expectWords(open.file, 74320, {1 << 16 | 7, 8000, 8000, 8 << 16 | 1, 16});
     ASSERT_EQ(open.sideIndex.size(), 120);
     expectWords(open.sideIndex, 0, {code("00dc"), 0x10, 60, 1001, 77824, 1037, 1, kTenOClock, 0, 0});
@@ -62,7 +62,7 @@ TEST_F(FormatTest, FramesPrefixesIndexesAndTables) {
     expectWords(file, 4, {79396});
     expectWords(file, 48, {2, 0, 2});
     expectWords(file, 140, {2});
-    expectWords(file, 74288, {1});
+    expectWords(file, 74288, {320});  // samples
     expectWords(file, 77816, {1528});
 
     expectWords(file, 77824, {code("JUNK"), 48});
@@ -79,23 +79,33 @@ TEST_F(FormatTest, FramesPrefixesIndexesAndTables) {
     expectWords(file, 74232, {1});
 }
 
-TEST_F(FormatTest, TheFrameRateIsMeasured) {
-    const std::string file = save(m_source.madeUp(25));
-    expectWords(file, 32, {38400});
-    expectWords(file, 132, {26067641});
-    expectWords(file, 56, {1});
+TEST_F(FormatTest, TheFrameRateIsMeasuredBetweenTheFirstFrameAndTheLast) {
+    // Microseconds from one frame to the next, and what the header says of them: per frame, and frames per 10^6 s.
+    for (const auto& [step, perFrame, rate] : {std::tuple{40000, 40000, 25000000}, {33333, 33333, 30000300}}) {
+        test::Frames frames;
+        for (const test::Frame& frame : m_source.madeUp(25)) {
+            frames.push_back(frame);
+            frames.back().header.microseconds = frames.size() * step % 1000000;
+            frames.back().header.seconds = kTenOClock + frames.size() * step / 1000000;
+        }
+        const std::string file = save(frames);
+        expectWords(file, 32, {static_cast<std::uint32_t>(perFrame)});
+        expectWords(file, 128, {1000000, static_cast<std::uint32_t>(rate)});
+        expectWords(file, 56, {1});
+    }
 }
 
 TEST_F(FormatTest, LaggingAudioIsFilledWithSilenceThatReadersPassOver) {
-    const std::pair<int, std::string> cases[] = {{CLVT_AUDIO_ALAW, std::string(320, '\xD5')},
-                                                 {CLVT_AUDIO_MULAW, std::string(320, '\xFF')},
-                                                 {3, std::string(164, '\0')}};
-    for (const auto& [codec, silence] : cases) {
+    // The stream's length counts samples for G.711, and frames in the default form.
+    const std::tuple<int, std::string, std::uint32_t> cases[] = {{CLVT_AUDIO_ALAW, std::string(320, '\xD5'), 8005},
+                                                                 {CLVT_AUDIO_MULAW, std::string(320, '\xFF'), 8005},
+                                                                 {3, std::string(164, '\0'), 26}};
+    for (const auto& [codec, silence, length] : cases) {
         m_source.audioEncoding = codec;
         test::Frames frames = m_source.madeUp(76);  // the last is three seconds after the first
         frames.insert(frames.begin() + 1, m_source.audio("sound"));
         const std::string file = save(frames);
-        expectWords(file, 74288, {26});
+        expectWords(file, 74288, {length});
         EXPECT_EQ(file.substr(file.rfind("idx1") - silence.size(), silence.size()), silence);
         EXPECT_EQ(framesIn(m_path), frames);
     }

@@ -1,5 +1,6 @@
 // Saved files as an independent player sees them.
 #include "AviTest.h"
+#include "avi/Info.h"
 #include "support/Command.h"
 
 namespace {
@@ -30,6 +31,23 @@ protected:
                                    " -map 0:v -c copy -f data -") == test::joinedData(video));
     }
 };
+
+/// A minute of pictures at 25 a second, each with the 320 samples of G.711 that belong to it.
+TEST_F(PlayerTest, AMinuteLastsAMinuteWhenFinishedAndWhenRepaired) {
+    test::Frames frames;
+    for (const test::Frame& picture : m_source.encoded(1500)) {
+        frames.push_back(picture);
+        frames.push_back(m_source.audio(std::string(320, 'a')));
+    }
+    const auto durations = [&] {
+        return test::outputOf("ffprobe -v error -show_entries stream=duration -of csv=p=0 " + m_path);
+    };
+    const Unfinished unfinished = saveUnfinished(frames);
+    EXPECT_EQ(durations(), "60.000000\n60.000000\n");
+    put(unfinished);
+    ASSERT_EQ(vexo_clipvault::avi_repair_abnormal_file(m_path), CLVT_OK);
+    EXPECT_EQ(durations(), "60.000000\n60.000000\n");
+}
 
 TEST_F(PlayerTest, H264WithALaw) {
     expectPlayable(100, "h264\npcm_alaw\n");

@@ -12,17 +12,11 @@ namespace {
 
 class RepairTest : public AviTest {
 protected:
-    /// A repair tells the frame rate from whole seconds; all else is as if the file had been closed.
-    static std::string withoutRate(std::string file) {
-        setWord(file, 32, 0);
-        setWord(file, 132, 0);
-        return file;
-    }
-
     void expectRepairedTo(const std::string& finished) {
         ASSERT_EQ(avi_repair_abnormal_file(m_path), CLVT_OK);
         EXPECT_FALSE(fs::exists(m_sideIndex));
-        EXPECT_TRUE(withoutRate(test::readFile(m_path)) == withoutRate(finished));
+        // Down to the frame rate, as if the file had been closed.
+        EXPECT_TRUE(test::readFile(m_path) == finished);
     }
 };
 

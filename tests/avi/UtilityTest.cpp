@@ -13,6 +13,24 @@ namespace {
 
 using UtilityTest = AviTest;
 
+/// Counts its passes.
+struct Periodic {
+    int ThreadFunc() {
+        ++passes;
+        return CLVT_OK;
+    }
+    std::atomic<int> passes = 0;
+};
+
+TEST_F(UtilityTest, APeriodicThreadMakesItsFirstPassAtStartAndStopsInItsRest) {
+    Periodic owner;
+    CThread<Periodic> thread;
+    ASSERT_EQ(thread.Start(&owner, std::chrono::minutes(10)), CLVT_OK);
+    EXPECT_EQ(owner.passes, 1);
+    EXPECT_EQ(thread.Stop(), CLVT_OK);
+    EXPECT_EQ(owner.passes, 1);
+}
+
 TEST_F(UtilityTest, TheZoneShiftsTheClockButNotTheCalendar) {
     for (const auto& [zone, offset] : {std::pair{"ZONE-5:30", 19800}, {"ZONE+5", -18000}, {"ZONE-14", 50400}}) {
         VEXO_AviFile_UnInit(0);

@@ -1,9 +1,17 @@
 // The configuration-file transfer, against a peer that sends and expects hand-written frames.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
+#include <vector>
 
 #include "data/CCAPConfiguration.h"
 #include "simulator/Recorder.h"
@@ -21,6 +29,52 @@ const std::string kEnd = "\0\0\x01\xAB"s;
 std::string framed(const std::string& payload) {
     return kHead + sim::le32(payload.size() + 4) + payload + kEnd;
 }
+
+struct stat statusOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+/// While it lasts, the folder takes no new file and lets none be renamed, while a file in it can still be written.
+/// Root heeds only the immutable flag, which not every file system has.
+class NoNewFiles {
+public:
+    explicit NoNewFiles(fs::path folder) : m_folder(std::move(folder)) {
+        if (setImmutable(true)) {
+            m_undo = [this] { setImmutable(false); };
+        } else if (geteuid() != 0) {
+            const fs::perms usual = fs::status(m_folder).permissions();
+            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+            m_undo = [this, usual] { fs::permissions(m_folder, usual); };
+        }
+    }
+    NoNewFiles(const NoNewFiles&) = delete;
+    NoNewFiles& operator=(const NoNewFiles&) = delete;
+    ~NoNewFiles() {
+        if (m_undo) {
+            m_undo();
+        }
+    }
+
+    explicit operator bool() const { return m_undo != nullptr; }
+
+private:
+    bool setImmutable(bool on) const {
+        const int descriptor = open(m_folder.c_str(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+        return done;
+    }
+
+    fs::path m_folder;
+    std::function<void()> m_undo;
+};
 
 class Configuration : public testing::Test {
 protected:
@@ -83,6 +137,54 @@ TEST_F(Configuration, ADownloadKeepsTheLinkAndTheModeOfTheFile) {
     EXPECT_EQ(download(framed("new")), 0);
     EXPECT_EQ(test::readFile(file), "new");
     EXPECT_EQ(fs::status(file).permissions(), mode);
+}
+
+TEST_F(Configuration, AFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    test::writeFile(file, "old");
+    const ino_t inode = statusOf(file).st_ino;
+    const NoNewFiles locked(folder.path());
+    if (!locked) {
+        GTEST_SKIP() << "root may write into any folder, and this file system has no immutable folders";
+    }
+    useFile(file);
+    EXPECT_EQ(download(framed("new")), 0);
+    EXPECT_EQ(test::readFile(file), "new");
+    EXPECT_EQ(statusOf(file).st_ino, inode);
+
+    useFile(folder / "another.cfg");
+    EXPECT_EQ(download(framed("new")), 34);
+    EXPECT_EQ(filesInFolder(), 1);
+}
+
+TEST_F(Configuration, ADownloadKeepsTheOtherNamesOfTheFile) {
+    test::writeFile(file, "old");
+    fs::create_hard_link(file, folder / "other name");
+    useFile(file);
+    EXPECT_EQ(download(framed("new")), 0);
+    EXPECT_EQ(test::readFile(folder / "other name"), "new");
+    EXPECT_EQ(statusOf(file).st_nlink, 2U);
+    EXPECT_EQ(filesInFolder(), 2);
+}
+
+TEST_F(Configuration, ADownloadKeepsTheOwnerAndGroupOfTheFile) {
+    test::writeFile(file, "old");
+    // Root can give the file away; anyone else only to another group of theirs.
+    std::vector<gid_t> groups(getgroups(0, nullptr));
+    groups.resize(getgroups(groups.size(), groups.data()));
+    const auto other = std::find_if(groups.begin(), groups.end(), [](gid_t group) { return group != getegid(); });
+    const bool given = geteuid() == 0 ? chown(file.c_str(), 65534, 65534) == 0
+                                      : other != groups.end() && chown(file.c_str(), -1, *other) == 0;
+    if (!given) {
+        GTEST_SKIP() << "this process has no other owner or group to give the file";
+    }
+    const struct stat before = statusOf(file);
+    useFile(file);
+    EXPECT_EQ(download(framed("new")), 0);
+    EXPECT_EQ(test::readFile(file), "new");
+    const struct stat after = statusOf(file);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(filesInFolder(), 1);
 }
 
 TEST_F(Configuration, AFailedDownloadSaysWhyAndSparesTheFile) {

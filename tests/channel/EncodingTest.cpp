@@ -94,7 +94,8 @@ TEST_F(Encoding, EachControlWritesItsFieldOfTheStreamOnShow) {
     EXPECT_FALSE(get("comboPicQuality").isEnabled());
     choose(get("comboVideoBit"), "768K");
     choose(get("comboVideoFrameRate"), "10");
-    enter(get("editIntervalFrameI"), "0");
+    EXPECT_EQ(messagesFrom([&] { enter(get("editIntervalFrameI"), "0"); }),
+              Messages{"error: I Frame Interval takes a number from 1 to 400"});
     EXPECT_EQ(shown(get("editIntervalFrameI")), "30");
 
     const sim::Request sent = save().at(0);
@@ -148,6 +149,11 @@ TEST_F(Encoding, AChannelThatWillNotSayWhatItOffersIsReadAgain) {
     choose(get("comboChannelNo"), "Channel2");
     EXPECT_FALSE(get("comboResolution").isEnabled());
     EXPECT_FALSE(get("btnCopy").isEnabled());
+    // Nothing of channel 1 or of the form stays to pass for channel 2's.
+    for (const char* name : {"comboPressType", "comboStreamType", "comboResolution", "comboBitrateType",
+                             "comboVideoBit", "comboVideoFrameRate", "comboPicQuality", "editIntervalFrameI"}) {
+        EXPECT_EQ(shown(get(name)), "") << name;
+    }
 
     settings().edit(kGetEncoding, 1, [](sim::Element& record) { record.child("NOR").set("BR", 1024); });
     choose(get("comboChannelNo"), "Channel1");

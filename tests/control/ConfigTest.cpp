@@ -1,8 +1,14 @@
 #include <cstring>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <vector>
 
 #include "ControlTest.h"
+#include "codec/ConfigDispatch.h"
+#include "data/CommandMap.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -84,6 +90,38 @@ TEST_F(ConfigTest, AGetIsSentOnlyWhenTheCodecCanFillTheBuffer) {
         }
     }
     EXPECT_EQ(readVideoLoss(user), 0U);
+}
+
+// Each entry is "GET_" or "SET_" and a record's name.
+TEST(ConfigCommands, AreThoseThatTheHeaderLists) {
+    using Commands = std::set<std::string>;
+    std::map<int, std::string> named;
+    const std::string numbers = test::readFile(INCLUDE_DIR "/trellis/commands.h");
+    const std::regex number(R"(U7_NET_DVR_(\w+) = (\d+))");
+    for (std::sregex_iterator each(numbers.begin(), numbers.end(), number), end; each != end; ++each) {
+        named[std::stoi(each->str(2))] = each->str(1);
+    }
+    Commands carried;
+    for (int row = 0; row < g_dwU7MessageMapSize; ++row) {
+        const auto [command, type] = g_lpU7MessageMap[row];
+        if (codec::findGetRow(type) || codec::findSetRow(type)) {
+            carried.insert(named.count(command) ? named[command] : "unnamed " + std::to_string(command));
+        }
+    }
+
+    const std::string header = test::readFile(INCLUDE_DIR "/trellis/sdk/config.h");
+    const std::size_t from = header.find("\n *\n", header.find("The commands that these two functions carry"));
+    const std::string list = header.substr(from, header.find("\n *\n", from + 1) - from);
+    Commands listed;
+    const std::regex entry(R"((\w+)( \(get only\))?)");
+    for (std::sregex_iterator each(list.begin(), list.end(), entry), end; each != end; ++each) {
+        listed.insert("GET_" + each->str(1));
+        if (!(*each)[2].matched) {
+            listed.insert("SET_" + each->str(1));
+        }
+    }
+    EXPECT_EQ(carried.size(), 174U);
+    EXPECT_EQ(listed, carried);
 }
 
 TEST_F(ConfigTest, AnAnswerThatComesAfterTheTimeOutWritesNowhere) {

@@ -1,6 +1,7 @@
 // Keeping a connection alive, losing it and getting it back.
 
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "ControlTest.h"
@@ -49,6 +50,27 @@ TEST_F(ConnectionTest, AMuteRecorderIsGivenUp) {
     recorder.setSilent(false);
     ASSERT_TRUE(sdk.awaitReport(kRestored));
     EXPECT_EQ(readVideoLoss(user), 0U);
+}
+
+// A pass lasts a second while nothing comes, and the heartbeats mark the fifth and the tenth after the login's answer.
+// The loss follows the second at once, not a pass later.
+TEST_F(ConnectionTest, ARecorderThatFallsSilentAfterTheLoginAnswerIsGivenUpTenPassesLater) {
+    using Clock = std::chrono::steady_clock;
+    std::mutex mutex;
+    std::vector<Clock::time_point> heartbeats;
+    recorder.on(sim::kHeartbeat, [&](sim::Exchange& exchange) {
+        exchange.answered = false;
+        const std::lock_guard lock(mutex);
+        heartbeats.push_back(Clock::now());
+    });
+    ASSERT_TRUE(sdk.awaitReport(kLost));
+    const Clock::time_point lost = Clock::now();
+
+    const std::lock_guard lock(mutex);
+    ASSERT_EQ(heartbeats.size(), 2U);
+    const auto inMs = [](Clock::duration time) { return std::chrono::duration_cast<std::chrono::milliseconds>(time); };
+    const auto pass = inMs(heartbeats[1] - heartbeats[0]) / 5;
+    EXPECT_LT(inMs(lost - heartbeats[1]).count(), pass.count() / 2);
 }
 
 TEST_F(ConnectionTest, ARecorderThatStopsReadingIsGivenUp) {

@@ -85,9 +85,10 @@ TEST_F(DevicePages, AFailedReadLocksThePageUntilALaterShowingSucceeds) {
         const char* page;
         int type;
         const char* control;
-    } cases[] = {{"DST Setting", kGetDst, "checkBoxDST"},
-                 {"Exception", kGetExceptions, "checkBoxSoundAlarm"},
-                 {"Auto Reboot", kGetRebootPlan, "comboBox"}};
+        std::vector<const char*> empty;  ///< What the form would otherwise show as if it were read.
+    } cases[] = {{"DST Setting", kGetDst, "checkBoxDST", {"comboBoxStaMth", "timeEditEnd", "comboBoxOffT"}},
+                 {"Exception", kGetExceptions, "checkBoxSoundAlarm", {}},
+                 {"Auto Reboot", kGetRebootPlan, "comboBox", {"comboBox", "lineEdit"}}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.page);
         closeDialog();
@@ -95,6 +96,9 @@ TEST_F(DevicePages, AFailedReadLocksThePageUntilALaterShowingSucceeds) {
         recorder().refuse(each.type, sim::kNoRight);
         EXPECT_THAT(messagesFrom([&] { openPage(each.page); }), testing::Contains(kReadError));
         EXPECT_FALSE(get(each.control).isEnabled());
+        for (const char* name : each.empty) {
+            EXPECT_EQ(shown(get(name)).trimmed(), "") << name;
+        }
         EXPECT_THAT(save(), IsEmpty());
         recorder().clearScripts();
         openPage(each.page);
@@ -248,22 +252,55 @@ TEST_F(DeviceInfo, ALimitSwitchedOnWithoutHoursIsShownOffOnceSaved) {
 TEST_F(DeviceInfo, EditsAdmitOnlyWhatTheirFieldsHold) {
     openPage("Device Info");
     setChecked(get("chkRecycleHour"));
+    const Messages refusedId{"error: DeviceID takes a number from 1 to 255"};
     const struct {
         const char* edit;
         QString typed;
         QString kept;
-    } cases[] = {{"editYKQID", "", "1"},
-                 {"editYKQID", "0", "1"},
-                 {"editYKQID", "999", "99"},
-                 {"editRecycleHour", "65537", "6553"},
-                 {"editDeviceName", QString(40, 'x'), QString(31, 'x')},
-                 {"editDeviceName", QString("é").repeated(20), QString("é").repeated(15)}};
+        Messages messages;
+    } cases[] = {{"editYKQID", "", "1", refusedId},
+                 {"editYKQID", "0", "1", refusedId},
+                 {"editYKQID", "999", "99", {}},
+                 {"editRecycleHour", "", "0", {"error: Record Time(Hour) takes a number from 1 to 65535"}},
+                 {"editRecycleHour", "65537", "6553", {}},
+                 {"editDeviceName", QString(40, 'x'), QString(32, 'x'), {}},
+                 {"editDeviceName", QString("é").repeated(20), QString("é").repeated(16), {}}};
     for (const auto& each : cases) {
-        enter(get(each.edit), each.typed);
-        EXPECT_EQ(shown(get(each.edit)), each.kept);
+        EXPECT_EQ(messagesFrom([&] { enter(get(each.edit), each.typed); }), each.messages) << each.edit;
+        EXPECT_EQ(shown(get(each.edit)), each.kept) << each.edit;
     }
     clickSave({Answer::kCancel});
-    EXPECT_THAT(sentSets(), ElementsAre(Sent(kSetDevice, "N='ééééééééééééééé' ID='99' RR='16783769'")));
+    EXPECT_THAT(sentSets(), ElementsAre(Sent(kSetDevice, "N='éééééééééééééééé' ID='99' RR='16783769'")));
+}
+
+TEST_F(DeviceInfo, ANameTakesTheWholeFieldAndARefusedIdIsToldInsteadOfASuccess) {
+    openPage("Device Info");
+    const QString name(32, 'n');
+    type(get("editDeviceName"), name + "x");
+    type(get("editYKQID"), "0");
+    EXPECT_EQ(clickSave(), Messages{"error: DeviceID takes a number from 1 to 255"});
+    EXPECT_THAT(sentSets(), IsEmpty());
+    EXPECT_EQ(shown(get("editYKQID")), "1");
+
+    const Requests sent = save();
+    ASSERT_THAT(sent, ElementsAre(Sent(kSetDevice, "ID='1'")));
+    EXPECT_EQ(sent[0].text("N"), name.toStdString());
+}
+
+TEST_F(DeviceInfo, AFailedReadShowsNothingOfTheRecorder) {
+    m_options.serial = "0132AB";
+    dialog();
+    closeDialog();
+    recorder().refuse(kGetDevice, sim::kNoRight);
+    EXPECT_THAT(messagesFrom([&] { openPage("Device Info"); }), testing::Contains(kReadError));
+    for (const char* name : {"editDeviceName", "editYKQID", "comboRecyle", "editDeviceSerialNO", "editChannelNum",
+                             "editAlarmInNum", "comboVideoFormat"}) {
+        EXPECT_EQ(shown(get(name)), "") << name;
+        EXPECT_FALSE(get(name).isEnabled()) << name;
+    }
+    EXPECT_EQ(shown(get("chkAuxRecord")), "unchecked");
+    EXPECT_EQ(m_oSys_D.m_deviceClass, 0x132);
+    screenshot(dialog(), "page-device-info-unread");
 }
 
 TEST_F(DeviceInfo, TheRecorderHidesAndLocksRows) {
@@ -416,6 +453,29 @@ TEST_F(DaylightSaving, SendsTheRuleUnlessTheSdkRefusesIt) {
         EXPECT_FALSE(get(name).isEnabled()) << name;
     }
     EXPECT_THAT(save(), ElementsAre(Sent(kSetDst, "EN='0' BMON='10' EMON='2'")));
+}
+
+TEST_F(DaylightSaving, ARefusedRuleIsOnScreenWhenSaveSaysSo) {
+    openPage("DST Setting");
+    choose(get("comboBoxStaMth"), "October");
+    choose(get("comboBoxEndMth"), "March");
+    QWidget* const rulePage = shownPage();
+    openPage("Scheduled Record");
+    setChecked(get("checkboVideoRecord"), shown(get("checkboVideoRecord")) != "checked");
+
+    inDialog<QVexoMessageBox>([&] { click(find(dialog(), "cfg_btnSave")); },
+                              [&](QVexoMessageBox& box) {
+                                  EXPECT_EQ(box.text(), "Save parameter error");
+                                  EXPECT_EQ(shownPage(), rulePage);
+                                  screenshot(dialog(), "save-refused-on-its-page");
+                                  EXPECT_TRUE(rulePage->isVisible());
+                                  EXPECT_TRUE(static_cast<QMToolButton&>(button(dialog(), "Device")).hasChose());
+                                  const auto& pageButton = static_cast<QMToolButton&>(button(dialog(), "DST Setting"));
+                                  EXPECT_TRUE(pageButton.isVisible() && pageButton.hasChose());
+                                  EXPECT_FALSE(static_cast<QMToolButton&>(button(dialog(), "Channel")).hasChose());
+                                  click(button(box, "OK"));
+                              });
+    EXPECT_THAT(sentSets(), IsEmpty());
 }
 
 using SerialLines = PageTest;

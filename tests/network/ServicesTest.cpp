@@ -117,7 +117,11 @@ TEST_F(Ntp, EditsAreSavedAndReadBack) {
     const Texts server = {{"editNTPAddr", "clock.example"}, {"editNTPPort", "1123"}, {"editNTFInterval", "10080"}};
     QWidget& page = openPage("NTP Setting");
     fill(page, server);
-    fill(page, {{"editNTFInterval", "0"}, {"editNTPPort", ""}});
+    EXPECT_EQ(messagesFrom([&] {
+                  fill(page, {{"editNTFInterval", "0"}, {"editNTPPort", ""}});
+              }),
+              (Messages{"error: Update Frequency takes a number from 1 to 10080",
+                        "error: NTP Port takes a number from 0 to 65535"}));
     choose(get("comboBox"), "(GMT+05:00)Islamabad");
     EXPECT_EQ(usable(page, {"spinBoxH", "spinBoxM"}), QStringList{});
     setChecked(get("checkBoxTiny"));
@@ -214,7 +218,7 @@ TEST_F(Mail, WhatCannotBeStoredDoesNotStayOnScreen) {
     EXPECT_EQ(messagesFrom([&] {
                   fill(page, {{"sendAddress_lineEdit", "nobody"}, {"sendAddress_lineEdit", ""}});
               }),
-              Messages{kBadMailAddress});
+              (Messages{kBadMailAddress, "error: Email Address cannot be empty"}));
     EXPECT_EQ(shown(get("sendAddress_lineEdit")), "recorder@example.org");
     typeInCell(0, 1, "guard@gate");
     EXPECT_EQ(messagesFrom([&] { click(get("smtp_server_lineEdit_2")); }), Messages{kBadMailAddress});

@@ -1,5 +1,6 @@
 // Two-way voice.
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
@@ -89,6 +90,28 @@ TEST_P(VoiceTest, TalkDeliversEveryWellFormedFrameAndSendsNothing) {
     recorder.journal().await(Intercom::kStop);
     EXPECT_EQ(link->receiveAll(), "");
     EXPECT_THAT(withError(U7_NET_DVR_SetVoiceComClientVolume(handle, 9)), Pair(0, 17));
+}
+
+TEST_P(VoiceTest, TalkKeepsNoRecordingOfTheAudioWhereverItRuns) {
+    namespace fs = std::filesystem;
+    fs::create_directory(folder.path() / "c:");
+    const struct WorkingIn {
+        explicit WorkingIn(const fs::path& folder) { fs::current_path(folder); }
+        ~WorkingIn() { fs::current_path(home); }
+        const fs::path home = fs::current_path();
+    } workingIn(folder.path());
+    takeOver(Intercom::kStart);
+    const int handle = U7_NET_DVR_StartVoiceCom(user, 1, 0, onAudio, this);
+    const std::string twoBlocks = test::patternBytes(640);
+    dataLink()->send(voiceFrame(1, twoBlocks) + voiceFrame(2, twoBlocks));
+    EXPECT_THAT(awaitAudio(2), ElementsAre(twoBlocks, twoBlocks));
+    EXPECT_EQ(U7_NET_DVR_StopVoiceCom(handle), 1U);
+
+    std::vector<fs::path> left;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.path())) {
+        left.push_back(entry.path().lexically_relative(folder.path()));
+    }
+    EXPECT_THAT(left, ElementsAre("c:"));
 }
 
 TEST_P(VoiceTest, TheCallbackMayAnswerAndThenStopItsOwnSession) {

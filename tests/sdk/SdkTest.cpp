@@ -1,6 +1,7 @@
 #include "sdk/SdkTest.h"
 
 #include <algorithm>
+#include <future>
 #include <utility>
 
 namespace test {
@@ -57,6 +58,24 @@ std::int32_t logIn(const sim::Recorder& recorder, VEXO_NET_DVR_DEVICEINFO* info)
 void roundTrip(std::int32_t userId) {
     VEXO_NET_DVR_ALARMOUTSTATUS outputs;
     EXPECT_EQ(U7_NET_DVR_GetAlarmOut(userId, &outputs), 1U);
+}
+
+std::uint32_t duringARequest(sim::Recorder& recorder, std::int32_t userId, const std::function<std::uint32_t()>& call,
+                             bool& waited) {
+    constexpr int kGetAlarmOutputs = 0x300C;
+    const sim::Journal::Mark before = recorder.journal().mark();
+    recorder.script(kGetAlarmOutputs, sim::Script().hold().once());
+    std::future<std::uint32_t> request = std::async(std::launch::async, [userId] {
+        VEXO_NET_DVR_ALARMOUTSTATUS outputs;
+        return U7_NET_DVR_GetAlarmOut(userId, &outputs);
+    });
+    recorder.journal().await(kGetAlarmOutputs, before);
+    std::future<std::uint32_t> result = std::async(std::launch::async, call);
+    // A call that does not wait is back long before this.
+    waited = result.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout;
+    recorder.release();
+    EXPECT_EQ(request.get(), 1U);
+    return result.get();
 }
 
 void SdkTest::SetUp() {

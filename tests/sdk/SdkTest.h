@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -49,6 +50,11 @@ std::int32_t logIn(const sim::Recorder& recorder, VEXO_NET_DVR_DEVICEINFO* info 
 /// A round trip: when it returns, the recorder has journalled everything that was sent before. It is a request for
 /// the alarm outputs, and leaves the last error at 0.
 void roundTrip(std::int32_t userId);
+
+/// Runs `call` while a request to the device waits for an answer that the recorder holds back, and gives its result.
+/// `waited` tells whether it returned only once that answer had come, as a call that takes the device's turn must.
+std::uint32_t duringARequest(sim::Recorder& recorder, std::int32_t userId, const std::function<std::uint32_t()>& call,
+                             bool& waited);
 
 /// More than loopback's socket buffers hold, so that a sender notices a peer that does not read.
 constexpr std::size_t kMoreThanBuffered = 24 << 20;

@@ -3,8 +3,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 #include <cstring>
 
@@ -93,6 +97,94 @@ TEST_F(BoundControls, TheClickThatBringsARefusalDoesNothingElse) {
 
     click(*on);
     EXPECT_EQ(record.on, 0);
+}
+
+/// A form of labelled rows over a record that may be unread.
+class LabelledRows : public testing::Test {
+protected:
+    LabelledRows() {
+        auto* grid = new QGridLayout(&window);
+        auto* timeRow = new QHBoxLayout;
+        timeRow->addWidget(at);
+        timeRow->addWidget(new QLabel("o'clock"));
+        const std::pair<const char*, QWidget*> rows[] = {
+            {"&Port:", port}, {"Mode", mode}, {"Count", count}, {"Serial", serial}, {"On", on}};
+        int row = 0;
+        for (const auto& [label, control] : rows) {
+            grid->addWidget(new QLabel(label), row, 0);
+            grid->addWidget(control, row++, 1);
+        }
+        grid->addWidget(new QLabel("Start"), row, 0);
+        grid->addLayout(timeRow, row, 1);
+        mode->addItems({"one", "two"});
+        at->setDisplayFormat("hh:mm");
+
+        controls.number(port, record.port, 1, 9999);
+        controls.listIndex(mode, record.mode);
+        controls.spin(count, record.count);
+        controls.readout(serial, [] { return QString("SN-1"); });
+        controls.check(on, record.on);
+        controls.number(hours, record.hours, 1, 24);
+        controls.time(
+            at, [this] { return QTime(record.hours, 30); }, [](QTime) {});
+        controls.refresh();
+        window.show();
+        window.activateWindow();
+    }
+
+    struct Record {
+        uint16_t port = 80;
+        uint8_t mode = 1;
+        uint8_t count = 7;
+        uint8_t on = 1;
+        uint8_t hours = 8;
+    } record;
+
+    QWidget window;
+    QLineEdit* port = new QLineEdit;
+    QComboBox* mode = new QComboBox;
+    QSpinBox* count = new QSpinBox;
+    QLineEdit* serial = new QLineEdit;
+    QCheckBox* on = new QCheckBox("on");
+    QLineEdit* hours = new QLineEdit(&window);  // in no row
+    QTimeEdit* at = new QTimeEdit;
+    bool read = true;
+    Bindings controls{&window, [this] { return read; }};
+};
+
+TEST_F(LabelledRows, AnUnreadRecordShowsNothingUntilItIsRead) {
+    read = false;
+    controls.refresh();
+    window.hide();  // showing again refreshes a spin box's text
+    window.show();
+    for (QWidget* control : std::initializer_list<QWidget*>{port, mode, count, serial, hours, at}) {
+        EXPECT_EQ(shown(*control).trimmed(), "") << control->metaObject()->className();
+        EXPECT_FALSE(control->isEnabled());
+    }
+    EXPECT_EQ(mode->currentIndex(), -1);
+    EXPECT_EQ(shown(*on), "unchecked");
+
+    read = true;
+    controls.refresh();
+    const std::pair<QWidget*, QString> values[] = {{port, "80"}, {mode, "two"}, {count, "7"},   {serial, "SN-1"},
+                                                   {hours, "8"}, {at, "08:30"}, {on, "checked"}};
+    for (const auto& [control, text] : values) {
+        EXPECT_EQ(shown(*control), text) << control->metaObject()->className();
+    }
+    Record unchanged;
+    EXPECT_EQ(std::memcmp(&record, &unchanged, sizeof record), 0);
+}
+
+TEST_F(LabelledRows, ARefusedNumberIsToldByItsRowAndRangeAndStopsTheCommit) {
+    EXPECT_EQ(messagesFrom([&] { enter(*port, "0"); }), Messages{"error: Port takes a number from 1 to 9999"});
+    EXPECT_EQ(shown(*port), "80");
+
+    type(*hours, "");
+    EXPECT_EQ(messagesFrom([&] { EXPECT_FALSE(controls.commit()); }), Messages{"error: Enter a number from 1 to 24"});
+    EXPECT_EQ(shown(*hours), "8");
+    EXPECT_EQ(record.port, 80);
+    EXPECT_EQ(record.hours, 8);
+    EXPECT_TRUE(controls.commit());
 }
 
 }  // namespace

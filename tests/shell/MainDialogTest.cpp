@@ -203,7 +203,7 @@ TEST_F(MainDialog, IsDraggedByItsTitleAreaOnly) {
     EXPECT_EQ(dialog().pos() - start, QPoint(30, 20));
 }
 
-TEST_F(MainDialog, KeepsNothingOfAnEarlierDeviceRecord) {
+TEST_F(MainDialog, KeepsOnlyTheDeviceClassOfAnEarlierDeviceRecord) {
     m_options.serial = "0132AB";
     m_options.channels = 4;
     setAbility(VEXO_ABILITY_GUI_DEVICE, "Res4", 0xCF);
@@ -216,7 +216,8 @@ TEST_F(MainDialog, KeepsNothingOfAnEarlierDeviceRecord) {
     setAbility(VEXO_ABILITY_GUI_DEVICE, "Res4", 0x30);
     recorder().refuse(kGetDeviceRecord, sim::kNoRight);
     dialog();
-    EXPECT_EQ(m_oSys_D.m_deviceClass, 0);
+    EXPECT_EQ(m_oSys_D.m_deviceClass, 0x132);
+    EXPECT_EQ(m_oSys_D.channelCount(), 0);
     EXPECT_EQ(m_oSys_D.m_customGui, 0);
     EXPECT_EQ(calls.join(", "), "get Info of 4, get Info of 0");
 }

@@ -4,6 +4,7 @@
 
 #include "GlobalObj.h"
 #include "Playback.h"
+#include "support/Command.h"
 #include "support/FileSizeLimit.h"
 
 namespace {
@@ -171,6 +172,36 @@ TEST_F(RecordingTest, AFileWithoutRoomForItsIndexIsBookedAtItsSize) {
     expectUnfinished(path);
     EXPECT_EQ(usedSpace(m_mount), fs::file_size(path));
     EXPECT_EQ(Playback(m_device, {}).playAll(), frames);
+}
+
+/// A minute of pictures at 25 a second, each with the 320 samples of G.711 that belong to it: finished in channel01,
+/// and in channel02 left without room for its index, so that it is repaired when the library starts again.
+TEST_F(RecordingTest, PlayersShowTheMinuteThatWasRecordedAlsoAfterARepair) {
+    FrameSource source(kTenOClock);
+    Frames frames;
+    std::int64_t stored = 77824;
+    for (const test::Frame& picture : source.encoded(1500)) {
+        frames = frames + Frames{picture, source.audio(std::string(320, 'a'))};
+        stored += 64 + (picture.data.size() + 1) / 2 * 2 + 64 + 320;
+    }
+    for (const int channel : {0, 1}) {
+        ASSERT_EQ(VEXO_AviFile_RecStart(channel, 1, m_device), CLVT_OK);
+        feed(channel, frames);
+    }
+    ASSERT_EQ(VEXO_AviFile_RecStop(0, m_device), CLVT_OK);
+    {
+        const test::FileSizeLimit full(stored + 100);
+        ASSERT_EQ(VEXO_AviFile_RecStop(1, m_device), CLVT_OK);
+    }
+    const std::string repaired = inStore("20240318/CAM-A/channel02/100000.avi");
+    ASSERT_TRUE(fs::exists(repaired + "_idx"));
+    restart();
+
+    for (const std::string& path : {inStore("20240318/CAM-A/channel01/100000.avi"), repaired}) {
+        EXPECT_EQ(test::outputOf("ffprobe -v error -show_entries stream=duration -of csv=p=0 " + path),
+                  "60.000000\n60.000000\n")
+            << path;
+    }
 }
 
 TEST_F(RecordingTest, TheFileOfAQuietChannelIsClosed) {

@@ -1,5 +1,6 @@
 // Starting, stopping and restarting live streams, and the calls that take a stream's handle.
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 
@@ -289,6 +290,37 @@ TEST_F(LiveRestart, AStreamThatIsRefusedTwiceCallsForANewLogin) {
     EXPECT_THAT(sdk.reportsOf(stream), ElementsAre(0x8003, 0x8005, 0x8003, 0x8005, 0x8003, 0x8005, 0x8015));
     EXPECT_THAT(sdk.reportsOf(0), ElementsAre(0x8000, 0x9000, 0x9001));
     EXPECT_TRUE(awaitLiveConnections(1));
+}
+
+TEST_F(LiveRestart, AfterARefusedRestartEveryStopCarriesNoHandle) {
+    struct Host {
+        int32_t stream;
+        std::atomic<int> attempts{0};
+        std::atomic<bool> stopped{false};
+    } host{play()};
+    // The host stops the stream when it hears of the third attempt, which comes after a new login.
+    U7_NET_DVR_SetExceptionCallBack(
+        0, 0,
+        [](uint32_t type, int32_t, int32_t handle, void* user) {
+            auto& host = *static_cast<Host*>(user);
+            if (type == 0x8003 && handle == host.stream && ++host.attempts == 3) {
+                host.stopped = U7_NET_DVR_StopRealPlay(handle) == 1;
+            }
+        },
+        &host);
+    recorder.script(kStart, sim::Script().answer(R"(<PARAMETERS A0="-5"/>)"));
+    recorder.drop(sim::Port::Live);
+    ASSERT_TRUE(eventually([&] { return host.stopped.load(); }));
+
+    recorder.journal().await(kStop, 3);
+    roundTrip(user);
+    std::vector<std::string> stops;
+    for (const sim::Request& stop : recorder.journal().ofType(kStop)) {
+        stops.push_back(stop.print());
+    }
+    EXPECT_THAT(stops,
+                ElementsAre(R"(<PARAMETERS A0="100"/>)", R"(<PARAMETERS A0="-1"/>)", R"(<PARAMETERS A0="-1"/>)"));
+    EXPECT_EQ(recorder.journal().count(kStart), 3U);
 }
 
 TEST_F(LiveRestart, AStreamIsNotReportedRestoredWhileItsPortRefusesConnections) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "LiveTest.h"
@@ -43,6 +44,26 @@ protected:
 
     TempDir folder;
 };
+
+TEST_F(LiveSaving, StartsAndStopsOnlyBetweenTheDevicesRequests) {
+    const int32_t stream = play();
+    ASSERT_EQ(U7_NET_DVR_SetFileRoot(folder.path().c_str(), "site"), 1U);
+    const std::string named = folder / "named.u7";
+    const struct {
+        const char* name;
+        std::function<uint32_t()> call;
+    } calls[] = {
+        {"SaveRealData", [&] { return U7_NET_DVR_SaveRealData(stream, named.c_str()); }},
+        {"StopSaveRealData", [&] { return U7_NET_DVR_StopSaveRealData(stream); }},
+        {"SaveRealDataV2", [&] { return U7_NET_DVR_SaveRealDataV2(stream, 1); }},
+        {"StopSaveRealDataV2", [&] { return U7_NET_DVR_StopSaveRealDataV2(stream); }},
+    };
+    for (const auto& [name, call] : calls) {
+        bool waited = false;
+        EXPECT_EQ(duringARequest(recorder, user, call, waited), 1U) << name;
+        EXPECT_TRUE(waited) << name;
+    }
+}
 
 TEST_F(LiveSaving, ANewNameTakesOverAtTheNextKeyFrame) {
     const Frames frames = camera.madeUp(6, 100, 2);
@@ -185,17 +206,31 @@ TEST_F(LiveSmallDisk, TheOldestFinishedFilesGoAndNothingElse) {
     awaitGone(names[2]);
     EXPECT_THAT(files(), testing::UnorderedElementsAre("ballast", foreign, names[3]));
 
-    // Deleting from another disk would make no room on this one.
+    // Deleting from another disk would make no room on this one. Its files are kept for when it runs short itself.
     const TempDir otherDisk;
+    ASSERT_EQ(mount("tmpfs", otherDisk.path().c_str(), "tmpfs", 0, "size=8m"), 0);
     fs::create_directory_symlink(otherDisk.path(), folder / "linked");
     U7_NET_DVR_StopSaveRealDataV2(stream);
     U7_NET_DVR_SetFileRoot(folder.path().c_str(), "linked");
     U7_NET_DVR_SaveRealDataV2(stream, 0);
     feed(camera.madeUp(3, kKiB, 1));
     letTheManagerRun();
-    EXPECT_EQ(std::count_if(fs::recursive_directory_iterator(otherDisk.path()), {},
-                            [](const auto& entry) { return entry.is_regular_file(); }),
-              3);
+    std::vector<std::string> linked;
+    for (const auto& entry : fs::recursive_directory_iterator(otherDisk.path())) {
+        if (entry.is_regular_file()) {
+            linked.push_back(entry.path());
+        }
+    }
+    std::sort(linked.begin(), linked.end());
+    ASSERT_EQ(linked.size(), 3);
+
+    writeFile(otherDisk / "ballast", std::string(fs::space(otherDisk.path()).available - 1024 * kKiB, 'b'));
+    for (const std::string& finished : {linked[0], linked[1]}) {
+        EXPECT_TRUE(eventually([&] { return !fs::exists(finished); })) << finished;
+    }
+    letTheManagerRun();
+    EXPECT_TRUE(fs::exists(linked[2]));  // still being written
+    umount2(otherDisk.path().c_str(), MNT_DETACH);
 }
 
 }  // namespace

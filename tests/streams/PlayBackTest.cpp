@@ -45,6 +45,21 @@ TEST_F(PlayBack, OnlySoundFramesFromTheFirstKeyFrameOnReachCallbackAndFile) {
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 34u);
 }
 
+TEST_F(PlayBack, SavingStartsAndStopsOnlyBetweenTheDevicesRequests) {
+    acceptByHand();
+    const std::int32_t handle = playBack();
+    const std::string path = folder / "a.u7";
+    bool waited = false;
+    EXPECT_EQ(duringARequest(
+                  recorder, user, [&] { return U7_NET_DVR_PlayBackSaveData(handle, path.c_str()); }, waited),
+              1U);
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(duringARequest(
+                  recorder, user, [&] { return U7_NET_DVR_StopPlayBackSave(handle); }, waited),
+              1U);
+    EXPECT_TRUE(waited);
+}
+
 TEST_F(PlayBack, LaterCallbacksAreToldRatesAndFrameDetails) {
     static std::vector<Words> told;
     told.clear();

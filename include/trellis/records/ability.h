@@ -9,8 +9,10 @@ typedef enum VEXO_ABILITY_TYPE {
     VEXO_ABILITY_TEXT_EX = 4,
     VEXO_ABILITY_VCA = 0x110, /* the input is four bytes: type, mode and two reserved */
 
-    VEXO_ABILITY_MATRIX = 0x200,    /* one VEXO_NET_DVR_MATRIX_ABILITY */
-    VEXO_ABILITY_ENCODE = 0x400,    /* one VEXO_NET_DVR_ENCODE_ABILITY; the input is a 32-bit channel number */
+    VEXO_ABILITY_MATRIX = 0x200, /* one VEXO_NET_DVR_MATRIX_ABILITY */
+    /* One VEXO_NET_DVR_ENCODE_ABILITY; the input is a 32-bit channel number in the device's numbering. Any of 64
+     * channels can be asked for, so on a device whose first channel is 1, the value 64 asks for channel 64. */
+    VEXO_ABILITY_ENCODE = 0x400,
     VEXO_ABILITY_ENCODE_V2 = 0x401, /* one VEXO_NET_DVR_ENCODE_ABILITY_V2; the same input */
 
     /* One VEXO_NET_DVR_ENCODE_ABILITY per channel. */

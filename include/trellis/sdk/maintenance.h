@@ -29,7 +29,8 @@ TRELLIS_TWIN(GetUpgradeProgress, 1);
 TRELLIS_API uint32_t U7_NET_DVR_CloseUpgradeHandle(int32_t upgradeHandle);
 TRELLIS_TWIN(CloseUpgradeHandle, 1);
 
-/* Returns the format handle. Until it is closed, another format on that device gives U7_ERR_NO_RESOURCE. */
+/* Returns the format handle, which is the SDK's own like every other handle: the device's number for the format is
+ * neither returned nor needed. Until it is closed, another format on that device gives U7_ERR_NO_RESOURCE. */
 TRELLIS_API int32_t U7_NET_DVR_FormatDisk(int32_t userId, int32_t disk);
 TRELLIS_TWIN(FormatDisk, 2);
 
@@ -41,7 +42,9 @@ TRELLIS_API int32_t U7_NET_DVR_CloseFormatHandle(int32_t formatHandle);
 TRELLIS_TWIN(CloseFormatHandle, 1);
 
 /* These four return when the transfer has ended, with 1 only if all of it was moved; other calls to the device wait
- * meanwhile. A failed download leaves the file or the buffer as it was. */
+ * meanwhile. A download keeps the file's other names, its owner and its mode. A failed download leaves the file or
+ * the buffer as it was, unless the writing itself fails where the file is written in place: in a folder that takes no
+ * new file, or for a file with other names or an owner that a new file cannot have. */
 TRELLIS_API uint32_t U7_NET_DVR_GetConfigFile(int32_t userId, const char* fileName);
 TRELLIS_TWIN(GetConfigFile, 2);
 TRELLIS_API uint32_t U7_NET_DVR_GetConfigFile_Ex(int32_t userId, uint8_t* buffer, uint32_t size,

@@ -70,9 +70,10 @@ TRELLIS_TWIN(StopPlayBack_V3, 1);
 /* ---- Downloading ----
  *
  * The file is created or replaced once the device has accepted; one that cannot be gives U7_ERR_CREATE_FILE. The key
- * frame that takes a file to its size limit also begins the next: "clip.avi" is followed by "clip1.avi", "clip2.avi"
- * and so on, and a name without its type's extension by "clip_1". A number whose name is taken is passed over, so that
- * these never replace a file. A download keeps its handle until it is stopped. */
+ * frame that takes a file to its size limit ends it and also begins the next, which so plays from its first frame on.
+ * "clip.avi" is followed by "clip1.avi", "clip2.avi" and so on, and a name without its type's extension by "clip_1".
+ * A number whose name is taken is passed over, so that these never replace a file. A download keeps its handle until
+ * it is stopped. */
 
 /* The type is AVI for a file name that contains ".avi", H.264 for ".h264" and otherwise raw; the limit is 1024 MiB. */
 TRELLIS_API int32_t U7_NET_DVR_GetFileByName(int32_t userId, const char* recordingName, const char* path);
@@ -136,7 +137,8 @@ TRELLIS_API uint32_t U7_NET_DVR_SetPlayDataCallBackV3(int32_t playHandle, VEXO_P
 TRELLIS_TWIN(SetPlayDataCallBackV3, 3);
 
 /* Saves a playback from its next key frame on, in files like a download's. A file name that contains none of ".avi",
- * ".h264", ".u7" and ".mp4" (which is raw too) keeps the type that was used last. */
+ * ".h264", ".u7" and ".mp4" (which is raw too) keeps the type that was used last. Both wait for a request in progress
+ * on the device. */
 TRELLIS_API uint32_t U7_NET_DVR_PlayBackSaveData(int32_t playHandle, const char* path);
 TRELLIS_TWIN(PlayBackSaveData, 2);
 TRELLIS_API uint32_t U7_NET_DVR_StopPlayBackSave(int32_t playHandle);

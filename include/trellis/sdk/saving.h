@@ -1,4 +1,6 @@
-/* Saving live streams to files. A file begins at the next key frame, and carries on when its stream is restarted. */
+/* Saving live streams to files. A file begins at the next key frame, and carries on when its stream is restarted.
+ * Starting and stopping to save waits for a request in progress on the stream's device, and so never falls between
+ * the steps of a stop or a restart. */
 #pragma once
 
 #include "trellis/records/stream.h"

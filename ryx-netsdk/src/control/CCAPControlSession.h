@@ -514,6 +514,7 @@ private:
     void PlayBackProc();
     bool receivePass(Connection& connection, FrameReader& frames);
     bool OnTimeOut();
+    bool awaitsLoginAnswer() const;
     void heartBeatIfDue(Connection& connection);
     void ExtractData(FrameReader& frames);
     void giveUp();

@@ -151,9 +151,15 @@ bool CCAPControlSession::receivePass(Connection& connection, FrameReader& frames
     }
 }
 
-// False when the device has been silent for too long. A login and a call have time limits of their own.
+// False when the device has been silent for too long. A login that awaits its answer, and a call, have time limits of
+// their own. Every pass after the login's answer counts, even before the caller has taken that answer in.
 bool CCAPControlSession::OnTimeOut() {
-    return m_firstLogin || GetOptCounter() != 0 || m_missedPasses++ < kPassesToGiveUp;
+    return awaitsLoginAnswer() || GetOptCounter() != 0 || m_missedPasses++ < kPassesToGiveUp;
+}
+
+bool CCAPControlSession::awaitsLoginAnswer() const {
+    const std::lock_guard lock(m_eventLock);
+    return m_awaited && m_expectedType == MessageType::kLogin;
 }
 
 // This thread must never block here: whoever has the turn may be waiting for an answer that only it can read.

@@ -148,7 +148,10 @@ bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps&
             log(outcome == Outcome::NotSent ? steps.notSentLog : steps.refusedLog);
             return false;
         }
-        session.setRemoteHandle(result.remoteHandle);
+        // A refusal leaves no number of the device's that a later stop could send.
+        if (result.remoteHandle >= 0) {
+            session.setRemoteHandle(result.remoteHandle);
+        }
     }
     log(steps.answeredLog);
     const bool linked = result.connection->isUp() || !result.wantsConnection;

@@ -31,12 +31,15 @@ bool readWhole(const std::string& path, Bytes& bytes) {
 }
 
 // Writes beside the file and renames, so that a full disk does not cost the operator the previous export. A new file
-// is for its owner alone, as it holds the recorder's passwords.
+// is for its owner alone, as it holds the recorder's passwords. The rename would give the file another identity, so a
+// file that has other names, or an owner and group that the new one cannot take, is written in place; so is one in a
+// folder that takes no new file.
 U7_NET_DVR_ERROR replaceFile(fs::path path, const Bytes& bytes) {
     struct stat previous {};
     const bool exists = stat(path.c_str(), &previous) == 0;
-    if (exists && !S_ISREG(previous.st_mode)) {
-        return writeFile(path.c_str(), bytes.data(), bytes.size());
+    const auto inPlace = [&] { return writeFile(path.c_str(), bytes.data(), bytes.size()); };
+    if (exists && (!S_ISREG(previous.st_mode) || previous.st_nlink > 1)) {
+        return inPlace();
     }
     if (exists) {
         std::error_code failure;
@@ -48,17 +51,27 @@ U7_NET_DVR_ERROR replaceFile(fs::path path, const Bytes& bytes) {
     std::string temporary = path.parent_path() / ".export-XXXXXX";
     const int descriptor = mkstemp(temporary.data());
     if (descriptor < 0) {
-        return U7_ERR_CREATE_FILE;
+        return exists ? inPlace() : U7_ERR_CREATE_FILE;
     }
-    if (exists) {
-        fchmod(descriptor, previous.st_mode & ACCESSPERMS);
+    const auto discard = [&] {
+        close(descriptor);
+        unlink(temporary.c_str());
+    };
+    if (exists && (fchown(descriptor, previous.st_uid, previous.st_gid) != 0 ||
+                   fchmod(descriptor, previous.st_mode & ACCESSPERMS) != 0)) {
+        discard();
+        return inPlace();
     }
     const bool written =
         writeFile(temporary.c_str(), bytes.data(), bytes.size()) == U7_ERR_NONE && fsync(descriptor) == 0;
-    close(descriptor);
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
+    if (!written) {
+        discard();
         return U7_ERR_WRITE_FILE;
+    }
+    close(descriptor);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return exists ? inPlace() : U7_ERR_WRITE_FILE;
     }
     return U7_ERR_NONE;
 }

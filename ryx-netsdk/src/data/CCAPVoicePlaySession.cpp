@@ -11,9 +11,6 @@ namespace {
 constexpr std::size_t kMaxFrame = 8192;
 constexpr std::size_t kPlayerBlock = 320;  // 40 ms of G.711
 
-// For debugging. It is written only where the working directory has a folder named "c:".
-constexpr const char* kDumpFile = "c://recv_g711.g711";
-
 }  // namespace
 
 CCAPVoicePlaySession::CCAPVoicePlaySession(bool plays, Deliver deliver)
@@ -21,7 +18,6 @@ CCAPVoicePlaySession::CCAPVoicePlaySession(bool plays, Deliver deliver)
     if (m_plays) {
         U7_MP4Play_StopSoundEX();
         U7_MP4Play_PlaySoundEX();
-        m_dump.Open(kDumpFile, "wb");
     }
 }
 
@@ -47,7 +43,6 @@ void CCAPVoicePlaySession::AudioDataProc(const CapFrame& frame) {
     const std::size_t size = frame.size - sizeof header;
     if (m_plays && (header.type == U7_AUDIO_G711_ALAW || header.type == U7_AUDIO_G711_ULAW)) {
         for (std::size_t played = 0; size - played >= kPlayerBlock; played += kPlayerBlock) {
-            m_dump.Write(audio + played, 1, kPlayerBlock);
             U7_MP4Play_InputAudioEX(audio + played, kPlayerBlock, header.type);
         }
     }

@@ -1,10 +1,9 @@
-// The downlink of a voice session: it takes the device's audio out of its frames and hands it on. It lives on the
-// voice session's thread.
+// The downlink of a voice session: it takes the device's audio out of its frames and hands it on, and keeps none of
+// it. It lives on the voice session's thread.
 #pragma once
 
 #include <functional>
 
-#include "IOFile.h"
 #include "data/CapFrame.h"
 #include "data/Connection.h"
 
@@ -34,5 +33,4 @@ private:
 
     const bool m_plays;
     const Deliver m_deliver;
-    IOFile m_dump;
 };

@@ -12,10 +12,16 @@ constexpr unsigned long long kLeastFreeKiB = 4096;
 // Never destroyed, as the process may end without a Cleanup.
 std::shared_ptr<DiskContext>& g_lpDiskContext = *new std::shared_ptr<DiskContext>;
 
-bool isShortOfRoom(const std::string& path) {
+enum class Room { kShort, kEnough, kUnknown };
+
+/// On the file system that holds the path. A path that is gone cannot be asked about.
+Room roomAt(const std::string& path) {
     unsigned long long total = 0;
     unsigned long long free = 0;
-    return vexo_get_diskfree(path.c_str(), &total, &free) && free < kLeastFreeKiB;
+    if (!vexo_get_diskfree(path.c_str(), &total, &free)) {
+        return Room::kUnknown;
+    }
+    return free < kLeastFreeKiB ? Room::kShort : Room::kEnough;
 }
 
 }  // namespace
@@ -46,23 +52,26 @@ void DiskContext::addFinished(std::string path) {
     m_finished.push_back(std::move(path));
 }
 
-std::string DiskContext::takeOldest() {
+/// A file may lie on another disk, below a link or an earlier root, where deleting it would gain nothing. It keeps its
+/// place on the list, and goes once its own disk runs short.
+std::string DiskContext::takeOldestOnShortDisk() {
     const LockGuard lock(m_mutex);
-    if (m_finished.empty()) {
-        return {};
+    for (auto path = m_finished.begin(); path != m_finished.end(); ++path) {
+        if (const Room room = roomAt(*path); room != Room::kEnough) {
+            std::string taken = std::move(*path);
+            m_finished.erase(path);
+            return room == Room::kShort ? taken : std::string();
+        }
     }
-    std::string path = std::move(m_finished.front());
-    m_finished.pop_front();
-    return path;
+    return {};
 }
 
 void DiskContext::kplDiskManagerThread() {
     while (Worker::pause(kPassPause)) {
-        if (!isShortOfRoom(m_firstRoot)) {
+        if (roomAt(m_firstRoot) != Room::kShort) {
             continue;
         }
-        // A file may lie on another disk, below a link or an earlier root, where deleting it would gain nothing.
-        if (const std::string path = takeOldest(); !path.empty() && isShortOfRoom(path)) {
+        if (const std::string path = takeOldestOnShortDisk(); !path.empty()) {
             unlink(path.c_str());
         }
     }

@@ -25,7 +25,9 @@ public:
 
 private:
     void kplDiskManagerThread();
-    std::string takeOldest();
+    /// Takes the oldest file whose own disk is short of room off the list. Empty if there is none, or if a file that
+    /// has gone was found before it, and dropped.
+    std::string takeOldestOnShortDisk();
 
     const std::string m_firstRoot;
     const std::string m_secondRoot;
