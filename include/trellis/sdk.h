@@ -15,8 +15,11 @@
  * - User IDs and handles are positive and never reused. Channels are in the device's own numbering, which begins at
  *   the first channel number that the login reports.
  * - The caller owns every buffer, and the SDK touches it only during the call.
- * - Callbacks run on the SDK's threads. A callback may stop any handle, its own included, and may log out. No callback
- *   of a handle starts after its stop function has returned.
+ * - Callbacks run on the SDK's threads. A callback may stop any handle, its own included, and may log out. Once the
+ *   stop function of a handle has returned, no callback of that handle runs, whatever its login is doing meanwhile:
+ *   the stop waits for one that is running, unless that is the caller itself.
+ * - A callback may end its thread, with pthread_exit or pthread_cancel; a cancel takes effect at the latest as the
+ *   callback returns. The handles that the thread served can still be stopped and their logins logged out.
  * - Every function prints one line on standard output when it is called.
  * - Every U7_NET_* function has a twin of the same signature named VEXO_NET_*, to which it forwards. */
 #pragma once

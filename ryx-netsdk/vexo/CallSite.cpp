@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "CatchAll.h"
 #include "data/SharedState.h"
 
 void CallSite::printCallLine() const {
@@ -12,12 +13,14 @@ void CallSite::printCallLine() const {
 }
 
 void CallSite::reportException() const {
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        setLastError(U7_ERR_ALLOCATION);
-    } catch (...) {
-        setLastError(U7_ERR_EXCEPTION);
-    }
+    const auto outOfMemory = [] {
+        try {
+            throw;
+        } catch (const std::bad_alloc&) {
+            return true;
+        }
+        return false;
+    };
+    setLastError(catchAll(outOfMemory, [] { return false; }) ? U7_ERR_ALLOCATION : U7_ERR_EXCEPTION);
     std::printf("[u7-client] [%s] ended by an exception\n", function);
 }

@@ -34,7 +34,8 @@ private:
 
 }  // namespace
 
-DeviceLease::DeviceLease(ControlSessionPtr session, Use use) : m_session(std::move(session)), m_use(use) {
+DeviceLease::DeviceLease(ControlSessionPtr session, Use use, std::optional<SessionKind> kind)
+    : m_session(std::move(session)), m_use(use), m_kind(kind) {
     if (!m_session) {
         setLastError(U7_ERR_PARAMETER);
     } else if (m_use == Use::Request) {
@@ -148,7 +149,7 @@ bool DeviceLease::complete(StartResult& result, const Complete& step) const {
 }
 
 bool DeviceLease::stop(const Handles& handles, const Send& send) const {
-    return sendOnly([&] {
+    const bool sent = sendOnly([&] {
         unregisterHandles(m_session->userId(), handles);
         const bool sent = send();
         for (const std::int32_t handle : handles) {
@@ -156,4 +157,16 @@ bool DeviceLease::stop(const Handles& handles, const Send& send) const {
         }
         return sent;
     });
+    settle(handles);
+    return sent;
+}
+
+void DeviceLease::settle(const Handles& handles) const {
+    for (const std::int32_t handle : handles) {
+        const DataSessionPtr session = DataSession::existing(handle);
+        // A session that a logged-in device still holds is not this stop's: the handles were not all of one device.
+        if (session && m_kind == session->kind() && !isHandleHeld(*m_kind, handle)) {
+            session->finish();
+        }
+    }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "control/CCAPControlSession.h"
 #include "vexo/Registry.h"
@@ -24,7 +25,8 @@ public:
 
     DeviceLease(std::int32_t userId, Use use) : DeviceLease(acquireDevice(userId), use) {}
     /// On the device that holds all these handles.
-    DeviceLease(SessionKind kind, const Handles& handles, Use use) : DeviceLease(acquireDevice(kind, handles), use) {}
+    DeviceLease(SessionKind kind, const Handles& handles, Use use)
+        : DeviceLease(acquireDevice(kind, handles), use, kind) {}
     DeviceLease(const DeviceLease&) = delete;
     DeviceLease& operator=(const DeviceLease&) = delete;
     ~DeviceLease();
@@ -60,17 +62,22 @@ public:
     std::int32_t open(SessionKind kind, const Send& send) const;
     /// Sends a stop request. Sent or not, the handles and their sessions are gone, and their callbacks have ended.
     bool stop(const Handles& handles, const Send& send) const;
+    /// For a lease on handles, at the end of a stop of its own: a session of theirs that no logged-in device holds any
+    /// more is ended, and its callbacks are waited for. The device may have been found logging out, or reconnecting,
+    /// or not at all; or another thread may be ending the session already. Hold no lock.
+    void settle(const Handles& handles) const;
 
     /// For a call that holds a Turn of its own across several requests: true for Done, else the last error is set.
     bool succeeded(CCAPControlSession::Outcome outcome) const;
 
 private:
-    DeviceLease(ControlSessionPtr session, Use use);
+    DeviceLease(ControlSessionPtr session, Use use, std::optional<SessionKind> kind = std::nullopt);
 
     bool complete(StartResult& result, const Complete& step) const;
 
     ControlSessionPtr m_session;
     Use m_use;
+    std::optional<SessionKind> m_kind;  ///< of the handles that found the device
 };
 
 inline DeviceLease kplGetLockByUserId(std::int32_t userId, Use use = Use::Request) {

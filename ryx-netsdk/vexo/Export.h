@@ -1,10 +1,12 @@
-// The frame around every exported function: it prints the call line, and lets no exception out.
+// The frame around every exported function: it prints the call line, and lets no exception out. A thread that is
+// being ended inside one, by pthread_exit or pthread_cancel, unwinds on through it; so none of these is noexcept.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <type_traits>
 
+#include "CatchAll.h"
 #include "data/SharedState.h"
 #include "trellis/sdk.h"
 #include "vexo/CallSite.h"
@@ -12,21 +14,19 @@
 
 /// Runs `body`; `failure` is the result should it throw. The last error is left as it is.
 template <class Body>
-std::int32_t exported(std::int32_t failure, Body body, const CallSite& site = CallSite()) noexcept {
+std::int32_t exported(std::int32_t failure, Body body, const CallSite& site = CallSite()) {
     site.printCallLine();
-    try {
-        return body();
-    } catch (...) {
-        site.reportException();
-        return failure;
-    }
+    return catchAll([&]() -> std::int32_t { return body(); },
+                    [&] {
+                        site.reportException();
+                        return failure;
+                    });
 }
 
 /// For a function that addresses a device: the last error starts at U7_ERR_NONE, and `failure` comes with last error
 /// U7_ERR_PARAMETER unless the arguments are valid.
 template <class Body>
-std::int32_t deviceCall(std::int32_t failure, bool argumentsValid, Body body,
-                        const CallSite& site = CallSite()) noexcept {
+std::int32_t deviceCall(std::int32_t failure, bool argumentsValid, Body body, const CallSite& site = CallSite()) {
     const auto checked = [&]() -> std::int32_t {
         if (!argumentsValid) {
             return failWith(U7_ERR_PARAMETER, failure);
@@ -51,7 +51,7 @@ using Session = CCAPControlSession;
 
 /// The whole of a function that makes one request and waits for the answer.
 template <class Request, class... Arguments>
-std::uint32_t requestAndWait(const Call& call, Request request, Arguments... arguments) noexcept {
+std::uint32_t requestAndWait(const Call& call, Request request, Arguments... arguments) {
     const auto body = [&] {
         const DeviceLease device = kplGetLockByUserId(call.id);
         return device.request([&] { return (*device.*request)(arguments...); });
@@ -61,7 +61,7 @@ std::uint32_t requestAndWait(const Call& call, Request request, Arguments... arg
 
 /// The whole of a function that succeeds once its one request is sent.
 template <class Request, class... Arguments>
-std::uint32_t sendOnly(const Call& call, Request request, Arguments... arguments) noexcept {
+std::uint32_t sendOnly(const Call& call, Request request, Arguments... arguments) {
     const auto body = [&] {
         const DeviceLease device = kplGetLockByUserId(call.id);
         return device.sendOnly([&] { return (*device.*request)(arguments...); });
@@ -77,7 +77,7 @@ enum class InTurn : bool { No, Yes };
 /// a result succeeds.
 template <class Target, class Operation>
 std::int32_t onSession(SessionKind kind, const Call& call, Operation operation, std::int32_t failure = 0,
-                       InTurn inTurn = InTurn::No) noexcept {
+                       InTurn inTurn = InTurn::No) {
     const auto body = [&]() -> std::int32_t {
         const DeviceLease device(kind, {call.id}, Use::Local);
         std::optional<CCAPControlSession::Turn> turn;

@@ -25,10 +25,8 @@ bool startSearches(int32_t userId, VEXO_NET_DVR_FINDFILEREQ* requests, uint32_t 
 int32_t closeSearches(const int32_t* findHandles, uint32_t count) {
     const Handles handles(findHandles, findHandles + std::min<uint32_t>(count, VEXO_MAX_FIND_REQUESTS));
     const DeviceLease device = kplGetUserIdByFindFileHandles(handles, Use::Request);
-    if (!device) {
-        return U7_FIND_FINISHED;
-    }
-    return device.stop(handles, [&] { return device->OnSendPacket_StopFindFileReq(handles); });
+    const bool stopped = device.stop(handles, [&] { return device->OnSendPacket_StopFindFileReq(handles); });
+    return device ? int32_t{stopped} : int32_t{U7_FIND_FINISHED};
 }
 
 }  // namespace

@@ -42,7 +42,9 @@ uint32_t stopStreams(const int32_t* realHandles, uint32_t count, Removal removal
             }
             return true;
         };
-        return device.sendOnly(stop);
+        const bool stopped = device.sendOnly(stop);
+        device.settle(handles);
+        return stopped;
     };
     return deviceCall(0, realHandles && static_cast<int32_t>(count) > 0, body, site);
 }

@@ -109,6 +109,12 @@ ControlSessionPtr acquireDevice(SessionKind kind, const Handles& handles) {
     return acquireFirst([&](const CLIENTCONTEXT& context) { return context.holds(kind, handles); });
 }
 
+bool isHandleHeld(SessionKind kind, std::int32_t handle) {
+    const std::lock_guard lock(g_lpIdleSessionMutex);
+    return std::any_of(g_ClientContentVector.begin(), g_ClientContentVector.end(),
+                       [&](const CLIENTCONTEXT& context) { return context.valid && context.holds(kind, {handle}); });
+}
+
 void kplReleaseLockByUserId(std::int32_t userId) {
     changeContext(userId, [](CLIENTCONTEXT& context) { --context.calls; });
 }

@@ -31,6 +31,8 @@ ControlSessionPtr acquireDevice(std::int32_t userId);
 /// The logged-in device that holds every one of the handles.
 ControlSessionPtr acquireDevice(SessionKind kind, const Handles& handles);
 void kplReleaseLockByUserId(std::int32_t userId);
+/// Whether a logged-in device holds the handle as one of that kind.
+bool isHandleHeld(SessionKind kind, std::int32_t handle);
 
 /// No call finds the device from now on. False when that was so already.
 bool invalidateDevice(std::int32_t userId);

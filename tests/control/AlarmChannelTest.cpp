@@ -1,5 +1,7 @@
 // The alarm channel, and through it how a data session is started, stopped and restarted.
 
+#include <pthread.h>
+
 #include <atomic>
 #include <functional>
 #include <future>
@@ -140,6 +142,53 @@ TEST_P(AlarmChannelTest, TwoFailedRestartsRebuildTheControlConnection) {
     EXPECT_THAT(sdk.reportsOf(0), ElementsAre(0x8000, 0x9000, 0x9001));
     EXPECT_EQ(recorder.journal().count(kStart), 4U);
     recorder.journal().await(sim::kLogout);
+}
+
+// How a host's callback may end the thread that runs it.
+enum class ThreadEnd { Exit, Cancel, CancelUnnoticed };
+
+class AlarmCallbackEndingItsThread : public test::SdkTest, public testing::WithParamInterface<ThreadEnd> {
+protected:
+    AlarmCallbackEndingItsThread() {
+        calls = 0;
+        end = GetParam();
+        recorder.on(kStart, [](sim::Exchange&) {});
+    }
+
+    static void onAlarm(std::int32_t, VEXO_NET_DVR_ALARMER*, char*, std::uint32_t, void*) {
+        ++calls;
+        if (end == ThreadEnd::Exit) {
+            pthread_exit(nullptr);
+        }
+        pthread_cancel(pthread_self());
+        if (end == ThreadEnd::Cancel) {
+            pthread_testcancel();
+        }
+    }
+
+    static inline std::atomic<int> calls{0};
+    static inline std::atomic<ThreadEnd> end{ThreadEnd::Exit};
+};
+
+const char* const kThreadEnds[] = {"Exit", "Cancel", "CancelUnnoticed"};
+
+INSTANTIATE_TEST_SUITE_P(Ends, AlarmCallbackEndingItsThread,
+                         testing::Values(ThreadEnd::Exit, ThreadEnd::Cancel, ThreadEnd::CancelUnnoticed),
+                         [](const auto& end) { return kThreadEnds[static_cast<int>(end.param)]; });
+
+TEST_P(AlarmCallbackEndingItsThread, LeavesTheChannelToBeClosedAndTheDeviceToBeLoggedOut) {
+    U7_NET_DVR_SetDVRMessageCallBack(onAlarm, nullptr);
+    const std::int32_t handle = U7_NET_DVR_SetupAlarmChan(user);
+    const auto link = recorder.awaitConnection(sim::Port::Data);
+    link->send(sim::frame(le32(1) + le32(0), 0x20) + sim::frame(le32(2) + le32(0), 0x20));
+    ASSERT_TRUE(test::eventually([] { return calls == 1; }));
+
+    EXPECT_EQ(U7_NET_DVR_CloseAlarmChan(handle), 1U);
+    recorder.journal().await(kStop);
+    EXPECT_EQ(U7_NET_DVR_Logout(user), 1U);
+    recorder.journal().await(sim::kLogout);
+    sdk.stop();
+    EXPECT_EQ(calls, 1) << "the thread ends as its callback returns";
 }
 
 TEST(AlarmSession, AsksForARestartAfterThreeSilentMinutes) {

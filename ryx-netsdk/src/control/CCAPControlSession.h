@@ -514,7 +514,7 @@ private:
     void PlayBackProc();
     bool receivePass(Connection& connection, FrameReader& frames);
     bool OnTimeOut();
-    bool awaitsLoginAnswer() const;
+    bool awaitsLoginAnswer() const EXCLUDES(m_eventLock);
     void heartBeatIfDue(Connection& connection);
     void ExtractData(FrameReader& frames);
     void giveUp();

@@ -158,7 +158,7 @@ bool CCAPControlSession::OnTimeOut() {
 }
 
 bool CCAPControlSession::awaitsLoginAnswer() const {
-    const std::lock_guard lock(m_eventLock);
+    const LockGuard lock(m_eventLock);
     return m_awaited && m_expectedType == MessageType::kLogin;
 }
 

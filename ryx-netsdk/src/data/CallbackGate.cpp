@@ -1,5 +1,7 @@
 #include "data/CallbackGate.h"
 
+#include <pthread.h>
+
 #include "data/Log.h"
 
 namespace {
@@ -22,6 +24,18 @@ CallbackGate::Passage::~Passage() {
         t_passing = outer;
         gate.count(&CallbackGate::m_running, -1);
     }
+}
+
+CallbackGate::HostCode::HostCode() {
+    pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, &m_previous);
+}
+
+CallbackGate::HostCode::~HostCode() {
+    pthread_setcancelstate(m_previous, nullptr);
+}
+
+void CallbackGate::HostCode::endIfCancelled() const {
+    pthread_testcancel();
 }
 
 void CallbackGate::logThrow() {

@@ -1,9 +1,14 @@
 // How the SDK calls its host: with no lock held, and never again once a stop has returned.
+//
+// The host may end the thread that runs its callback, by pthread_exit or pthread_cancel. The SDK's threads can be
+// cancelled only while they run the host's code, and a cancel asked for meanwhile takes effect as the callback
+// returns, so that no thread ever ends in the middle of the SDK's own work.
 #pragma once
 
 #include <utility>
 
 #include "ThreadSafety.h"
+#include "CatchAll.h"
 
 /// A host's function and the user word that goes with it, set and read as a pair.
 template <class Function, class User = void*>
@@ -36,11 +41,13 @@ public:
         }
         const Passage passage(*this);
         if (passage.admitted) {
-            try {
-                function(arguments..., user);
-            } catch (...) {
-                logThrow();
-            }
+            catchAll(
+                [&] {
+                    const HostCode host;
+                    function(arguments..., user);
+                    host.endIfCancelled();
+                },
+                logThrow);
         }
         return passage.admitted;
     }
@@ -56,6 +63,21 @@ public:
     static bool isInsideCallback();
 
 private:
+    /// While it lasts, the thread can be cancelled.
+    class HostCode {
+    public:
+        HostCode();
+        HostCode(const HostCode&) = delete;
+        HostCode& operator=(const HostCode&) = delete;
+        ~HostCode();
+
+        /// Ends the thread here if it has been cancelled.
+        void endIfCancelled() const;
+
+    private:
+        int m_previous = 0;
+    };
+
     struct Passage {
         explicit Passage(CallbackGate& gate);
         ~Passage();

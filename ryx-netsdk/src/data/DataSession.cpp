@@ -1,6 +1,32 @@
 #include "data/DataSession.h"
 
 #include <system_error>
+#include <unordered_map>
+
+namespace {
+
+std::mutex g_indexMutex;
+// Never destroyed, as sessions may end while the process exits.
+std::unordered_map<std::int32_t, std::weak_ptr<DataSession>>& g_index =
+    *new std::unordered_map<std::int32_t, std::weak_ptr<DataSession>>;
+
+}  // namespace
+
+DataSession::~DataSession() {
+    const std::lock_guard lock(g_indexMutex);
+    g_index.erase(m_handle);
+}
+
+void DataSession::enterIndex(const DataSessionPtr& session) {
+    const std::lock_guard lock(g_indexMutex);
+    g_index.emplace(session->handle(), session);
+}
+
+DataSessionPtr DataSession::existing(std::int32_t handle) {
+    const std::lock_guard lock(g_indexMutex);
+    const auto entry = g_index.find(handle);
+    return entry != g_index.end() ? entry->second.lock() : nullptr;
+}
 
 void DataSession::SetSocket(ConnectionPtr connection) {
     const LockGuard lock(m_retireMutex);

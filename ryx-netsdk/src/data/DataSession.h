@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "data/CallbackGate.h"
 #include "data/Connection.h"
@@ -15,10 +16,13 @@
 #include "data/SharedState.h"
 #include "data/Worker.h"
 
+class DataSession;
+using DataSessionPtr = std::shared_ptr<DataSession>;
+
 class DataSession : public std::enable_shared_from_this<DataSession> {
 public:
     DataSession(SessionKind kind, std::int32_t userId) : m_kind(kind), m_userId(userId) {}
-    virtual ~DataSession() = default;
+    virtual ~DataSession();
 
     SessionKind kind() const { return m_kind; }
     std::int32_t userId() const { return m_userId; }
@@ -51,6 +55,14 @@ public:
     bool isRetired() const { return m_gate.isClosed(); }
     /// retire(), then waits for a running callback and the thread, and calls OnStopped() once. Hold no lock.
     void finish();
+
+    // Every session that has been in a table, until it is destroyed.
+
+    /// For the table that first holds it.
+    static void enterIndex(const DataSessionPtr& session);
+    /// The session of that handle while it exists, whether it is in a table or has left it on its way to its end,
+    /// which another thread may be bringing about.
+    static DataSessionPtr existing(std::int32_t handle);
 
     /// Calls the host about this session, with no lock held. False when the call was not made.
     template <class Slot, class... Arguments>
@@ -91,5 +103,3 @@ private:
     ConnectionSlot m_connection;
     Worker m_thread;
 };
-
-using DataSessionPtr = std::shared_ptr<DataSession>;

@@ -11,6 +11,7 @@ bool SessionTable::insert(const DataSessionPtr& session) {
         return false;
     }
     m_sessions.push_back(session);
+    DataSession::enterIndex(session);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "data/Worker.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -62,14 +64,23 @@ unsigned Worker::start(std::function<void()> body) {
     const LockGuard lock(m_mutex);
     m_run = std::make_shared<Run>();
     m_run->thread = std::thread([run = m_run.get(), body = std::move(body)]() mutable {
+        // Only the host may end the thread early, from its callback: see CallbackGate.
+        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
         t_run = run;
+        // However the body ends, even by a callback that ends the thread.
+        const struct Finish {
+            ~Finish() {
+                body = nullptr;
+                run.finished = true;
+            }
+            std::function<void()>& body;
+            Run& run;
+        } finish{body, *run};
         try {
             body();
         } catch (const std::exception& error) {
             SESSION_LOG("[U7-Client] [%s:%d:%s] thread ended by exception[%s]\n", error.what());
         }
-        body = nullptr;
-        run->finished = true;
     });
     return ++started;
 }

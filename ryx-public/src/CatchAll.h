@@ -1,0 +1,18 @@
+// Catching whatever a call throws, but never the end of its thread.
+#pragma once
+
+#include <cxxabi.h>
+
+/// Returns `body()`, or `onThrow()` when that throws; `onThrow` runs inside the handler, so it may rethrow to look at
+/// what was thrown. A thread that is being ended by pthread_exit or pthread_cancel unwinds on through here, as it
+/// must: a handler that swallowed that would abort the process.
+template <class Body, class OnThrow>
+auto catchAll(Body&& body, OnThrow&& onThrow) -> decltype(body()) {
+    try {
+        return body();
+    } catch (abi::__forced_unwind&) {
+        throw;
+    } catch (...) {
+        return onThrow();
+    }
+}

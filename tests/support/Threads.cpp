@@ -1,0 +1,22 @@
+#include "support/Threads.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+namespace test {
+
+pid_t threadId() {
+    return static_cast<pid_t>(::syscall(SYS_gettid));
+}
+
+bool sleepsOnFutex(pid_t thread) {
+    // The number of the call that it is blocked in, or "running".
+    std::ifstream call("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    long number = -1;
+    return call >> number && number == SYS_futex;
+}
+
+}  // namespace test

@@ -1,0 +1,14 @@
+// Seeing what another thread of the process is doing.
+#pragma once
+
+#include <sys/types.h>
+
+namespace test {
+
+/// The calling thread's number in the kernel.
+pid_t threadId();
+
+/// Whether that thread sleeps in the kernel on a futex: for a lock, a condition or a join.
+bool sleepsOnFutex(pid_t thread);
+
+}  // namespace test
