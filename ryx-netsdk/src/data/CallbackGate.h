@@ -7,8 +7,8 @@
 
 #include <utility>
 
-#include "ThreadSafety.h"
 #include "CatchAll.h"
+#include "ThreadSafety.h"
 
 /// A host's function and the user word that goes with it, set and read as a pair.
 template <class Function, class User = void*>
