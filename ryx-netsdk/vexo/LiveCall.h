@@ -9,7 +9,6 @@ inline DeviceLease kplGetUserIdByRealHandles(const Handles& handles, Use use) {
 }
 
 template <class Operation>
-std::int32_t onStream(const Call& call, Operation operation, std::int32_t failure = 0,
-                      InTurn inTurn = InTurn::No) {
+std::int32_t onStream(const Call& call, Operation operation, std::int32_t failure = 0, InTurn inTurn = InTurn::No) {
     return onSession<CCAPMediaSession>(SessionKind::Media, call, operation, failure, inTurn);
 }
