@@ -110,7 +110,7 @@ ControlSessionPtr acquireDevice(SessionKind kind, const Handles& handles) {
 }
 
 bool isHandleHeld(SessionKind kind, std::int32_t handle) {
-    const std::lock_guard lock(g_lpIdleSessionMutex);
+    const LockGuard lock(g_lpIdleSessionMutex);
     return std::any_of(g_ClientContentVector.begin(), g_ClientContentVector.end(),
                        [&](const CLIENTCONTEXT& context) { return context.valid && context.holds(kind, {handle}); });
 }

@@ -35,7 +35,9 @@ public:
     /// Calls the slot's function with `arguments` and its user word. False when it has none, or the gate is closed.
     template <class Function, class User, class... Arguments>
     bool call(const CallbackSlot<Function, User>& slot, Arguments... arguments) {
-        const auto [function, user] = slot.get();
+        const std::pair<Function, User> entry = slot.get();
+        const Function& function = entry.first;
+        const User& user = entry.second;
         if (!function) {
             return false;
         }
