@@ -13,6 +13,7 @@
 #include "uiLog.h"
 #include "ui_Dlg_Sensor.h"
 #include "ui_ch_view.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "vexowidget.h"
 
 class QCheckBox;
+class QLabel;
 class Ui_CChView_UI;
 class Ui_Dlg_Sensor;
 

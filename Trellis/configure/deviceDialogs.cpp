@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -18,6 +19,7 @@
 #include "trellis.h"
 #include "trellis/sdk.h"
 #include "uiLog.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "trellis.h"
 #include "trellis/sdk.h"
 #include "ui_dvrlog.h"
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "gui/Screens.h"
 #include "trellis/commands.h"
 #include "trellis/records/ability.h"
+#include "vexoMessageBox.h"
 
 namespace {
 uint32_t g_commandToFail = 0;
