@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "fileDialogs.h"
+#include "myExportThread.h"
 #include "recordPage.h"
 #include "textTable.h"
 #include "trellis.h"
@@ -55,11 +56,6 @@ QByteArray exportLine(const QStringList& texts) {
 }
 
 }  // namespace
-
-void MyExportThread::run() {
-    m_page->exportLog();
-    emit ExportOver();
-}
 
 DVRLog::DVRLog(QWidget* parent)
     : cfgPage(parent),
