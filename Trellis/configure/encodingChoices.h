@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+/// The range of the I-frame interval, in frames.
 constexpr int kMinFrameInterval = 1;
 constexpr int kMaxFrameInterval = 400;
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Tool.h"
 #include "net_info.h"
 
 namespace {
