@@ -54,7 +54,8 @@ private:
     /// The card on show; a blank one when the recorder has none.
     VEXO_NET_DVR_NETCARD_MULTI& card();
 
-    /// `store` is `editToIP`, or `editToDottedQuad` for a field whose last number may be 0.
+    /// Stores what `edit` holds in `address`, or refuses it. `store` is `editToIP`, or `editToDottedQuad` for a field
+    /// whose last number may be 0. The camera page shares them.
     static void storeAddress(Bindings& controls, const QLineEdit* edit, VEXO_NET_DVR_IPADDR& address,
                              int (*store)(const QLineEdit*, char*));
     /// Mostly a network's own address typed by mistake. It is a valid one in a large network, so it is only warned of.
