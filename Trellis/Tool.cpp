@@ -4,7 +4,7 @@
 #include "trellis.h"
 #include "trellis/sdk.h"
 #include "uiLog.h"
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 void Tool::RebootDevice() {
     if (U7_NET_DVR_RebootDVR(m_oSys_D.m_userId) == 0) {

@@ -24,6 +24,10 @@ function(trellis_add_component name)
     trellis_folder_sources(ARG_SOURCES)
   endif()
   add_library(${name} OBJECT ${ARG_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY TRELLIS_COMPONENTS ${name})
+  # Others include its headers as "<prefix>/<header>", where the prefix is its folder as seen from its include root.
+  file(RELATIVE_PATH prefix ${root} ${CMAKE_CURRENT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES TRELLIS_INCLUDE_PREFIX "${prefix}")
   target_sources(${name} INTERFACE
     "$<$<NOT:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,OBJECT_LIBRARY>>:$<TARGET_OBJECTS:${name}>>")
   target_include_directories(${name} PUBLIC ${root})
@@ -73,4 +77,70 @@ function(trellis_add_fuzzer name)
     add_test(NAME ${ARG_LABEL}.replay_${name} COMMAND ${name}_fuzz ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
     set_tests_properties(${ARG_LABEL}.replay_${name} PROPERTIES LABELS ${ARG_LABEL})
   endif()
+endfunction()
+
+# The layers of the product, top first, as ARCHITECTURE.md lists them. A target links and includes only targets of the
+# layers below its own, and none links the simulator; trellis_check_layers() stops the configuration where one does.
+set(TRELLIS_LAYERS
+  trellis-host
+  Trellis
+  trellis_pages
+  trellis_base
+  netsdk_u7
+  netsdk_vexo
+  netsdk_control
+  netsdk_discovery
+  netsdk_data
+  netsdk_player
+  netsdk_codec
+  ryx_public
+  clipvault
+  clipvault_core
+  clipvault_avi
+  clipvault_base)
+
+function(trellis_check_layers)
+  get_property(components GLOBAL PROPERTY TRELLIS_COMPONENTS)
+  foreach(component IN LISTS components)
+    get_target_property(folder ${component} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+    if(NOT component IN_LIST TRELLIS_LAYERS AND NOT folder MATCHES "^(tests|simulator|bench|fuzz)(/|$)")
+      message(FATAL_ERROR "${component} in ${folder} has no place in TRELLIS_LAYERS (cmake/Targets.cmake)")
+    endif()
+  endforeach()
+  foreach(target IN LISTS TRELLIS_LAYERS)
+    get_target_property(prefix ${target} TRELLIS_INCLUDE_PREFIX)
+    if(prefix)
+      set(layer_of_${prefix} ${target})
+    endif()
+  endforeach()
+  foreach(target IN LISTS TRELLIS_LAYERS)
+    list(FIND TRELLIS_LAYERS ${target} level)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(NOT IS_ABSOLUTE "${source}" OR NOT EXISTS "${source}")
+        continue()
+      endif()
+      file(STRINGS ${source} includes REGEX "^#include \"[^\"/]+/")
+      foreach(include IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([^\"/]+)/.*" "\\1" prefix "${include}")
+        set(owner "${layer_of_${prefix}}")
+        list(FIND TRELLIS_LAYERS "${owner}" below)
+        if(owner AND NOT owner STREQUAL target AND below LESS_EQUAL level)
+          message(FATAL_ERROR "${source} includes a header of ${owner}, which is not below ${target}")
+        endif()
+      endforeach()
+    endforeach()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(link IN LISTS links interface)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      list(FIND TRELLIS_LAYERS "${link}" below)
+      if(link STREQUAL "simulator")
+        message(FATAL_ERROR "${target} links the simulator, which no library may link")
+      elseif(below GREATER_EQUAL 0 AND below LESS_EQUAL level)
+        message(FATAL_ERROR "${target} links ${link}, which is not below it (TRELLIS_LAYERS in cmake/Targets.cmake)")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

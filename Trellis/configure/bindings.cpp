@@ -16,7 +16,7 @@
 #include <QValidator>
 #include <memory>
 
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ui_ch_recPlan_time.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The pages that set how video is encoded: "Video Parameters" for each channel, and "0 Channel Setting".
+// The "Video Parameters" page, which sets how each of a channel's streams is encoded.
 #pragma once
 
 #include <map>
@@ -62,24 +62,4 @@ private:
     RecordSet<VEXO_NET_DVR_COMPRESSIONCFG> m_encoding;
     std::map<int, Offer> m_offers;  ///< Of the loaded channels.
     int m_stream = kMainStream;
-};
-
-/// The zero channel's encoding. The page never reads its record, so Save passes it by until someone marks it loaded.
-class CZeroChCfg : public RecordPage {
-    Q_OBJECT
-
-public:
-    explicit CZeroChCfg(QWidget* parent);
-
-    int getInfo() override;
-
-private:
-    bool sendChanges() override;
-
-    QComboBox* m_resolution;
-    QComboBox* m_bitRateType;
-    QLineEdit* m_bitRate;
-    QComboBox* m_frameRate;
-    QComboBox* m_quality;
-    VEXO_NET_DVR_ZEROCODECCFG m_sent{};
 };

@@ -8,6 +8,7 @@
 #include "trellis/sdk/config.h"
 #include "trellis/sdk/device.h"
 #include "ui_ch_videoeffectset.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

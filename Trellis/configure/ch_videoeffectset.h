@@ -9,6 +9,7 @@
 #include "vexowidget.h"
 
 class CSys_D;
+class QLabel;
 class Ui_ch_VideoEffectSet_UI;
 
 /// Releasing a slider shows the colour on the channel without storing it. "OK" stores it; any other way out puts the

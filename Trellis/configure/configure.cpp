@@ -11,7 +11,7 @@
 #include "trellis/sdk.h"
 #include "uiLog.h"
 #include "ui_configure.h"
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "Tool.h"
-#include "deviceDialogs.h"
+#include "dev_protocol.h"
+#include "dev_qrCode.h"
+#include "dev_time.h"
 #include "rowStates.h"
 #include "trellis.h"
 #include "trellis/commands.h"

@@ -12,6 +12,7 @@
 #include "trellis/sdk.h"
 #include "uiLog.h"
 #include "ui_disk_info.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "textTable.h"
 #include "trellis.h"
 #include "trellis/sdk/config.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

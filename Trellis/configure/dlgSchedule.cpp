@@ -1,7 +1,6 @@
 #include "dlgSchedule.h"
 
-#include <QComboBox>
-
+#include "dlgTimeSet.h"
 #include "myCtrlTimePlan.h"
 #include "ui_DlgSchedule.h"
 
@@ -56,12 +55,6 @@ void DlgSchedule::setTimeDlg() {
     dialog.SetStruRecord(m_working);
     dialog.exec();
     m_grid->update();
-}
-
-DlgTimeSet::DlgTimeSet(QWidget* /*parent*/) {
-    for (const Row& row : m_rows) {
-        row.type->hide();
-    }
 }
 
 #include "moc_dlgSchedule.cpp"

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "ch_recPlan_time.h"
+#include "trellis/records/encoding.h"
+#include "vexowidget.h"
 
 class CTimePlan;
 class Ui_DlgSchedule_UI;
@@ -30,12 +31,4 @@ private:
     CTimePlan* m_grid;
     VEXO_NET_DVR_SCHEDTIME* m_table = nullptr;
     VEXO_NET_DVR_RECORDSCHED m_working[VEXO_MAX_DAYS][VEXO_MAX_SEGMENTS] = {};
-};
-
-/// The time-segment dialog without record types, which an arm schedule lacks. It is a window without a parent.
-class DlgTimeSet : public ch_recPlan_time {
-    Q_OBJECT
-
-public:
-    explicit DlgTimeSet(QWidget* parent = nullptr);
 };

@@ -7,12 +7,13 @@
 #include <climits>
 
 #include "fileDialogs.h"
+#include "myExportThread.h"
 #include "recordPage.h"
 #include "textTable.h"
 #include "trellis.h"
 #include "trellis/sdk.h"
 #include "ui_dvrlog.h"
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 namespace {
 
@@ -55,11 +56,6 @@ QByteArray exportLine(const QStringList& texts) {
 }
 
 }  // namespace
-
-void MyExportThread::run() {
-    m_page->exportLog();
-    emit ExportOver();
-}
 
 DVRLog::DVRLog(QWidget* parent)
     : cfgPage(parent),

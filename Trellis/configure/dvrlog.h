@@ -1,7 +1,6 @@
 // The "Device Log" page: searches the recorder's log, shows it a screenful at a time, and exports it as text.
 #pragma once
 
-#include <QThread>
 #include <atomic>
 #include <memory>
 #include <vector>
@@ -9,27 +8,10 @@
 #include "cfgPage.h"
 #include "trellis/records/log.h"
 
-class DVRLog;
+class MyExportThread;
 class QIODevice;
 class QTableWidget;
 class Ui_DVRLog_UI;
-
-/// Runs one export of a page.
-class MyExportThread : public QThread {
-    Q_OBJECT
-
-public:
-    /// The page must outlive the run.
-    void setParam(DVRLog* page) { m_page = page; }
-
-signals:
-    void ExportOver();
-
-private:
-    void run() override;
-
-    DVRLog* m_page = nullptr;
-};
 
 class DVRLog : public cfgPage {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include "trellis/commands.h"
 #include "ui_email_svrdlg.h"
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The weekly schedule grid, its legend entry, and the dialog in which it edits one segment.
+// The weekly schedule grid and its legend entry.
 #pragma once
 
 #include <QColor>
@@ -6,9 +6,8 @@
 #include <optional>
 
 #include "dragArea.h"
-#include "segmentEditors.h"
+#include "timeSpan.h"
 #include "trellis/records/encoding.h"
-#include "vexowidget.h"
 
 class QGridLayout;
 class QRadioButton;
@@ -98,25 +97,4 @@ private:
     VEXO_NET_DVR_RECORDSCHED* m_table = nullptr;
     int m_rowHeight = 1;
     int m_hourWidth = 1;
-};
-
-/// Edits one segment's start and stop, and checks nothing. `exec()` returns 0 however it ends.
-class DlgSetTime : public VexoWidget {
-    Q_OBJECT
-
-public:
-    explicit DlgSetTime(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
-
-    /// `segment` is written on "OK".
-    void SetParam(VEXO_NET_DVR_SCHEDTIME* segment);
-
-private slots:
-    void OK_clicked();
-    void Cancel_clicked();
-
-private:
-    QTimeEdit* m_startEdit;
-    QTimeEdit* m_stopEdit;
-    SegmentEditors m_times;
-    VEXO_NET_DVR_SCHEDTIME* m_segment = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "rowStates.h"
 #include "ui_net_dlgAdv.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "Tool.h"
 #include "net_3g.h"
@@ -24,21 +23,6 @@ constexpr int kFirstLinkType = 1;
 constexpr int kHttpPortRowBit = 2;
 constexpr int kFamilyMask = 0xFF00;
 constexpr int kWiredOnlyFamily = 0x0800;
-constexpr int kCameraPageSpacing = 6;
-
-/// `store` is `editToIP`, or `editToDottedQuad` for a field whose last number may be 0.
-void storeAddress(Bindings& controls, const QLineEdit* edit, VEXO_NET_DVR_IPADDR& address,
-                  int (*store)(const QLineEdit*, char*) = editToIP) {
-    if (store(edit, address.szIpV4) != 0) {
-        controls.refuse();
-    }
-}
-
-/// Mostly a network's own address typed by mistake. It is a valid one in a large network, so it is only warned of.
-bool endsInZero(VEXO_NET_DVR_IPADDR& address) {
-    bool isNumber = false;
-    return latin1(address.szIpV4).get().section('.', 3).toInt(&isNumber) == 0 && isNumber;
-}
 
 }  // namespace
 
@@ -59,6 +43,18 @@ CNetInfo::CNetInfo(QWidget* parent)
 }
 
 CNetInfo::~CNetInfo() = default;
+
+void CNetInfo::storeAddress(Bindings& controls, const QLineEdit* edit, VEXO_NET_DVR_IPADDR& address,
+                            int (*store)(const QLineEdit*, char*)) {
+    if (store(edit, address.szIpV4) != 0) {
+        controls.refuse();
+    }
+}
+
+bool CNetInfo::endsInZero(VEXO_NET_DVR_IPADDR& address) {
+    bool isNumber = false;
+    return latin1(address.szIpV4).get().section('.', 3).toInt(&isNumber) == 0 && isNumber;
+}
 
 void CNetInfo::bindCard() {
     const auto hasCard = [this] { return m_cardIndex >= 0; };
@@ -279,11 +275,11 @@ void CNetInfo::changeMask() {
 }
 
 void CNetInfo::changeGate() {
-    storeAddress(m_controls, m_ui->editGateWay, card().struGateway);
+    storeAddress(m_controls, m_ui->editGateWay, card().struGateway, editToIP);
 }
 
 void CNetInfo::changeMulitcastIP() {
-    storeAddress(m_controls, m_ui->editMulitcastIP, m_network->struMulticastIP);
+    storeAddress(m_controls, m_ui->editMulitcastIP, m_network->struMulticastIP, editToIP);
 }
 
 void CNetInfo::changeHttpPort(uint16_t port) {
@@ -304,65 +300,6 @@ void CNetInfo::changeDNS1() {
 
 void CNetInfo::changeDNS2() {
     latin1(card().struDNS2.szIpV4).set(m_ui->editDNSIP2->text());
-}
-
-CNetIpc::CNetIpc(QWidget* parent) : RecordPage(parent) {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins({});
-    grid->setSpacing(kCameraPageSpacing);
-    int row = 0;
-    const auto addRow = [&](const QString& label, const char* name) {
-        auto* edit = new QLineEdit;
-        edit->setObjectName(name);
-        grid->addWidget(new QLabel(label), row, 0);
-        grid->addWidget(edit, row++, 1);
-        return edit;
-    };
-    m_address = addRow(tr("IP"), "editDeviceIP");
-    m_mask = addRow(tr("Subnet Mask"), "editDeviceMask");
-
-    m_controls.text(m_address, latin1([this]() -> auto& { return card().struIP.szIpV4; }))
-        .storedBy(this, &CNetIpc::changeIP);
-    m_controls.text(m_mask, latin1([this]() -> auto& { return card().struMask.szIpV4; }))
-        .storedBy(this, &CNetIpc::changeMask);
-    m_controls.readout(addRow(tr("MAC"), "editMAC"), [this] { return macText(card().byMAC); });
-    grid->setRowStretch(row, 1);
-}
-
-void CNetIpc::setNetInfo(CNetInfo* page) {
-    m_netInfo = page;
-}
-
-int CNetIpc::getInfo() {
-    if (!isReady()) {
-        m_baLoaded.setBit(0, m_netInfo != nullptr && m_netInfo->getInfo() != 0);
-        m_controls.refresh();
-    }
-    return isReady();
-}
-
-bool CNetIpc::sendChanges() {
-    const auto& address = card().struIP.szIpV4;
-    const auto& stored = m_netInfo->m_network.stored().struCard[0].struIP.szIpV4;
-    std::printf("iIPChanged :%d\n", std::memcmp(address, stored, sizeof address) != 0);
-    return m_netInfo->saveInfo() > 0;
-}
-
-Card& CNetIpc::card() {
-    return m_netInfo->m_network->struCard[0];
-}
-
-void CNetIpc::changeIP() {
-    storeAddress(m_controls, m_address, card().struIP, editToDottedQuad);
-    m_netInfo->m_controls.refresh();
-    if (endsInZero(card().struIP)) {
-        reportError(tr("IP format Error"));
-    }
-}
-
-void CNetIpc::changeMask() {
-    storeAddress(m_controls, m_mask, card().struMask, editToDottedQuad);
-    m_netInfo->m_controls.refresh();
 }
 
 #include "moc_net_info.cpp"

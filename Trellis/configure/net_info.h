@@ -1,5 +1,5 @@
 // The "Network Setting" page: the wired cards, the recorder's ports, and the records of the advanced, Wi-Fi and 3G
-// dialogs. Also a reduced page for cameras, which works through it.
+// dialogs. The reduced page for cameras works through it.
 #pragma once
 
 #include <memory>
@@ -54,6 +54,13 @@ private:
     /// The card on show; a blank one when the recorder has none.
     VEXO_NET_DVR_NETCARD_MULTI& card();
 
+    /// Stores what `edit` holds in `address`, or refuses it. `store` is `editToIP`, or `editToDottedQuad` for a field
+    /// whose last number may be 0. The camera page shares them.
+    static void storeAddress(Bindings& controls, const QLineEdit* edit, VEXO_NET_DVR_IPADDR& address,
+                             int (*store)(const QLineEdit*, char*));
+    /// Mostly a network's own address typed by mistake. It is a valid one in a large network, so it is only warned of.
+    static bool endsInZero(VEXO_NET_DVR_IPADDR& address);
+
     std::unique_ptr<Ui_CNetInfo_UI> m_ui;
     RecordSet<VEXO_NET_DVR_NETCFG_MULTI> m_network;
     RecordSet<VEXO_NET_DVR_MANAGERHOST_CFG> m_hosts;
@@ -64,30 +71,4 @@ private:
     VEXO_NET_DVR_NETCARD_MULTI m_noCard{};
     CNetWifi* m_wifiDialog;
     CNet3G* m_modemDialog;
-};
-
-/// The address, mask and MAC of the first card. It holds no record: the linked page reads, keeps and sends it.
-class CNetIpc : public RecordPage {
-    Q_OBJECT
-
-public:
-    explicit CNetIpc(QWidget* parent);
-
-    /// Call it before the first showing. `page` must outlive this one.
-    void setNetInfo(CNetInfo* page);
-
-    int getInfo() override;
-
-private slots:
-    void changeIP();
-    void changeMask();
-
-private:
-    bool sendChanges() override;
-
-    VEXO_NET_DVR_NETCARD_MULTI& card();
-
-    QLineEdit* m_address;
-    QLineEdit* m_mask;
-    CNetInfo* m_netInfo = nullptr;
 };

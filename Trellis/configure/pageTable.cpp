@@ -11,6 +11,7 @@
 #include "ch_record.h"
 #include "ch_videoLose.h"
 #include "ch_view.h"
+#include "ch_zeroChCfg.h"
 #include "channelbitrateinfo.h"
 #include "configure.h"
 #include "dev_485.h"

@@ -6,7 +6,7 @@
 
 #include "DlgCopyTo.h"
 #include "trellis.h"
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 WaitCursor::WaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);

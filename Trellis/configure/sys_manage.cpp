@@ -7,7 +7,7 @@
 #include "trellis/sdk.h"
 #include "uiLog.h"
 #include "ui_sys_manage.h"
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 SysManage::SysManage(QWidget* parent) : cfgPage(parent), m_ui(std::make_unique<Ui_SysManage_UI>()) {
     m_ui->setupUi(this);

@@ -6,7 +6,7 @@
 #include "trellis/sdk.h"
 #include "uiLog.h"
 #include "ui_sys_update.h"
-#include "vexowidget.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "ui_user_info.h"
 #include "user_DlgEdit.h"
 #include "user_DlgRight.h"
+#include "vexoMessageBox.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "trellis/commands.h"
 #include "trellis/records.h"
 
 namespace {
@@ -103,28 +102,17 @@ struct Check {
     bool (*passes)(const unsigned char* bytes, std::uint32_t size);
 };
 
+#define TRELLIS_CHECKED(command, check) {command, check},
+#define TRELLIS_UNCHECKED(command, check)
 constexpr Check kChecks[] = {
-    {U7_NET_DVR_SET_PICCFG, checkSingle<VEXO_NET_DVR_PICCFG>},
-    {U7_NET_DVR_SET_RECORD, checkSingle<VEXO_NET_DVR_RECORD>},
-    {U7_NET_DVR_SET_ALARMINCFG, checkSingle<VEXO_NET_DVR_ALARMINCFG>},
-    {U7_NET_DVR_SET_ALARMOUTCFG, checkSingle<VEXO_NET_DVR_ALARMOUTCFG>},
-    {U7_NET_DVR_SET_ZONEANDDST, checkSingle<VEXO_NET_DVR_ZONEANDDST>},
-    {U7_NET_DVR_SET_PICCFG_V2, checkSingle<VEXO_NET_DVR_PICCFG_V2>},
-    {U7_NET_DVR_SET_ALARMINCFG_V2, checkSingle<VEXO_NET_DVR_ALARMINCFG_V2>},
-    {U7_NET_DVR_SET_MOTION, checkSingle<VEXO_NET_DVR_MOTION>},
-    {U7_NET_DVR_SET_MOTION_V2, checkSingle<VEXO_NET_DVR_MOTION_V2>},
-    {U7_NET_DVR_SET_HIDEALARM, checkSingle<VEXO_NET_DVR_HIDEALARM>},
-    {U7_NET_DVR_SET_VILOST, checkSingle<VEXO_NET_DVR_VILOST>},
-    {U7_NET_DVR_SET_PICCFG_ARRAY, checkArray<VEXO_NET_DVR_PICCFG>},
-    {U7_NET_DVR_SET_RECORD_ARRAY, checkArray<VEXO_NET_DVR_RECORD>},
-    {U7_NET_DVR_SET_ALARMINCFG_ARRAY, checkArray<VEXO_NET_DVR_ALARMINCFG>},
-    {U7_NET_DVR_SET_ALARMOUTCFG_ARRAY, checkArray<VEXO_NET_DVR_ALARMOUTCFG>},
-    {U7_NET_DVR_SET_PICCFG_V2_ARRAY, checkArray<VEXO_NET_DVR_PICCFG_V2>},
-    {U7_NET_DVR_SET_ALARMINCFG_V2_ARRAY, checkArray<VEXO_NET_DVR_ALARMINCFG_V2>},
-    {U7_NET_DVR_SET_MOTION_ARRAY, checkArray<VEXO_NET_DVR_MOTION>},
-    {U7_NET_DVR_SET_MOTION_V2_ARRAY, checkArray<VEXO_NET_DVR_MOTION_V2>},
-    {U7_NET_DVR_SET_HIDEALARM_ARRAY, checkArray<VEXO_NET_DVR_HIDEALARM>},
+#define U7_RECORD(NAME, get, getType, set, setType, Record, Writer, Reader, channel, check) \
+    TRELLIS_##check(set, checkSingle<Record>)
+#define U7_ARRAY(NAME, get, getType, set, setType, Record, maskBits, Writer, Reader, channel, check) \
+    TRELLIS_##check(set, checkArray<Record>)
+#include "trellis/commands.def"
 };
+#undef TRELLIS_CHECKED
+#undef TRELLIS_UNCHECKED
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "ch_record.h"
+#include "ch_zeroChCfg.h"
 #include "gui/DialogTest.h"
 #include "gui/Screens.h"
 

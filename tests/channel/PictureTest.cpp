@@ -7,8 +7,8 @@
 #include <QMimeData>
 #include <QSlider>
 
+#include "ShelterZoneSet.h"
 #include "ch_dlgOSDSet.h"
-#include "ch_dlgShelterZone.h"
 #include "ch_videoeffectset.h"
 #include "gui/DialogTest.h"
 

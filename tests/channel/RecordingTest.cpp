@@ -5,7 +5,7 @@
 #include <QSlider>
 
 #include "MotionZoneSet.h"
-#include "ch_dlgShelterZone.h"
+#include "ShelterZoneSet.h"
 #include "gui/DialogTest.h"
 #include "myCtrlTimePlan.h"
 

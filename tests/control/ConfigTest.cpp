@@ -95,29 +95,23 @@ TEST_F(ConfigTest, AGetIsSentOnlyWhenTheCodecCanFillTheBuffer) {
 // Each entry is "GET_" or "SET_" and a record's name.
 TEST(ConfigCommands, AreThoseThatTheHeaderLists) {
     using Commands = std::set<std::string>;
+    const std::string list = test::readFile(INCLUDE_DIR "/trellis/commands.def");
     std::map<int, std::string> named;
-    const std::string numbers = test::readFile(INCLUDE_DIR "/trellis/commands.h");
-    const std::regex number(R"(U7_NET_DVR_(\w+) = (\d+))");
-    for (std::sregex_iterator each(numbers.begin(), numbers.end(), number), end; each != end; ++each) {
-        named[std::stoi(each->str(2))] = each->str(1);
+    Commands listed;
+    const std::regex row(R"(\nU7_(RECORD|LIST|ARRAY)(_GET)?\((\w+), +(\d+), +\w+,(?: +(\d+),)?)");
+    for (std::sregex_iterator each(list.begin(), list.end(), row), end; each != end; ++each) {
+        named[std::stoi(each->str(4))] = "GET_" + each->str(3);
+        listed.insert("GET_" + each->str(3));
+        if (!(*each)[2].matched) {
+            named[std::stoi(each->str(5))] = "SET_" + each->str(3);
+            listed.insert("SET_" + each->str(3));
+        }
     }
     Commands carried;
     for (int row = 0; row < g_dwU7MessageMapSize; ++row) {
         const auto [command, type] = g_lpU7MessageMap[row];
         if (codec::findGetRow(type) || codec::findSetRow(type)) {
             carried.insert(named.count(command) ? named[command] : "unnamed " + std::to_string(command));
-        }
-    }
-
-    const std::string header = test::readFile(INCLUDE_DIR "/trellis/sdk/config.h");
-    const std::size_t from = header.find("\n *\n", header.find("The commands that these two functions carry"));
-    const std::string list = header.substr(from, header.find("\n *\n", from + 1) - from);
-    Commands listed;
-    const std::regex entry(R"((\w+)( \(get only\))?)");
-    for (std::sregex_iterator each(list.begin(), list.end(), entry), end; each != end; ++each) {
-        listed.insert("GET_" + each->str(1));
-        if (!(*each)[2].matched) {
-            listed.insert("SET_" + each->str(1));
         }
     }
     EXPECT_EQ(carried.size(), 174U);

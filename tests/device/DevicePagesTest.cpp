@@ -8,11 +8,12 @@
 #include "Requests.h"
 #include "autoreboot.h"
 #include "dev_232.h"
+#include "dev_qrCode.h"
 #include "device.h"
-#include "deviceDialogs.h"
 #include "gui/Screens.h"
 #include "trellis/commands.h"
 #include "trellis/records/ability.h"
+#include "vexoMessageBox.h"
 
 namespace {
 uint32_t g_commandToFail = 0;

@@ -5,6 +5,7 @@
 #include "NetworkTest.h"
 #include "gui/Screens.h"
 #include "net_info.h"
+#include "net_ipc.h"
 
 namespace test {
 namespace {

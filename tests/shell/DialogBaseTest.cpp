@@ -5,10 +5,13 @@
 #include <QTimeEdit>
 #include <climits>
 
+#include "dlgSimpleEdit.h"
 #include "dvr_common.h"
 #include "gui/Input.h"
 #include "gui/Modal.h"
 #include "gui/Screens.h"
+#include "titleBar.h"
+#include "vexoMessageBox.h"
 #include "vexowidget.h"
 
 namespace test {

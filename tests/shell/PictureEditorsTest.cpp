@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "MotionZoneSet.h"
+#include "ShelterZoneSet.h"
 #include "ch_dlgShelterZone.h"
 #include "ch_motion_dlgZone.h"
 #include "gui/DialogTest.h"

@@ -4,7 +4,9 @@
 #include <QAbstractButton>
 #include <cstring>
 
+#include "ch_recPlan_time.h"
 #include "dlgSchedule.h"
+#include "dlgSetTime.h"
 #include "gui/Input.h"
 #include "gui/Modal.h"
 #include "gui/Screens.h"

@@ -11,6 +11,7 @@
 #include "disk_smart.h"
 #include "gui/DialogTest.h"
 #include "gui/Screens.h"
+#include "titleBar.h"
 
 namespace test {
 namespace {

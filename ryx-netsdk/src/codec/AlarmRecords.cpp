@@ -83,14 +83,11 @@ constexpr Rules kCameraTable = kByName | kWritesAnyVersion | kSizeWord;
 
 }  // namespace
 
-TRELLIS_DEFINE_RECORD(AIConfig2XML, XML2AIConfig, VEXO_NET_DVR_ALARMINCFG, withSnapshots<input>,
-                      kChannelIfGiven | kSizeWord | kWritesZeros)
-TRELLIS_DEFINE_RECORD(AIConfigV22XML, XML2AIConfigV2, VEXO_NET_DVR_ALARMINCFG_V2, withSnapshots<inputV2>,
-                      kChannelIfGiven | kSizeWord | kOnlyVersion1)
-TRELLIS_DEFINE_RECORD(AOConfig2XML, XML2AOConfig, VEXO_NET_DVR_ALARMOUTCFG, output, kChannelIfGiven | kSizeWord)
-TRELLIS_DEFINE_RECORD(IPAlarmInConfig2XML, XML2IPAlarmInConfig, VEXO_NET_DVR_IPALARMINCFG, cameraInputs, kCameraTable)
-TRELLIS_DEFINE_RECORD(IPAlarmOutConfig2XML, XML2IPAlarmOutConfig, VEXO_NET_DVR_IPALARMOUTCFG, cameraOutputs,
-                      kCameraTable)
+TRELLIS_FIELDS(VEXO_NET_DVR_ALARMINCFG, withSnapshots<input>, kChannelIfGiven | kSizeWord | kWritesZeros)
+TRELLIS_FIELDS(VEXO_NET_DVR_ALARMINCFG_V2, withSnapshots<inputV2>, kChannelIfGiven | kSizeWord | kOnlyVersion1)
+TRELLIS_FIELDS(VEXO_NET_DVR_ALARMOUTCFG, output, kChannelIfGiven | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_IPALARMINCFG, cameraInputs, kCameraTable)
+TRELLIS_FIELDS(VEXO_NET_DVR_IPALARMOUTCFG, cameraOutputs, kCameraTable)
 
 TRELLIS_DEFINE_TYPED_WRITER(AIConfig2XMLV2, VEXO_NET_DVR_ALARMINCFG, input)
 TRELLIS_DEFINE_TYPED_WRITER(AIConfigV22XMLV2, VEXO_NET_DVR_ALARMINCFG_V2, inputV2)

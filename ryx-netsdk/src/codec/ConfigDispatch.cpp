@@ -45,33 +45,63 @@ const ConfigRow* findRow(unsigned ConfigRow::*column, unsigned type) {
 
 }  // namespace
 
-#define RECORD(set, get, Record, ...) \
-    template <>                       \
+// The record files define the writer and the reader of each record beside its field table.
+#define TRELLIS_CONFIG(Record)                                                               \
+    template <>                                                                              \
+    void codec::writeConfig<Record>(int, TiXmlElement*, int, unsigned char*, unsigned);      \
+    template <>                                                                              \
+    void codec::readConfig<Record>(int, TiXmlElement*, unsigned char*, unsigned, unsigned*); \
+    template <>                                                                              \
     Rules codec::readerRules<Record>();
-#define GET_ONLY(get, Record, Reader) RECORD(0, get, Record, nullptr, Reader)
-#define LIST(...)
-#define GET_ONLY_LIST(...)
-#define ARRAY(set, get, Record, Writer, Reader, RecordWriter, RecordReader, maskBits)                            \
-    void CCAPStructureWrapper::Writer(int version, TiXmlElement* parent, int mask, unsigned char* records,       \
-                                      unsigned size) {                                                           \
-        writeArray(RecordWriter, sizeof(Record), maskBits, version, parent, mask, records, size);                \
-    }                                                                                                            \
-    void CCAPStructureWrapper::Reader(int version, TiXmlElement* element, unsigned char* records, unsigned size, \
-                                      unsigned* filled) {                                                        \
-        *filled = readArray(RecordReader, sizeof(Record), version, element, records, size);                      \
+#define U7_RECORD(NAME, get, getType, set, setType, Record, ...) TRELLIS_CONFIG(Record)
+#define U7_RECORD_GET(NAME, get, getType, Record, ...) TRELLIS_CONFIG(Record)
+#define U7_LIST(NAME, get, getType, set, setType, Item, ...) TRELLIS_CONFIG(ListOf<Item>)
+#define U7_LIST_GET(NAME, get, getType, Item, ...) TRELLIS_CONFIG(ListOf<Item>)
+#define U7_ARRAY U7_RECORD
+#include "trellis/commands.def"
+#undef TRELLIS_CONFIG
+
+#define TRELLIS_WRITER(Writer, ...)                                                                          \
+    void CCAPStructureWrapper::Writer(int version, TiXmlElement* parent, int channel, unsigned char* record, \
+                                      unsigned size) {                                                       \
+        __VA_ARGS__;                                                                                         \
     }
-#include "codec/ConfigRecords.def"
+#define TRELLIS_READER(Reader, ...)                                                                             \
+    void CCAPStructureWrapper::Reader(int version, TiXmlElement* element, unsigned char* record, unsigned size, \
+                                      unsigned* filled) {                                                       \
+        __VA_ARGS__;                                                                                            \
+    }
+#define U7_RECORD(NAME, get, getType, set, setType, Record, Writer, Reader, ...)        \
+    TRELLIS_WRITER(Writer, writeConfig<Record>(version, parent, channel, record, size)) \
+    TRELLIS_READER(Reader, readConfig<Record>(version, element, record, size, filled))
+#define U7_RECORD_GET(NAME, get, getType, Record, Reader, ...) \
+    TRELLIS_READER(Reader, readConfig<Record>(version, element, record, size, filled))
+#define U7_LIST(NAME, get, getType, set, setType, Item, Writer, Reader, ...) \
+    U7_RECORD(NAME, get, getType, set, setType, ListOf<Item>, Writer, Reader, AS_GIVEN)
+#define U7_LIST_GET(NAME, get, getType, Item, Reader, ...) \
+    U7_RECORD_GET(NAME, get, getType, ListOf<Item>, Reader, AS_GIVEN)
+#define U7_ARRAY(NAME, get, getType, set, setType, Record, maskBits, Writer, Reader, ...)                             \
+    TRELLIS_WRITER(Writer,                                                                                            \
+                   writeArray(writeConfig<Record>, sizeof(Record), maskBits, version, parent, channel, record, size)) \
+    TRELLIS_READER(Reader, *filled = readArray(readConfig<Record>, sizeof(Record), version, element, record, size))
+#include "trellis/commands.def"
+#undef TRELLIS_WRITER
+#undef TRELLIS_READER
 
 const std::vector<ConfigRow>& codec::configRows() {
     using Codec = CCAPStructureWrapper;
     static const std::vector<ConfigRow> rows = {
-#define RECORD(set, get, Record, Writer, Reader) \
-    {set, get, sizeof(Record), true, readerRules<Record>(), Codec::Writer, Codec::Reader},
-#define GET_ONLY(get, Record, Reader) {0, get, sizeof(Record), true, readerRules<Record>(), nullptr, Codec::Reader},
-#define LIST(set, get, Item, Writer, Reader) {set, get, sizeof(Item), false, kStandard, Codec::Writer, Codec::Reader},
-#define GET_ONLY_LIST(get, Item, Reader) {0, get, sizeof(Item), false, kStandard, nullptr, Codec::Reader},
-#define ARRAY(set, get, Record, Writer, Reader, ...) LIST(set, get, Record, Writer, Reader)
-#include "codec/ConfigRecords.def"
+#define U7_RECORD(NAME, get, getType, set, setType, Record, Writer, Reader, ...) \
+    {setType, getType, sizeof(Record), true, readerRules<Record>(), Codec::Writer, Codec::Reader},
+#define U7_RECORD_GET(NAME, get, getType, Record, Reader, ...) \
+    {0, getType, sizeof(Record), true, readerRules<Record>(), nullptr, Codec::Reader},
+#define U7_LIST(NAME, get, getType, set, setType, Item, Writer, Reader, ...) \
+    {setType, getType, sizeof(Item), false, kStandard, Codec::Writer, Codec::Reader},
+#define U7_LIST_GET(NAME, get, getType, Item, Reader, ...) \
+    {0, getType, sizeof(Item), false, kStandard, nullptr, Codec::Reader},
+#define U7_ARRAY(NAME, get, getType, set, setType, Record, maskBits, Writer, Reader, ...) \
+    U7_LIST(NAME, get, getType, set, setType, Record, Writer, Reader, AS_GIVEN)
+#include "trellis/commands.def"
     };
     return rows;
 }

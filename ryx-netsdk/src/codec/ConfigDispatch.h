@@ -1,4 +1,4 @@
-// The table that maps configuration message types to their records.
+// The table that maps configuration message types to their records, made of the rows of trellis/commands.def.
 #pragma once
 
 #include <cstddef>

@@ -158,27 +158,19 @@ constexpr Rules kLater = kWritesAnyVersion | kSizeWord | kSilentOnSize;
 
 using namespace codec;
 
-TRELLIS_DEFINE_RECORD(DevConfig2XML, XML2DevConfig, VEXO_NET_DVR_DEVICECFG, device<VEXO_NET_DVR_DEVICECFG>,
-                      kWritesZeros | kSizeWord)
-TRELLIS_DEFINE_RECORD(DeviceCfgV22XML, XML2DeviceCfgV2, VEXO_NET_DVR_DEVICECFG_V2, deviceV2,
-                      kAlwaysByName | kSizeWord | kSilentOnSize)
-TRELLIS_DEFINE_RECORD(TMConfig2XML, XML2TMConfig, VEXO_NET_DVR_TIME, deviceTime, kAlwaysByPosition)
-TRELLIS_DEFINE_RECORD(ZoneAndDstConfig2XML, XML2ZoneAndDstConfig, VEXO_NET_DVR_ZONEANDDST, daylightSaving, kSizeWord)
-TRELLIS_DEFINE_RECORD(AutoReBootConfig2XML, XML2AutoReBootConfig, VEXO_NET_DVR_AUTOREBOOTCFG, autoReboot, kStandard)
-TRELLIS_DEFINE_RECORD(ExceptionConfig2XML, XML2ExceptionConfig, VEXO_NET_DVR_EXCEPTION, exceptions, kSizeWord)
-TRELLIS_DEFINE_RECORD(RS232Config2XML, XML2RS232Config, VEXO_NET_DVR_RS232CFG, rs232, kSizeWord)
-TRELLIS_DEFINE_RECORD(VoiceConfig2XML, XML2VoiceConfig, VEXO_NET_DVR_VOICECFG, voice, kAlwaysByPosition)
-TRELLIS_DEFINE_RECORD(DevChanNameCfg2XML, XML2DevChanNameCfg, VEXO_NET_DVR_CHANNAME, channelName,
-                      kLater | kByPosition | kChannelAlways)
-TRELLIS_DEFINE_RECORD(DevChanNameCfgV2XML, XML2DevChanNameCfgV2, VEXO_NET_DVR_CHANNAME_V2, channelNamesV2,
-                      kLater | kByPosition)
-TRELLIS_DEFINE_RECORD(SensorCfg2XML, XML2SensorCfg, VEXO_NET_DVR_SENSORCFG, sensor, kLater | kByName | kLongChannel)
-TRELLIS_DEFINE_RECORD(Matrix4KOutputMode2XML, XML24KOutputMode, VEXO_NET_DVR_4K_OUTPUTMODE, outputMode4K,
-                      kAlwaysByName | kLargerBuffer | kSilentOnSize)
+TRELLIS_FIELDS(VEXO_NET_DVR_DEVICECFG, device<VEXO_NET_DVR_DEVICECFG>, kWritesZeros | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_DEVICECFG_V2, deviceV2, kAlwaysByName | kSizeWord | kSilentOnSize)
+TRELLIS_FIELDS(VEXO_NET_DVR_TIME, deviceTime, kAlwaysByPosition)
+TRELLIS_FIELDS(VEXO_NET_DVR_ZONEANDDST, daylightSaving, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_AUTOREBOOTCFG, autoReboot, kStandard)
+TRELLIS_FIELDS(VEXO_NET_DVR_EXCEPTION, exceptions, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_RS232CFG, rs232, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_VOICECFG, voice, kAlwaysByPosition)
+TRELLIS_FIELDS(VEXO_NET_DVR_CHANNAME, channelName, kLater | kByPosition | kChannelAlways)
+TRELLIS_FIELDS(VEXO_NET_DVR_CHANNAME_V2, channelNamesV2, kLater | kByPosition)
+TRELLIS_FIELDS(VEXO_NET_DVR_SENSORCFG, sensor, kLater | kByName | kLongChannel)
+TRELLIS_FIELDS(VEXO_NET_DVR_4K_OUTPUTMODE, outputMode4K, kAlwaysByName | kLargerBuffer | kSilentOnSize)
 
-void CCAPStructureWrapper::DevChanNameCfgEX2XML(int, TiXmlElement* parent, int, unsigned char* record, unsigned size) {
-    writeList(channelNameList, parent, record, size);
-}
-
-TRELLIS_DEFINE_LIST_READER(XML2DevChanNameCfgEX, channelNameList)
-TRELLIS_DEFINE_LIST_READER(XML2FactoryInfo, factoryList)
+TRELLIS_LIST_WRITES(VEXO_NET_DVR_CHANNAME_EX, channelNameList)
+TRELLIS_LIST_READS(VEXO_NET_DVR_CHANNAME_EX, channelNameList)
+TRELLIS_LIST_READS(VEXO_NET_DVR_FACTORYINFO, factoryList)

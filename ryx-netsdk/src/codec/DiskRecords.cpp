@@ -91,15 +91,13 @@ constexpr Rules kLenient = kAlwaysByName | kLargerBuffer | kSilentOnSize;
 
 }  // namespace
 
-TRELLIS_DEFINE_RECORD(NetDiskConfig2XML, XML2NetDiskConfig, VEXO_NET_DVR_NETDISKCFG, networkDisks, kSizeWord)
-TRELLIS_DEFINE_RECORD(HDCfgV2XML, XML2HDCfgV2, VEXO_NET_DVR_HDCFG_V2, disks<VEXO_NET_DVR_HDCFG_V2>,
-                      kByPosition | kWritesAnyVersion | kSilentOnSize)
-TRELLIS_DEFINE_RECORD(HDGroupConfig2XML, XML2HDGroupConfig, VEXO_NET_DVR_HDGROUP_CFG, groups, kSizeWord)
-TRELLIS_DEFINE_RECORD(HDGroupConfigV22XML, XML2HDGroupConfigV2, VEXO_NET_DVR_HDGROUP_CFG_V2, groupsV2,
-                      kSizeWord | kOnlyVersion1)
-TRELLIS_DEFINE_RECORD(DiskForceRec2XML, XML2HDiskForceRec, VEXO_NET_DVR_DISKFORCEREC, forceRecord, kLenient)
-TRELLIS_DEFINE_READER(XML2HDiskSmartAttr, VEXO_NET_DVR_HDISK_SMARTATTR, health, kLenient)
-TRELLIS_DEFINE_WRITER(HDConfig2XML, VEXO_NET_DVR_HDCFG, disks<VEXO_NET_DVR_HDCFG>, kWritesZeros)
+TRELLIS_FIELDS(VEXO_NET_DVR_NETDISKCFG, networkDisks, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_HDCFG_V2, disks<VEXO_NET_DVR_HDCFG_V2>, kByPosition | kWritesAnyVersion | kSilentOnSize)
+TRELLIS_FIELDS(VEXO_NET_DVR_HDGROUP_CFG, groups, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_HDGROUP_CFG_V2, groupsV2, kSizeWord | kOnlyVersion1)
+TRELLIS_FIELDS(VEXO_NET_DVR_DISKFORCEREC, forceRecord, kLenient)
+TRELLIS_READS(VEXO_NET_DVR_HDISK_SMARTATTR, health, kLenient)
+TRELLIS_WRITES(VEXO_NET_DVR_HDCFG, disks<VEXO_NET_DVR_HDCFG>, kWritesZeros)
 
 template <>
 Rules codec::readerRules<VEXO_NET_DVR_HDCFG>() {
@@ -107,8 +105,9 @@ Rules codec::readerRules<VEXO_NET_DVR_HDCFG>() {
 }
 
 /// Its byte count is the size word, also where the answer has not set that, but never more than the buffer.
-void CCAPStructureWrapper::XML2HDConfig(int version, TiXmlElement* element, unsigned char* record, unsigned size,
-                                        unsigned* filled) {
+template <>
+void codec::readConfig<VEXO_NET_DVR_HDCFG>(int version, TiXmlElement* element, unsigned char* record, unsigned size,
+                                           unsigned* filled) {
     using Record = VEXO_NET_DVR_HDCFG;
     readRecord<Record>(disks<Record>, readerRules<Record>(), version, element, record, size, filled);
     if (record && filled && size == sizeof(Record)) {

@@ -65,12 +65,11 @@ void ptzDecoder(Fields& f, VEXO_NET_DVR_DECODERCFG& r) {
 
 }  // namespace
 
-TRELLIS_DEFINE_RECORD(EncConfig2XML, XML2EncConfig, VEXO_NET_DVR_COMPRESSIONCFG, streams, kChannelIfGiven | kSizeWord)
-TRELLIS_DEFINE_RECORD(EvtEncConfig2XML, XML2EvtEncConfig, VEXO_NET_DVR_COMPRESSION_INFO, stream, kChannelIfGiven)
-TRELLIS_DEFINE_RECORD(RecConfig2XML, XML2RecConfig, VEXO_NET_DVR_RECORD, recordPlan, kChannelIfGiven | kSizeWord)
-TRELLIS_DEFINE_RECORD(DecConfig2XML, XML2DecConfig, VEXO_NET_DVR_DECODERCFG, ptzDecoder, kChannelIfGiven | kSizeWord)
-TRELLIS_DEFINE_RECORD(ZeroCodeCfg2XML, XML2ZeroCodec, VEXO_NET_DVR_ZEROCODECCFG, zeroChannel,
-                      kAlwaysByName | kSilentOnSize)
+TRELLIS_FIELDS(VEXO_NET_DVR_COMPRESSIONCFG, streams, kChannelIfGiven | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_COMPRESSION_INFO, stream, kChannelIfGiven)
+TRELLIS_FIELDS(VEXO_NET_DVR_RECORD, recordPlan, kChannelIfGiven | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_DECODERCFG, ptzDecoder, kChannelIfGiven | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_ZEROCODECCFG, zeroChannel, kAlwaysByName | kSilentOnSize)
 
 TRELLIS_DEFINE_TYPED_WRITER(EncConfig2XMLV2, VEXO_NET_DVR_COMPRESSIONCFG, streams)
 TRELLIS_DEFINE_TYPED_WRITER(EvtEncConfig2XMLV2, VEXO_NET_DVR_COMPRESSION_INFO, stream)

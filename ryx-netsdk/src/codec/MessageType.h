@@ -1,4 +1,4 @@
-// The CAP message types other than the configuration gets and sets, which are the rows of the dispatch table.
+// The CAP message types other than the configuration gets and sets, which stand in the rows of trellis/commands.def.
 // A type names the command and pairs an answer with its request.
 #pragma once
 

@@ -227,29 +227,24 @@ constexpr Rules kSingleValue = kByName | kWritesAnyVersion | kNoByteCount;
 
 using namespace codec;
 
-TRELLIS_DEFINE_RECORD(NetConfig2XML, XML2NetConfig, VEXO_NET_DVR_NETCFG, network, kInterface)
-TRELLIS_DEFINE_RECORD(NetMultiConfig2XML, XML2NetMultiConfig, VEXO_NET_DVR_NETCFG_MULTI, networkMulti,
-                      kAlwaysByName | kSizeWord)
-TRELLIS_DEFINE_RECORD(SlaveNetCfg2XML, XML2SlaveNetCfg, VEXO_NET_DVR_SLAVENETCFG, secondAddress,
-                      kAlwaysByName | kSilentOnSize)
-TRELLIS_DEFINE_RECORD(WifiConfig2XML, XML2WifiConfig, VEXO_NET_DVR_WIFI_CFG, wifi, kInterface)
-TRELLIS_DEFINE_READER(XML2WifiAPInfoList, VEXO_NET_DVR_AP_INFO_LIST, accessPoints, kInterface)
-TRELLIS_DEFINE_RECORD(WifiWorkMode2XML, XML2WifiWorkMode, VEXO_NET_DVR_WIFI_WORKMODE, wifiWorkMode, kInterface)
-TRELLIS_DEFINE_RECORD(G3Config2XML, XML2G3Config, VEXO_NET_DVR_3G_CFG, modemSettings, kInterface)
-TRELLIS_DEFINE_READER(XML23GDeviceConfig, VEXO_NET_DVR_3GDEVICE_CFG, modems, kInterface)
-TRELLIS_DEFINE_RECORD(NetworkDeviceConfig2XML, XML2NetworkDeviceConfig, VEXO_NET_DVR_NETWORKDEVICECFG, ipChannels,
-                      kInterface)
-TRELLIS_DEFINE_RECORD(NetworkDeviceConfigV2XML, XML2NetworkDeviceConfigV2, VEXO_NET_DVR_NETWORKDEVICECFG_V2, ipChannels,
-                      kInterface)
-TRELLIS_DEFINE_RECORD(NetworkDeviceConfigV3XML, XML2NetworkDeviceConfigV3, VEXO_NET_DVR_NETWORKDEVICECFG_V3, ipChannels,
-                      kInterface)
-TRELLIS_DEFINE_RECORD(NetDevConnectCfg2XML, XML2NetDevConnectCfg, VEXO_NET_DVR_NETDEVCONNECT, singleValue,
-                      kSingleValue | kChannelAlways)
-TRELLIS_DEFINE_RECORD(AutoSwitchCfg2XML, XML2AutoSwitchCfg, VEXO_NET_DVR_AUTOSWITCH, singleValue, kSingleValue)
-TRELLIS_DEFINE_LIST_READER(XML2NetDevConnectCfgEX, connectionList)
+TRELLIS_FIELDS(VEXO_NET_DVR_NETCFG, network, kInterface)
+TRELLIS_FIELDS(VEXO_NET_DVR_NETCFG_MULTI, networkMulti, kAlwaysByName | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_SLAVENETCFG, secondAddress, kAlwaysByName | kSilentOnSize)
+TRELLIS_FIELDS(VEXO_NET_DVR_WIFI_CFG, wifi, kInterface)
+TRELLIS_READS(VEXO_NET_DVR_AP_INFO_LIST, accessPoints, kInterface)
+TRELLIS_FIELDS(VEXO_NET_DVR_WIFI_WORKMODE, wifiWorkMode, kInterface)
+TRELLIS_FIELDS(VEXO_NET_DVR_3G_CFG, modemSettings, kInterface)
+TRELLIS_READS(VEXO_NET_DVR_3GDEVICE_CFG, modems, kInterface)
+TRELLIS_FIELDS(VEXO_NET_DVR_NETWORKDEVICECFG, ipChannels, kInterface)
+TRELLIS_FIELDS(VEXO_NET_DVR_NETWORKDEVICECFG_V2, ipChannels, kInterface)
+TRELLIS_FIELDS(VEXO_NET_DVR_NETWORKDEVICECFG_V3, ipChannels, kInterface)
+TRELLIS_FIELDS(VEXO_NET_DVR_NETDEVCONNECT, singleValue, kSingleValue | kChannelAlways)
+TRELLIS_FIELDS(VEXO_NET_DVR_AUTOSWITCH, singleValue, kSingleValue)
+TRELLIS_LIST_READS(VEXO_NET_DVR_NETDEVCONNECT_EX, connectionList)
 
-void CCAPStructureWrapper::NetDevConnectCfgEX2XML(int, TiXmlElement* parent, int, unsigned char* record,
-                                                  unsigned size) {
+template <>
+void codec::writeConfig<ListOf<VEXO_NET_DVR_NETDEVCONNECT_EX>>(int, TiXmlElement* parent, int, unsigned char* record,
+                                                               unsigned size) {
     if (size == sizeof(VEXO_NET_DVR_NETDEVCONNECT_EX)) {
         writeList(connectionList, parent, record, size);
     }

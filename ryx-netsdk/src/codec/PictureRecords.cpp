@@ -102,16 +102,13 @@ void pictureV3(Fields& f, VEXO_NET_DVR_PICCFG_V3& r) {
 
 }  // namespace
 
-TRELLIS_DEFINE_RECORD(VideoEffectCfg2XML, XML2VideoEffectCfg, VEXO_NET_DVR_COLOR, colour, kPicturePart)
-TRELLIS_DEFINE_RECORD(VideoFormatCfg2XML, XML2VideoFormatCfg, VEXO_NET_DVR_VIDEOFORMAT, videoFormat, kPicturePart)
-TRELLIS_DEFINE_RECORD(VideoOsdCfg2XML, XML2VideoOsdCfg, VEXO_NET_DVR_OSDCFG, overlays, kPicturePart | kSizeWord)
-TRELLIS_DEFINE_RECORD(ShowStringConfig2XML, XML2ShowStringConfig, VEXO_NET_DVR_SHOWSTRING, overlayTexts,
-                      kChannelIfGiven | kSizeWord)
-TRELLIS_DEFINE_RECORD(PicConfig2XML, XML2PicConfig, VEXO_NET_DVR_PICCFG, picture,
-                      kChannelIfGiven | kSizeWord | kWritesZeros)
-TRELLIS_DEFINE_RECORD(PicConfigV22XML, XML2PicConfigV2, VEXO_NET_DVR_PICCFG_V2, pictureV2,
-                      kChannelIfGiven | kSizeWord | kOnlyVersion1)
-TRELLIS_DEFINE_RECORD(PicCfgV32XML, XML2PicCfgV3, VEXO_NET_DVR_PICCFG_V3, pictureV3, kThirdLayout | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_COLOR, colour, kPicturePart)
+TRELLIS_FIELDS(VEXO_NET_DVR_VIDEOFORMAT, videoFormat, kPicturePart)
+TRELLIS_FIELDS(VEXO_NET_DVR_OSDCFG, overlays, kPicturePart | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_SHOWSTRING, overlayTexts, kChannelIfGiven | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_PICCFG, picture, kChannelIfGiven | kSizeWord | kWritesZeros)
+TRELLIS_FIELDS(VEXO_NET_DVR_PICCFG_V2, pictureV2, kChannelIfGiven | kSizeWord | kOnlyVersion1)
+TRELLIS_FIELDS(VEXO_NET_DVR_PICCFG_V3, pictureV3, kThirdLayout | kSizeWord)
 
 TRELLIS_DEFINE_TYPED_WRITER(ShowStringConfig2XMLV2, VEXO_NET_DVR_SHOWSTRING, overlayTexts)
 TRELLIS_DEFINE_TYPED_WRITER(PicConfig2XMLV2, VEXO_NET_DVR_PICCFG, picture)

@@ -49,6 +49,16 @@ bool takesSize(Rules rules, std::size_t recordSize, std::size_t size);
 template <class Record>
 Rules readerRules();
 
+/// The writer and the reader of a record of trellis/commands.def, found by its type, or by ListOf<item> for a list.
+/// The macros below define them beside the record's field table; the codec's members of the record forward to them.
+template <class Item>
+struct ListOf {};
+
+template <class Record>
+void writeConfig(int version, TiXmlElement* parent, int channel, unsigned char* record, unsigned size);
+template <class Record>
+void readConfig(int version, TiXmlElement* element, unsigned char* record, unsigned size, unsigned* filled);
+
 /// The element to read the record's rows from; none when they are not to be read. Sets size word and byte count.
 std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version, const TiXmlElement* element,
                                 void* record, unsigned size, unsigned* filled);
@@ -96,33 +106,45 @@ void readList(ListTable<Item>* table, const TiXmlElement* element, void* items, 
 
 }  // namespace codec
 
-// Definitions of the record members that trellis/codec.hpp declares.
+// A record's writer and reader, from its field table and the rules where it departs from the standard.
 
-#define TRELLIS_DEFINE_WRITER(Writer, Record, table, rules)                                                  \
-    void CCAPStructureWrapper::Writer(int version, TiXmlElement* parent, int channel, unsigned char* record, \
-                                      unsigned size) {                                                       \
-        codec::writeRecord<Record>(table, rules, version, parent, channel, record, size);                    \
+#define TRELLIS_WRITES(Record, table, rules)                                                               \
+    template <>                                                                                            \
+    void codec::writeConfig<Record>(int version, TiXmlElement* parent, int channel, unsigned char* record, \
+                                    unsigned size) {                                                       \
+        codec::writeRecord<Record>(table, rules, version, parent, channel, record, size);                  \
     }
 
-#define TRELLIS_DEFINE_READER(Reader, Record, table, rules)                                                     \
-    template <>                                                                                                 \
-    codec::Rules codec::readerRules<Record>() {                                                                 \
-        return rules;                                                                                           \
-    }                                                                                                           \
-    void CCAPStructureWrapper::Reader(int version, TiXmlElement* element, unsigned char* record, unsigned size, \
-                                      unsigned* filled) {                                                       \
-        codec::readRecord<Record>(table, rules, version, element, record, size, filled);                        \
+#define TRELLIS_READS(Record, table, rules)                                                                  \
+    template <>                                                                                              \
+    codec::Rules codec::readerRules<Record>() {                                                              \
+        return rules;                                                                                        \
+    }                                                                                                        \
+    template <>                                                                                              \
+    void codec::readConfig<Record>(int version, TiXmlElement* element, unsigned char* record, unsigned size, \
+                                   unsigned* filled) {                                                       \
+        codec::readRecord<Record>(table, rules, version, element, record, size, filled);                     \
     }
 
-#define TRELLIS_DEFINE_RECORD(Writer, Reader, Record, table, rules) \
-    TRELLIS_DEFINE_WRITER(Writer, Record, table, rules)             \
-    TRELLIS_DEFINE_READER(Reader, Record, table, rules)
+#define TRELLIS_FIELDS(Record, table, rules) \
+    TRELLIS_WRITES(Record, table, rules)     \
+    TRELLIS_READS(Record, table, rules)
 
-#define TRELLIS_DEFINE_LIST_READER(Reader, table)                                                      \
-    void CCAPStructureWrapper::Reader(int, TiXmlElement* element, unsigned char* items, unsigned size, \
-                                      unsigned* filled) {                                              \
-        codec::readList(table, element, items, size, filled);                                          \
+#define TRELLIS_LIST_WRITES(Item, table)                                                               \
+    template <>                                                                                        \
+    void codec::writeConfig<codec::ListOf<Item>>(int, TiXmlElement* parent, int, unsigned char* items, \
+                                                 unsigned size) {                                      \
+        codec::writeList(table, parent, items, size);                                                  \
     }
+
+#define TRELLIS_LIST_READS(Item, table)                                                                          \
+    template <>                                                                                                  \
+    void codec::readConfig<codec::ListOf<Item>>(int, TiXmlElement* element, unsigned char* items, unsigned size, \
+                                                unsigned* filled) {                                              \
+        codec::readList(table, element, items, size, filled);                                                    \
+    }
+
+// The version-1 form of a typed record, without its channel.
 
 #define TRELLIS_DEFINE_TYPED_WRITER(Writer, Record, table)                                                            \
     void CCAPStructureWrapper::Writer(TiXmlElement* parent, unsigned version, Record* record) {                       \

@@ -117,22 +117,20 @@ void ftpUpload(Fields& f, VEXO_NET_DVR_FTPUPLOADCFG& r) {
 
 using namespace codec;
 
-TRELLIS_DEFINE_RECORD(NTPConfig2XML, XML2NTPConfig, VEXO_NET_DVR_NTPCFG, ntp, kStandard)
-TRELLIS_DEFINE_RECORD(DDNSConfig2XML, XML2DDNSConfig, VEXO_NET_DVR_DDNSCFG, ddns, kStandard)
-TRELLIS_DEFINE_RECORD(EMailConfig2XML, XML2EMailConfig, VEXO_NET_DVR_EMAILCFG, email, kSizeWord)
-TRELLIS_DEFINE_RECORD(NFSConfig2XML, XML2NFSConfig, VEXO_NET_DVR_NFSCFG, nfs, kSizeWord)
-TRELLIS_DEFINE_RECORD(SNMPConfig2XML, XML2SNMPConfig, VEXO_NET_DVR_SNMPCFG, snmp, kSizeWord)
-TRELLIS_DEFINE_RECORD(ManagerHostConfig2XML, XML2ManagerHostConfig, VEXO_NET_DVR_MANAGERHOST_CFG, managerHosts,
-                      kAlwaysByPosition | kSizeWord)
-TRELLIS_DEFINE_RECORD(ManagerHostV2ConfigXML, XML2ManagerHostV2Config, VEXO_NET_DVR_MANAGERHOST_CFG_V2, managerHostsV2,
-                      kAlwaysByPosition)
-TRELLIS_DEFINE_RECORD(FTPUploadCfg2XML, XML2FTPUploadCfg, VEXO_NET_DVR_FTPUPLOADCFG, ftpUpload,
-                      kAlwaysByName | kLargerBuffer | kSilentOnSize)
-TRELLIS_DEFINE_READER(XML2NetOtherConfig, VEXO_NET_DVR_NETOTHERCFG, secondaryDns, kAlwaysByName | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_NTPCFG, ntp, kStandard)
+TRELLIS_FIELDS(VEXO_NET_DVR_DDNSCFG, ddns, kStandard)
+TRELLIS_FIELDS(VEXO_NET_DVR_EMAILCFG, email, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_NFSCFG, nfs, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_SNMPCFG, snmp, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_MANAGERHOST_CFG, managerHosts, kAlwaysByPosition | kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_MANAGERHOST_CFG_V2, managerHostsV2, kAlwaysByPosition)
+TRELLIS_FIELDS(VEXO_NET_DVR_FTPUPLOADCFG, ftpUpload, kAlwaysByName | kLargerBuffer | kSilentOnSize)
+TRELLIS_READS(VEXO_NET_DVR_NETOTHERCFG, secondaryDns, kAlwaysByName | kSizeWord)
 
 /// Alone among the writers, this one takes its record from any buffer that is large enough.
-void CCAPStructureWrapper::NetOtherConfig2XML(int version, TiXmlElement* parent, int channel, unsigned char* record,
-                                              unsigned size) {
+template <>
+void codec::writeConfig<VEXO_NET_DVR_NETOTHERCFG>(int version, TiXmlElement* parent, int channel, unsigned char* record,
+                                                  unsigned size) {
     using Record = VEXO_NET_DVR_NETOTHERCFG;
     writeRecord<Record>(secondaryDns, kAlwaysByName, version, parent, channel, record,
                         std::min<unsigned>(size, sizeof(Record)));

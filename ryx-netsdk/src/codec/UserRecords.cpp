@@ -73,5 +73,5 @@ void accountV2(Fields& f, VEXO_NET_DVR_USER_INFO_V2& r) {
 
 using namespace codec;
 
-TRELLIS_DEFINE_RECORD(UserConfig2XML, XML2UserConfig, VEXO_NET_DVR_USER, accounts, kSizeWord)
-TRELLIS_DEFINE_RECORD(UserConfigV22XML, XML2UserConfigV2, VEXO_NET_DVR_USER_V2, accountsV2, kSizeWord | kOnlyVersion1)
+TRELLIS_FIELDS(VEXO_NET_DVR_USER, accounts, kSizeWord)
+TRELLIS_FIELDS(VEXO_NET_DVR_USER_V2, accountsV2, kSizeWord | kOnlyVersion1)

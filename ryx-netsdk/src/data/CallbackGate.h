@@ -35,10 +35,9 @@ public:
     /// Calls the slot's function with `arguments` and its user word. False when it has none, or the gate is closed.
     template <class Function, class User, class... Arguments>
     bool call(const CallbackSlot<Function, User>& slot, Arguments... arguments) {
-        // Not a structured binding, which a lambda may not capture before C++20.
-        const std::pair<Function, User> held = slot.get();
-        const Function function = held.first;
-        const User user = held.second;
+        const std::pair<Function, User> entry = slot.get();
+        const Function& function = entry.first;
+        const User& user = entry.second;
         if (!function) {
             return false;
         }

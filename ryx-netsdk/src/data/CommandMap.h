@@ -1,4 +1,5 @@
-// Which CAP message carries each configuration command, and which commands number their channels as the device does.
+// Which CAP message carries each configuration command of trellis/commands.def, and which commands number their
+// channels as the device does.
 #pragma once
 
 #include <cstdint>

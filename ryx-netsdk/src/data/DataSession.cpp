@@ -5,27 +5,30 @@
 
 namespace {
 
-std::mutex g_indexMutex;
+/// Every session that still exists, by its handle.
+struct Index {
+    StdMutex mutex;
+    std::unordered_map<std::int32_t, std::weak_ptr<DataSession>> sessions GUARDED_BY(mutex);
+};
 // Never destroyed, as sessions may end while the process exits.
-std::unordered_map<std::int32_t, std::weak_ptr<DataSession>>& g_index =
-    *new std::unordered_map<std::int32_t, std::weak_ptr<DataSession>>;
+Index& g_index = *new Index;
 
 }  // namespace
 
 DataSession::~DataSession() {
-    const std::lock_guard lock(g_indexMutex);
-    g_index.erase(m_handle);
+    const LockGuard lock(g_index.mutex);
+    g_index.sessions.erase(m_handle);
 }
 
 void DataSession::enterIndex(const DataSessionPtr& session) {
-    const std::lock_guard lock(g_indexMutex);
-    g_index.emplace(session->handle(), session);
+    const LockGuard lock(g_index.mutex);
+    g_index.sessions.emplace(session->handle(), session);
 }
 
 DataSessionPtr DataSession::existing(std::int32_t handle) {
-    const std::lock_guard lock(g_indexMutex);
-    const auto entry = g_index.find(handle);
-    return entry != g_index.end() ? entry->second.lock() : nullptr;
+    const LockGuard lock(g_index.mutex);
+    const auto entry = g_index.sessions.find(handle);
+    return entry != g_index.sessions.end() ? entry->second.lock() : nullptr;
 }
 
 void DataSession::SetSocket(ConnectionPtr connection) {
