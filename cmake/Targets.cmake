@@ -93,11 +93,12 @@ set(TRELLIS_LAYERS
   netsdk_data
   netsdk_player
   netsdk_codec
-  ryx_public
   clipvault
   clipvault_core
   clipvault_avi
-  clipvault_base)
+  clipvault_base
+  ryx_public
+  ryx_thread_safety)
 
 function(trellis_check_layers)
   get_property(components GLOBAL PROPERTY TRELLIS_COMPONENTS)
