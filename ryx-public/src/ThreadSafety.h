@@ -21,16 +21,12 @@
 #define CAPABILITY(x) TRELLIS_THREAD_ANNOTATION(capability(x))
 #define SCOPED_CAPABILITY TRELLIS_THREAD_ANNOTATION(scoped_lockable)
 #define GUARDED_BY(x) TRELLIS_THREAD_ANNOTATION(guarded_by(x))
-#define PT_GUARDED_BY(x) TRELLIS_THREAD_ANNOTATION(pt_guarded_by(x))
-#define ACQUIRED_BEFORE(...) TRELLIS_THREAD_ANNOTATION(acquired_before(__VA_ARGS__))
-#define ACQUIRED_AFTER(...) TRELLIS_THREAD_ANNOTATION(acquired_after(__VA_ARGS__))
 #define REQUIRES(...) TRELLIS_THREAD_ANNOTATION(requires_capability(__VA_ARGS__))
 #define ACQUIRE(...) TRELLIS_THREAD_ANNOTATION(acquire_capability(__VA_ARGS__))
 #define RELEASE(...) TRELLIS_THREAD_ANNOTATION(release_capability(__VA_ARGS__))
 #define TRY_ACQUIRE(...) TRELLIS_THREAD_ANNOTATION(try_acquire_capability(__VA_ARGS__))
 #define EXCLUDES(...) TRELLIS_THREAD_ANNOTATION(locks_excluded(__VA_ARGS__))
 #define ASSERT_CAPABILITY(x) TRELLIS_THREAD_ANNOTATION(assert_capability(x))
-#define RETURN_CAPABILITY(x) TRELLIS_THREAD_ANNOTATION(lock_returned(x))
 #define NO_THREAD_SAFETY_ANALYSIS TRELLIS_THREAD_ANNOTATION(no_thread_safety_analysis)
 
 /// A standard mutex that the analysis knows. Lock it with LockGuard or UniqueLock.
@@ -114,10 +110,6 @@ public:
         m_native.wait(lock.native(), predicate);
     }
 
-    template <class Rep, class Period>
-    std::cv_status wait_for(UniqueLock& lock, const std::chrono::duration<Rep, Period>& time) {
-        return m_native.wait_for(lock.native(), time);
-    }
     template <class Rep, class Period, class Predicate>
     bool wait_for(UniqueLock& lock, const std::chrono::duration<Rep, Period>& time, Predicate predicate) {
         return m_native.wait_for(lock.native(), time, predicate);
@@ -126,10 +118,6 @@ public:
     template <class Clock, class Duration>
     std::cv_status wait_until(UniqueLock& lock, const std::chrono::time_point<Clock, Duration>& time) {
         return m_native.wait_until(lock.native(), time);
-    }
-    template <class Clock, class Duration, class Predicate>
-    bool wait_until(UniqueLock& lock, const std::chrono::time_point<Clock, Duration>& time, Predicate predicate) {
-        return m_native.wait_until(lock.native(), time, predicate);
     }
 
 private:
