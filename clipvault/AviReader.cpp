@@ -13,7 +13,7 @@ constexpr Interval kBetweenEndNotices{100};
 
 int CAviReader::StartRead(const PlaybackParam& param, std::optional<Seconds> seek, std::function<void()> onChange) {
     m_param = param;
-    m_param.follow = param.follow && day_start(param.range.begin) == day_start(library().gettimeofday_utc());
+    m_param.follow = param.follow && day_start(param.range.begin) == day_start(StoreClock::gettimeofday_utc());
     m_onChange = std::move(onChange);
     {
         CAutoMutex lock(m_lock);

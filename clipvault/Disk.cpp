@@ -4,7 +4,7 @@
 #include "FileFinder.h"
 #include "FileManager.h"
 #include "FileRules.h"
-#include "GlobalObj.h"
+#include "base/Clock.h"
 
 namespace vexo_clipvault {
 
@@ -121,7 +121,7 @@ std::optional<StorePath> CDisk::DelAviFile(const std::string& path) {
     if (!place || !IsSameDiskMounted() || CFileManager::delete_file(place->path(), m_acRecFolder) != CLVT_OK) {
         return std::nullopt;
     }
-    CFileManager::delete_file(side_index_path(place->path()), m_acRecFolder);
+    CFileManager::delete_file(StorePath::side_index_path(place->path()), m_acRecFolder);
     return place;
 }
 
@@ -169,7 +169,7 @@ void CDisk::DelFileExceedMaxSaveTime() {
     if (hours == 0 || hours == CLVT_KEEP_FOREVER) {
         return;
     }
-    const Seconds oldestKept = library().gettimeofday_utc() - hours * kHour;
+    const Seconds oldestKept = StoreClock::gettimeofday_utc() - hours * kHour;
     for (const std::string& day : GetRecDates()) {
         for (const LocalRecord& record : GetRecordings(day)) {
             if (record.start >= oldestKept) {

@@ -9,12 +9,12 @@
 
 #include "FileFinder.h"
 #include "base/Log.h"
+#include "base/StorePath.h"
 #include "clipvault/clipvault.h"
 
 namespace vexo_clipvault {
 namespace {
 
-constexpr std::string_view kAviSuffix = ".avi";
 constexpr mode_t kFolderPermissions = 0744;
 
 /// Whether an entry of that kind satisfies `test`, or might: what cannot be read counts.
@@ -141,7 +141,7 @@ bool CFileManager::holds_recordings(const std::string& folder) {
 }
 
 bool CFileManager::is_avi_file(std::string_view name) {
-    return name.size() > kAviSuffix.size() && name.substr(name.size() - kAviSuffix.size()) == kAviSuffix;
+    return StorePath::is_avi_name(name);
 }
 
 std::string CFileManager::get_fname_by_path(const std::string& path) {

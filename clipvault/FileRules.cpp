@@ -1,17 +1,15 @@
 #include "FileRules.h"
 
 #include "FileManager.h"
-#include "GlobalObj.h"
 #include "avi/Format.h"
+#include "base/StorePath.h"
 
 namespace vexo_clipvault {
 
 std::string unused_avi_path(const std::string& folder, Seconds time) {
-    const tag_clvt_time_info clock = CGlobalObject::gmtime_utc(time);
-    std::string path = formatted("%s%02d%02d%02d.avi", folder.c_str(), clock.hour, clock.minute, clock.second);
-    const std::string stem = path.substr(0, path.rfind('.'));
+    std::string path = folder + StorePath::recording_name(time);
     for (int number = 1; CFileManager::is_file_exist(path) || CFileManager::is_link(path); ++number) {
-        path = stem + formatted("_%d.avi", number);
+        path = folder + StorePath::recording_name(time, number);
     }
     return path;
 }

@@ -1,4 +1,4 @@
-// The one object that holds all of the library's state, and the conversions of its time.
+// The one object that holds all of the library's state, and starts its clock.
 #pragma once
 
 #include <atomic>
@@ -9,17 +9,9 @@
 #include "RecFileQueryManager.h"
 #include "RecSegManager.h"
 #include "StorageManager.h"
+#include "base/Clock.h"
 
 namespace vexo_clipvault {
-
-struct tag_clvt_time_info {
-    std::uint16_t year;
-    std::uint16_t month;  ///< 1..12
-    std::uint16_t day;    ///< 1..31
-    std::uint16_t hour;
-    std::uint16_t minute;
-    std::uint16_t second;
-};
 
 class CGlobalObject {
 public:
@@ -37,18 +29,16 @@ public:
     CAviSaveAsMngr& SaveAsMan() { return m_saves; }
     CRecFileQueryMngr& RecFileQueryMan() { return m_queries; }
 
-    /// Between local seconds and the local calendar. This is plain arithmetic, in which the zone has no part.
-    static Seconds mktime_utc(const tag_clvt_time_info& time);
-    static tag_clvt_time_info gmtime_utc(Seconds time);
-    /// Now, by the zone offset that held when the library started.
-    Seconds gettimeofday_utc() const;
+    /// The store's clock, which `Initialize` starts; see `StoreClock`.
+    static Seconds mktime_utc(const tag_clvt_time_info& time) { return StoreClock::mktime_utc(time); }
+    static tag_clvt_time_info gmtime_utc(Seconds time) { return StoreClock::gmtime_utc(time); }
+    Seconds gettimeofday_utc() const { return StoreClock::gettimeofday_utc(); }
 
 private:
     CGlobalObject() = default;
     ~CGlobalObject();
 
     std::atomic<bool> m_inited = false;
-    Seconds m_zoneOffset = 0;  ///< local time minus UTC
     CRecDevMngr m_devices;
     CDataPopMngr m_playbacks;
     CRecSegMngr m_segments;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "StorePath.h"
 #include "base/FileIO.h"
+#include "base/StorePath.h"
 
 namespace vexo_clipvault {
 

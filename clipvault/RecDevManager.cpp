@@ -1,8 +1,8 @@
 #include "RecDevManager.h"
 
-#include "GlobalObj.h"
-#include "StorePath.h"
 #include "avi/Info.h"
+#include "base/Clock.h"
+#include "base/StorePath.h"
 
 namespace vexo_clipvault {
 namespace {
@@ -124,7 +124,7 @@ int CRecDevMngr::GetCurRecChCnt() const {
 }
 
 int CRecDevMngr::ThreadFunc() const {
-    const Seconds now = library().gettimeofday_utc();
+    const Seconds now = StoreClock::gettimeofday_utc();
     ForEachWriter([&](CAviWriter& writer) { writer.CheckCloseFile(now); });
     return CLVT_OK;
 }

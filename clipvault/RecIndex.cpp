@@ -29,7 +29,8 @@ bool refresh(const RecordingChannels& channels, const StorePath& folder, std::si
     if (!open) {
         CLVT_WARN("file %s is not recording, but need to update, end_time = %ld, file_size = %ld\n",
                   record.path.c_str(), record.end, record.size);
-        if (CFileManager::is_file_exist(side_index_path(record.path)) && !CFileManager::file_is_open(record.path)) {
+        if (CFileManager::is_file_exist(StorePath::side_index_path(record.path)) &&
+            !CFileManager::file_is_open(record.path)) {
             avi_repair_abnormal_file(record.path);
         }
     }

@@ -13,8 +13,6 @@
 namespace vexo_clipvault {
 namespace {
 
-constexpr std::string_view kShortestName = "000000.avi";
-
 /// The closed nodes whose values fit the day, by path.
 std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
     std::map<std::string, LocalRecord> records;
@@ -32,7 +30,7 @@ std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
 /// Fills the record from its file, which is repaired first if need be. CLVT_ERR_FILE only when the file was read and
 /// is beyond use: one that cannot be read or repaired today may be tomorrow.
 int describe(LocalRecord& record) {
-    const std::string sideIndex = side_index_path(record.path);
+    const std::string sideIndex = StorePath::side_index_path(record.path);
     if (CFileManager::is_file_exist(sideIndex) && !CFileManager::file_is_open(record.path)) {
         avi_repair_abnormal_file(record.path);
     }
@@ -48,12 +46,13 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
     const auto indexed = read_sound_nodes(folder);
     std::vector<LocalRecord> records;
     for (const auto& file : CFileFinder::list(folder.channel_folder(), CFileFinder::Kind::kRegularFiles)) {
-        if (file.name.size() < kShortestName.size() || !CFileManager::is_avi_file(file.name)) {
+        if (!StorePath::may_be_own_recording(file.name)) {
             continue;
         }
         const auto node = indexed.find(file.path);
         const bool known = node != indexed.end();
-        if (known && node->second.size == file.size && !CFileManager::is_file_exist(side_index_path(file.path))) {
+        if (known && node->second.size == file.size &&
+            !CFileManager::is_file_exist(StorePath::side_index_path(file.path))) {
             records.push_back(node->second);
             continue;
         }

@@ -10,6 +10,7 @@
 
 #include "avi/Info.h"
 #include "avi/Reader.h"
+#include "base/StorePath.h"
 
 using namespace vexo_clipvault;
 
@@ -76,15 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view word = take(input, sizeof(std::uint32_t));
         head.replace(offset, word.size(), word);
     }
-    put(side_index_path(path), {take(input, take<std::uint16_t>(input))});
+    put(StorePath::side_index_path(path), {take(input, take<std::uint16_t>(input))});
     put(path, {head, input});
 
     readEverything(path);
     if (avi_repair_abnormal_file(path) == CLVT_OK) {
-        require(!std::filesystem::exists(side_index_path(path)));
+        require(!std::filesystem::exists(StorePath::side_index_path(path)));
         readEverything(path);
     }
     std::filesystem::remove(path);
-    std::filesystem::remove(side_index_path(path));
+    std::filesystem::remove(StorePath::side_index_path(path));
     return 0;
 }

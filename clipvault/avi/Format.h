@@ -234,8 +234,4 @@ constexpr std::int64_t idx1_size(std::int64_t frames) {
     return sizeof(ChunkHeader) + frames * sizeof(Idx1Entry);
 }
 
-inline std::string side_index_path(const std::string& recording) {
-    return recording + "_idx";
-}
-
 }  // namespace vexo_clipvault

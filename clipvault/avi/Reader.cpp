@@ -6,6 +6,7 @@
 
 #include "avi/Tables.h"
 #include "base/Log.h"
+#include "base/StorePath.h"
 
 namespace vexo_clipvault {
 namespace {
@@ -188,7 +189,7 @@ void vexo_avi_reader::find_pos_by_strn_iframe(NearestKeyFrame& nearest) {
 
 void vexo_avi_reader::find_pos_by_idx_file(NearestKeyFrame& nearest) const {
     CFileIO sideIndex;
-    if (sideIndex.open_file(side_index_path(m_path), file_io_mode::kRead) != CLVT_OK) {
+    if (sideIndex.open_file(StorePath::side_index_path(m_path), file_io_mode::kRead) != CLVT_OK) {
         return;
     }
     vexo_avi::read_side_index(sideIndex, [&](const my_aviidx_ex& record) {

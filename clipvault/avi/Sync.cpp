@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include "avi/Frames.h"
-#include "avi/Writer.h"
 #include "base/Log.h"
+#include "base/StorePath.h"
 
 namespace vexo_clipvault {
 namespace {
@@ -34,7 +34,7 @@ struct vexo_avi_sync::Inventory {
 int vexo_avi_sync::restore_avi_file(const std::string& path) {
     vexo_avi_sync repair;
     repair.m_path = path;
-    const std::string sideIndex = side_index_path(path);
+    const std::string sideIndex = StorePath::side_index_path(path);
     if (repair.m_sideIndex.open_file(sideIndex, file_io_mode::kRead) != CLVT_OK) {
         CLVT_ERROR("open %s failed\n", sideIndex.c_str());
         return CLVT_ERR_FAILED;
@@ -53,10 +53,6 @@ int vexo_avi_sync::restore_avi_file(const std::string& path) {
         ::unlink(sideIndex.c_str());
     }
     return result != CLVT_OK ? result : repair.finish();
-}
-
-void vexo_avi_sync::Init(vexo_avi_writer& writer) {
-    *this = std::move(static_cast<vexo_avi_sync&>(writer));
 }
 
 int vexo_avi_sync::close_sync() {
@@ -86,7 +82,7 @@ int vexo_avi_sync::finish() {
     if (merged != CLVT_OK || updated != CLVT_OK) {
         return logged(CLVT_ERR_FAILED);
     }
-    ::unlink(side_index_path(m_path).c_str());
+    ::unlink(StorePath::side_index_path(m_path).c_str());
     return CLVT_OK;
 }
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "base/StorePath.h"
+
 namespace vexo_clipvault {
 namespace {
 
@@ -51,7 +53,7 @@ int vexo_avi_writer::creat_avi_file(const file_head_s& picture) {
     if (m_file.open_file(m_path, file_io_mode::kReplace, permissions) != CLVT_OK || write_fhead(picture) != CLVT_OK) {
         return CLVT_ERR_FAILED;
     }
-    return m_sideIndex.open_file(side_index_path(m_path), file_io_mode::kReplace);
+    return m_sideIndex.open_file(StorePath::side_index_path(m_path), file_io_mode::kReplace);
 }
 
 int vexo_avi_writer::write_fhead(const file_head_s& picture) {
@@ -169,6 +171,12 @@ int vexo_avi_writer::close_fast() {
         }
     }
     return logged(update_avi_head(m_frames, m_writePosition, m_writePosition));
+}
+
+// Defined beside the writer rather than with the rest of the finishing, which would otherwise have to know the
+// writer, whose files it takes over.
+void vexo_avi_sync::Init(vexo_avi_writer& writer) {
+    *this = std::move(static_cast<vexo_avi_sync&>(writer));
 }
 
 int vexo_avi_writer::close_file() {

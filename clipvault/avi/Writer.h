@@ -16,7 +16,7 @@ struct WriteBehind {
 };
 
 /// The caller serialises all calls.
-class vexo_avi_writer : private vexo_avi_sync {
+class vexo_avi_writer : private vexo_avi_sync, private RingDrain {
 public:
     ~vexo_avi_writer();
 
@@ -41,10 +41,9 @@ public:
     /// Closes and finishes the file.
     int close_file();
 
-    /// For the writer thread: writes what has gathered in the rings, up to a limit. True if there is more.
-    bool write_blocks() noexcept;
-
 private:
+    bool write_blocks() noexcept override;
+
     friend class vexo_avi_sync;
 
     int creat_avi_file(const file_head_s& picture);

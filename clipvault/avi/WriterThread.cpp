@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "avi/Writer.h"
-
 namespace vexo_clipvault {
 
-void WriterThread::Schedule(vexo_avi_writer& writer) {
+void WriterThread::Schedule(RingDrain& writer) {
     {
         CAutoMutex lock(m_lock);
         Enqueue(writer);
@@ -14,13 +12,13 @@ void WriterThread::Schedule(vexo_avi_writer& writer) {
     m_thread.Wake();
 }
 
-void WriterThread::Enqueue(vexo_avi_writer& writer) {
+void WriterThread::Enqueue(RingDrain& writer) {
     if (std::find(m_waiting.begin(), m_waiting.end(), &writer) == m_waiting.end()) {
         m_waiting.push_back(&writer);
     }
 }
 
-void WriterThread::Withdraw(const vexo_avi_writer& writer) {
+void WriterThread::Withdraw(const RingDrain& writer) {
     UniqueLock lock(m_lock);
     m_turnOver.wait(lock, [&]() REQUIRES(m_lock) { return m_active != &writer; });
     m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), &writer), m_waiting.end());
@@ -29,7 +27,7 @@ void WriterThread::Withdraw(const vexo_avi_writer& writer) {
 int WriterThread::ThreadFunc() {
     UniqueLock lock(m_lock);
     while (!m_waiting.empty()) {
-        vexo_avi_writer& writer = *m_waiting.front();
+        RingDrain& writer = *m_waiting.front();
         m_waiting.pop_front();
         m_active = &writer;
         lock.unlock();

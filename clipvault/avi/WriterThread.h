@@ -10,26 +10,34 @@
 
 namespace vexo_clipvault {
 
-class vexo_avi_writer;
+/// What the thread serves: the rings of one open recording, which a file writer empties onto its file.
+class RingDrain {
+public:
+    /// Writes what has gathered in the rings, up to a limit. True if there is more.
+    virtual bool write_blocks() noexcept = 0;
+
+protected:
+    ~RingDrain() = default;
+};
 
 class WriterThread {
 public:
     int Start() { return m_thread.Start(this, kUntilWoken); }
 
     /// The writer's rings have blocks to write. Writers take turns, a block at a time.
-    void Schedule(vexo_avi_writer& writer);
+    void Schedule(RingDrain& writer);
     /// Once this has returned, the thread leaves the writer alone.
-    void Withdraw(const vexo_avi_writer& writer);
+    void Withdraw(const RingDrain& writer);
 
     int ThreadFunc();
 
 private:
-    void Enqueue(vexo_avi_writer& writer) REQUIRES(m_lock);
+    void Enqueue(RingDrain& writer) REQUIRES(m_lock);
 
     CMutex m_lock;
     ConditionVariable m_turnOver;
-    std::deque<vexo_avi_writer*> m_waiting GUARDED_BY(m_lock);
-    vexo_avi_writer* m_active GUARDED_BY(m_lock) = nullptr;
+    std::deque<RingDrain*> m_waiting GUARDED_BY(m_lock);
+    RingDrain* m_active GUARDED_BY(m_lock) = nullptr;
 
     CThread<WriterThread> m_thread;
 };

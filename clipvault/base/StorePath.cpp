@@ -1,11 +1,11 @@
-#include "StorePath.h"
+#include "base/StorePath.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
-#include "FileManager.h"
-#include "GlobalObj.h"
+#include "base/Clock.h"
 
 namespace vexo_clipvault {
 namespace {
@@ -18,6 +18,13 @@ constexpr std::string_view kChannelPrefix = "channel";
 constexpr std::string_view kFirstDay = "19700101";
 constexpr std::string_view kLastDay = "21000101";
 constexpr std::size_t kTimeOfDayDigits = 6;
+constexpr std::string_view kAviSuffix = ".avi";
+constexpr std::string_view kSideIndexSuffix = "_idx";
+
+bool is_link(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_symlink(path, ignored);
+}
 
 bool is_number(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -46,7 +53,7 @@ std::optional<StorePath> StorePath::parse(const std::string& path) {
     place.device = take_last();
     place.day = take_last();
     place.root = rest;
-    if (!CFileManager::is_avi_file(place.file) || !channel || !parse_day(place.day) || rest.filename() != kRootName) {
+    if (!is_avi_name(place.file) || !channel || !parse_day(place.day) || rest.filename() != kRootName) {
         return std::nullopt;
     }
     place.channel = *channel;
@@ -62,8 +69,17 @@ std::string StorePath::get_nodeidx_fname() const {
 }
 
 bool StorePath::leaves_store() const {
-    return CFileManager::is_link(day_folder()) || CFileManager::is_link(device_folder()) ||
-           CFileManager::is_link(channel_folder());
+    return is_link(day_folder()) || is_link(device_folder()) || is_link(channel_folder());
+}
+
+std::string StorePath::recording_name(Seconds time, int number) {
+    const tag_clvt_time_info clock = StoreClock::gmtime_utc(time);
+    const std::string stem = formatted("%02d%02d%02d", clock.hour, clock.minute, clock.second);
+    return (number == 0 ? stem : stem + formatted("_%d", number)) + std::string(kAviSuffix);
+}
+
+std::string StorePath::side_index_path(const std::string& recording) {
+    return recording + std::string(kSideIndexSuffix);
 }
 
 std::string StorePath::root_of(const std::string& mount) {
@@ -71,7 +87,7 @@ std::string StorePath::root_of(const std::string& mount) {
 }
 
 std::string StorePath::day_name(Seconds time) {
-    const tag_clvt_time_info date = CGlobalObject::gmtime_utc(time);
+    const tag_clvt_time_info date = StoreClock::gmtime_utc(time);
     return formatted("%04d%02d%02d", date.year, date.month, date.day);
 }
 
@@ -81,7 +97,7 @@ std::optional<Seconds> StorePath::parse_day(const std::string& name) {
         return std::nullopt;
     }
     std::sscanf(name.c_str(), "%4hu%2hu%2hu", &date.year, &date.month, &date.day);
-    return CGlobalObject::mktime_utc(date);
+    return StoreClock::mktime_utc(date);
 }
 
 std::optional<int> StorePath::parse_channel(const std::string& name) {
@@ -98,11 +114,19 @@ bool StorePath::is_invalid_channel(const std::string& name) {
     return channel && !is_channel(*channel);
 }
 
+bool StorePath::is_avi_name(std::string_view name) {
+    return name.size() > kAviSuffix.size() && name.substr(name.size() - kAviSuffix.size()) == kAviSuffix;
+}
+
+bool StorePath::may_be_own_recording(std::string_view name) {
+    return is_avi_name(name) && name.size() >= kTimeOfDayDigits + kAviSuffix.size();
+}
+
 bool StorePath::is_own_recording(std::string_view name) {
     const std::string_view stem = name.substr(0, name.rfind('.'));
     const std::size_t mark = stem.find('_');
     const std::string_view time = stem.substr(0, mark);
-    return CFileManager::is_avi_file(name) && time.size() == kTimeOfDayDigits && is_number(time) &&
+    return is_avi_name(name) && time.size() == kTimeOfDayDigits && is_number(time) &&
            (mark == std::string_view::npos || is_number(stem.substr(mark + 1)));
 }
 

@@ -1,4 +1,5 @@
-// The names in a partition's store. Nothing else builds or takes apart such a path:
+// The names in a partition's store, and of the recordings and side indexes that the library writes anywhere. Nothing
+// else builds or takes apart such a path:
 //
 //   <mount>/avi_av/<yyyymmdd>/<device>/channel<nn>/<hhmmss>[_<n>].avi
 //                                                  <hhmmss>[_<n>].avi_idx    until the recording is finished
@@ -36,6 +37,11 @@ struct StorePath {
     /// Whether a symbolic link between the root and the file leads somewhere else.
     bool leaves_store() const;
 
+    /// "100000.avi", "100000_1.avi", "100000_2.avi"... for ten o'clock, the first without a number.
+    static std::string recording_name(Seconds time, int number = 0);
+    /// The side index, which a recording has until it is finished.
+    static std::string side_index_path(const std::string& recording);
+
     /// The same for every spelling of the mount path.
     static std::string root_of(const std::string& mount);
     static std::string day_name(Seconds time);
@@ -47,6 +53,11 @@ struct StorePath {
     static bool is_plain_name(std::string_view name);
     /// "channel99", but neither "channel01" nor "channel1" nor "documents".
     static bool is_invalid_channel(const std::string& name);
+    /// Whether the name ends as a recording's does.
+    static bool is_avi_name(std::string_view name);
+    /// Whether the name is no shorter than any that the library gives a recording: a file that is not may be a
+    /// recording, but was never one of the library's.
+    static bool may_be_own_recording(std::string_view name);
     /// Whether the library may have given a recording this name.
     static bool is_own_recording(std::string_view name);
     /// An index or a side index.
