@@ -16,7 +16,7 @@ struct WriteBehind {
 };
 
 /// The caller serialises all calls.
-class vexo_avi_writer : private vexo_avi_sync, private RingDrain {
+class vexo_avi_writer final : private vexo_avi_sync, private RingDrain {
 public:
     ~vexo_avi_writer();
 
