@@ -7,6 +7,11 @@
 namespace vexo_clipvault::vexo_avi {
 namespace {
 
+bool is_valid_head(const vexo_avi_frame_head& head) {
+    return head.junk.id == kJunk && head.node.header.magic == CLVT_FRAME_MAGIC &&
+           head.chunk.size <= CLVT_MAX_FRAME_DATA;
+}
+
 /// Moves `position` forward to the next "JUNK" code.
 int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end) {
     std::array<char, 4 * kKiB> block;
@@ -29,11 +34,6 @@ int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end
 }
 
 }  // namespace
-
-bool is_valid_head(const vexo_avi_frame_head& head) {
-    return head.junk.id == kJunk && head.node.header.magic == CLVT_FRAME_MAGIC &&
-           head.chunk.size <= CLVT_MAX_FRAME_DATA;
-}
 
 vexo_avi_frame_head make_frame_head(const Frame& frame, TypeMask mask, std::uint32_t backLink) {
     const FourCC chunkId = is_audio_frame(frame.header.type) ? kAudioChunk : kVideoChunk;

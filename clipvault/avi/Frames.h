@@ -18,9 +18,6 @@ struct StoredFrame {
 
 namespace vexo_avi {
 
-/// Whether a prefix is that of a frame.
-bool is_valid_head(const vexo_avi_frame_head& head);
-
 vexo_avi_frame_head make_frame_head(const Frame& frame, TypeMask mask, std::uint32_t backLink);
 
 /// The side index record of a frame with `length` bytes of data.

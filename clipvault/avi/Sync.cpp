@@ -87,9 +87,8 @@ int vexo_avi_sync::read_layout() {
         return result;
     }
     const AviLayout fixed;
-    StoredFrame first{fixed.first_frame()};
-    if (m_file.read_record(first.position, first.head) != CLVT_OK || !vexo_avi::is_valid_head(first.head) ||
-        first.end() > m_file.file_size()) {
+    StoredFrame frame;
+    if (vexo_avi::scan_next_frame(m_file, fixed.first_frame(), m_file.file_size(), frame) != CLVT_OK) {
         return result;
     }
     m_layout = fixed;

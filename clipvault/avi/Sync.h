@@ -45,8 +45,8 @@ private:
     /// Positions, and the values that belong there.
     using Words = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
-    /// `check_head`, or the layout of a file that this library writes when its header is lost but its first frame is
-    /// where it always is.
+    /// `check_head`, or, when the header is lost but frames follow the header area, the layout of a file that this
+    /// library writes.
     int read_layout();
     int finish();
     int write_head(const Inventory& inventory);

@@ -152,6 +152,7 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
         {"segment count -1", changed(2228, word(-1))},
         {"segment count 101", changed(2228, word(101))},
         {"header list size 0", changed(16, word(0))},
+        {"header area zeroed", changed(0, std::string(77824, '\0'))},
     };
     for (const auto& [damage, file] : cases) {
         SCOPED_TRACE(damage);
