@@ -83,10 +83,11 @@ int vexo_avi_sync::rebuild_avi_file(const std::string& path) {
 
 int vexo_avi_sync::read_layout() {
     const int result = vexo_avi::check_head(m_file, m_layout);
-    if (result == CLVT_ERR_FAILED || (result == CLVT_OK && m_layout.tables)) {
+    const AviLayout fixed;
+    // A header that can be read and puts the frames elsewhere is not one of ours, and is not written over.
+    if (result == CLVT_ERR_FAILED || (result == CLVT_OK && (m_layout.tables || m_layout.moviList != fixed.moviList))) {
         return result;
     }
-    const AviLayout fixed;
     StoredFrame frame;
     if (vexo_avi::scan_next_frame(m_file, fixed.first_frame(), m_file.file_size(), frame) != CLVT_OK) {
         return result;
@@ -114,14 +115,15 @@ int vexo_avi_sync::finish() {
     if (fileSize < 0 || fileSize > kMaxAviFileSize) {
         return logged(CLVT_ERR_FAILED);
     }
-    // Only a scan finds the headers that a lost header is made from.
+    // Without the side index every frame is found by a scan, which also finds those that a lost header is made from.
     const bool rebuilding = m_headLost || !m_sideIndex.is_opened();
     Inventory inventory = rebuilding ? Inventory(m_layout) : read_indexed_frames(fileSize);
     if (const int result = scan_remaining_frames(inventory, fileSize)) {
         return logged(result);
     }
     inventory.end = padded(inventory.end);
-    // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording before it is changed.
+    // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording, with a key frame,
+    // before it is changed.
     if (rebuilding && inventory.frames.tables().rec_seg_cnt == 0) {
         return logged(CLVT_ERR_FILE);
     }

@@ -13,8 +13,9 @@ class vexo_avi_writer;
 /// Holds an unfinished recording and its side index open. It can be moved to another thread to be finished there.
 class vexo_avi_sync {
 public:
-    /// Finishes a recording that still has a side index. CLVT_ERR_FAILED without one, or when reading or writing
-    /// fails; CLVT_ERR_FILE when the recording does not open, or is none, in which case the side index is deleted.
+    /// Finishes a recording that still has a side index, and makes its header again when that is lost.
+    /// CLVT_ERR_FAILED without one, or when reading or writing fails; CLVT_ERR_FILE when the recording does not open,
+    /// or is none, in which case the side index is deleted.
     static int restore_avi_file(const std::string& path);
     /// Makes the tables, the header counts and the idx1 chunk of a recording without a side index anew from its
     /// frames, and its header too when that cannot be read: a file whose close never reached the disk, or was

@@ -111,9 +111,9 @@ TEST_F(RepairTest, ALostHeaderIsMadeAgainFromTheFrames) {
     // without, or the one frame left is the sound after the key frame.
     const std::size_t sound = 77824 + 64 + 1000;
     ASSERT_EQ(finished.substr(sound + 56, 4), "01wb");
-    for (const std::string& file : {damaged(finished, 0, finished.size()),
-                                    damaged(finished, 77824, finished.size() - 77824),
-                                    damaged(finished, 228, 74008).substr(0, 77824) + finished.substr(sound, 64 + 6)}) {
+    for (const std::string& file :
+         {damaged(finished, 0, finished.size()), damaged(finished, 77824, finished.size() - 77824),
+          damaged(finished, 228, 74008).substr(0, 77824) + finished.substr(sound, 64 + 6)}) {
         test::writeFile(m_path, file);
         EXPECT_EQ(avi_rebuild_lost_tables(m_path), CLVT_ERR_FILE);
         EXPECT_TRUE(test::readFile(m_path) == file);
