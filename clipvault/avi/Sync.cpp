@@ -123,9 +123,9 @@ int vexo_avi_sync::finish() {
     }
     inventory.end = padded(inventory.end);
     // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording, with a key frame,
-    // before it is changed.
+    // before it is changed. Frames without one are kept as they are: only a file without a frame is none.
     if (rebuilding && inventory.frames.tables().rec_seg_cnt == 0) {
-        return logged(CLVT_ERR_FILE);
+        return logged(inventory.entries.empty() ? CLVT_ERR_FILE : CLVT_ERR_FAILED);
     }
     if (m_headLost) {
         if (const int result = write_head(inventory)) {

@@ -19,8 +19,9 @@ public:
     static int restore_avi_file(const std::string& path);
     /// Makes the tables, the header counts and the idx1 chunk of a recording without a side index anew from its
     /// frames, and its header too when that cannot be read: a file whose close never reached the disk, or was
-    /// damaged, reads again like one that was closed. CLVT_ERR_FILE, with the file unchanged, when no key frame of it
-    /// can be read; CLVT_ERR_FAILED when it cannot be read or written.
+    /// damaged, reads again like one that was closed. CLVT_ERR_FILE, with the file unchanged, when no frame of it can
+    /// be read; CLVT_ERR_FAILED, with the file unchanged, when frames but no key frame can be, or when it cannot be
+    /// read or written.
     static int rebuild_avi_file(const std::string& path);
 
     /// Takes over the files of a writer after its `close_fast`.

@@ -107,15 +107,21 @@ TEST_F(RepairTest, ALostHeaderIsMadeAgainFromTheFrames) {
     EXPECT_EQ(avi_rebuild_lost_tables(m_path), CLVT_OK);
     EXPECT_EQ(framesIn(m_path), test::slice(frames, 50));
 
-    // Without a key frame, nothing shows that the file is a recording: every frame is lost, with the header or
-    // without, or the one frame left is the sound after the key frame.
+    // Without a key frame nothing is changed: when every frame is lost, with the header or without, nothing shows
+    // that the file is a recording; when the one frame left is the sound after the key frame, it may be one.
     const std::size_t sound = 77824 + 64 + 1000;
     ASSERT_EQ(finished.substr(sound + 56, 4), "01wb");
-    for (const std::string& file :
-         {damaged(finished, 0, finished.size()), damaged(finished, 77824, finished.size() - 77824),
-          damaged(finished, 228, 74008).substr(0, 77824) + finished.substr(sound, 64 + 6)}) {
+    const struct {
+        std::string file;
+        int result;
+    } keyless[] = {
+        {damaged(finished, 0, finished.size()), CLVT_ERR_FILE},
+        {damaged(finished, 77824, finished.size() - 77824), CLVT_ERR_FILE},
+        {damaged(finished, 228, 74008).substr(0, 77824) + finished.substr(sound, 64 + 6), CLVT_ERR_FAILED},
+    };
+    for (const auto& [file, result] : keyless) {
         test::writeFile(m_path, file);
-        EXPECT_EQ(avi_rebuild_lost_tables(m_path), CLVT_ERR_FILE);
+        EXPECT_EQ(avi_rebuild_lost_tables(m_path), result);
         EXPECT_TRUE(test::readFile(m_path) == file);
     }
 }

@@ -178,6 +178,17 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
     startLibrary();
     EXPECT_FALSE(fs::exists(path));
     EXPECT_THAT(listed(), IsEmpty());
+
+    // Frames without a key frame cannot be listed, but are kept: here the sound that follows the first picture.
+    const std::size_t sound = closed.find("01wb", 77824) - 56;
+    ASSERT_EQ(sound, 77824 + 64 + frames[0].data.size() + frames[0].data.size() % 2);
+    const std::string keyless = noTables.substr(0, 77824) + closed.substr(sound, 64 + 320);
+    VEXO_AviFile_UnInit(0);
+    fs::remove(m_index);
+    putForeignFile(path, keyless);
+    startLibrary();
+    EXPECT_TRUE(test::readFile(path) == keyless);
+    EXPECT_THAT(listed(), IsEmpty());
 }
 
 TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
