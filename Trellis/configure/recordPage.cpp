@@ -167,14 +167,37 @@ std::vector<int> ChannelPage::askForTargets(int count) {
     return targets;
 }
 
-void ChannelPage::ClickCopy() {
-    const std::vector<int> targets = askForTargets(itemCount());
-    const WaitCursor waiting;
+void ChannelPage::readTargets(const std::vector<int>& targets) {
     for (const int target : targets) {
-        if (getInfoCh(target)) {
-            copyItemTo(target);
+        getInfoCh(target);
+    }
+}
+
+void ChannelPage::copyToChosen(int count) {
+    const std::vector<int> targets = askForTargets(count);
+    if (targets.empty()) {
+        return;
+    }
+    QStringList unreadable;
+    {
+        const WaitCursor waiting;
+        readTargets(targets);
+        for (const int target : targets) {
+            if (m_baLoaded.testBit(target)) {
+                copyItemTo(target);
+            } else {
+                copyToUnreadable(target);
+                unreadable << m_list->itemText(target);
+            }
         }
     }
+    if (!unreadable.isEmpty()) {
+        reportError(pageText("Not copied to %1, which could not be read.").arg(unreadable.join(", ")));
+    }
+}
+
+void ChannelPage::ClickCopy() {
+    copyToChosen(itemCount());
 }
 
 #include "moc_recordPage.cpp"
