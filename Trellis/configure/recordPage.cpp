@@ -8,6 +8,13 @@
 #include "trellis.h"
 #include "vexoMessageBox.h"
 
+namespace {
+
+/// As many as the message box has room for; the others are counted.
+constexpr int kUnreadableNamed = 8;
+
+}  // namespace
+
 WaitCursor::WaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The cursor must be drawn before the read blocks this thread.
@@ -191,9 +198,14 @@ void ChannelPage::copyToChosen(int count) {
             }
         }
     }
-    if (!unreadable.isEmpty()) {
-        reportError(pageText("Not copied to %1, which could not be read.").arg(unreadable.join(", ")));
+    if (unreadable.isEmpty()) {
+        return;
     }
+    QString names = unreadable.mid(0, kUnreadableNamed).join(", ");
+    if (unreadable.size() > kUnreadableNamed) {
+        names = pageText("%1 and %2 more").arg(names).arg(unreadable.size() - kUnreadableNamed);
+    }
+    reportError(pageText("Not copied to %1, which could not be read.").arg(names));
 }
 
 void ChannelPage::ClickCopy() {

@@ -2,6 +2,8 @@
 #include <QComboBox>
 
 #include "gui/DialogTest.h"
+#include "gui/Screens.h"
+#include "vexoMessageBox.h"
 
 namespace test {
 namespace {
@@ -38,6 +40,13 @@ void change(QWidget& editor) {
 class CopyPaths : public DialogTest {
 protected:
     CopyPaths() { m_options.channels = 4; }
+
+    void copyToAll() {
+        inDialogOf(get("btnCopy"), [](QDialog& picker) {
+            click(button(picker, "All"));
+            click(button(picker, "OK"));
+        });
+    }
 };
 
 TEST_F(CopyPaths, ATargetThatCannotBeReadIsNamedAndSaveSendsTheOthers) {
@@ -46,13 +55,8 @@ TEST_F(CopyPaths, ATargetThatCannotBeReadIsNamedAndSaveSendsTheOthers) {
         recorder().script(path.getType, sim::Script().onChannel(2).refuse(sim::kBadParameter));
         openPage(path.page);
         change(get(path.editor));
-        const Messages told = messagesFrom([&] {
-            inDialogOf(get("btnCopy"), [](QDialog& picker) {
-                click(button(picker, "All"));
-                click(button(picker, "OK"));
-            });
-        });
-        EXPECT_EQ(told, Messages{"error: Not copied to " + std::string(path.third) + ", which could not be read."});
+        EXPECT_EQ(messagesFrom([this] { copyToAll(); }),
+                  Messages{"error: Not copied to " + std::string(path.third) + ", which could not be read."});
 
         std::vector<int> expected;
         for (int index = 0; index < entries(get(path.list)).size(); ++index) {
@@ -68,6 +72,22 @@ TEST_F(CopyPaths, ATargetThatCannotBeReadIsNamedAndSaveSendsTheOthers) {
         EXPECT_EQ(channels, expected);
         recorder().clearScripts();
     }
+}
+
+TEST_F(CopyPaths, ALongListOfTargetsThatCannotBeReadIsCountedAfterTheFirstEight) {
+    m_options.channels = 12;
+    recorder().script(0x4071, sim::Script().after(1).refuse(sim::kBadParameter));
+    openPage("Video Lost");
+    inDialog<QVexoMessageBox>([this] { copyToAll(); },
+                              [](QVexoMessageBox& box) {
+                                  EXPECT_EQ(box.text(),
+                                            "Not copied to Channel2, Channel3, Channel4, Channel5, "
+                                            "Channel6, Channel7, Channel8, Channel9 and 3 more, which "
+                                            "could not be read.");
+                                  screenshot(box, "message-copy-unreadable");
+                                  click(button(box, "OK"));
+                              });
+    EXPECT_TRUE(save().empty());
 }
 
 }  // namespace
