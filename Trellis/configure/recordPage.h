@@ -97,7 +97,7 @@ protected:
     /// Offers the first `count` items in the picker, and returns those chosen, without the one on show.
     std::vector<int> askForTargets(int count);
     /// Offers the first `count` items, and copies to those chosen. The operator is told which could not be read:
-    /// having chosen them, he would otherwise take them for copied once Save succeeds.
+    /// having chosen them, the operator would otherwise take them for copied once Save succeeds.
     void copyToChosen(int count);
 
 protected slots:
