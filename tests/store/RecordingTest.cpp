@@ -6,6 +6,7 @@
 #include "Playback.h"
 #include "support/Command.h"
 #include "support/FileSizeLimit.h"
+#include "support/Timing.h"
 
 namespace {
 
@@ -200,6 +201,37 @@ TEST_F(RecordingTest, PlayersShowTheMinuteThatWasRecordedAlsoAfterARepair) {
     for (const std::string& path : {inStore("20240318/CAM-A/channel01/100000.avi"), repaired}) {
         EXPECT_EQ(test::outputOf("ffprobe -v error -show_entries stream=duration -of csv=p=0 " + path),
                   "60.000000\n60.000000\n")
+            << path;
+    }
+}
+
+/// A minute of pictures at 25 a second, with G.711 at the time of each picture but those in a stretch left out: none,
+/// the five seconds from 20 s on, the first three seconds, and all of them.
+TEST_F(RecordingTest, SoundPlaysWithItsPicturesAfterAGapAndALateStart) {
+    struct Case {
+        int firstMissing, lastMissing;  // pictures
+        long silence;                   // frames of 40 ms
+    };
+    const Case cases[] = {{0, -1, 0}, {500, 624, 125}, {0, 74, 75}, {0, 1499, 0}};
+    FrameSource source(kTenOClock);
+    const Frames video = source.encoded(1500);
+    for (int channel = 0; channel < 4; ++channel) {
+        const auto [firstMissing, lastMissing, silence] = cases[channel];
+        Frames frames;
+        long sounds = 0;
+        for (int i = 0; i < 1500; ++i) {
+            frames.push_back(video[i]);
+            if (i < firstMissing || i > lastMissing) {
+                frames.push_back(source.audio(video[i], std::string(320, 'a')));
+                ++sounds;
+            }
+        }
+        record(channel, frames);
+
+        const std::string path = inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/100000.avi");
+        EXPECT_EQ(test::expectSoundWithItsPictures(path), silence) << path;
+        const std::vector<test::Packet> packets = test::playingByIndex(path).packets;
+        EXPECT_EQ(std::count_if(packets.begin(), packets.end(), [](auto& p) { return p.audio && !p.silence; }), sounds)
             << path;
     }
 }
