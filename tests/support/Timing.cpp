@@ -68,7 +68,8 @@ Playing playingByIndex(const std::string& path) {
 
 Playing playingByProbe(const std::string& path) {
     Playing playing = playingByIndex(path);
-    std::istringstream lines(outputOf("ffprobe -v error -show_entries packet=stream_index,dts_time -of csv=p=0 " + path));
+    std::istringstream lines(
+        outputOf("ffprobe -v error -show_entries packet=stream_index,dts_time -of csv=p=0 " + path));
     std::vector<double> played[2];
     int stream = 0;
     char comma = 0;
