@@ -150,9 +150,9 @@ int vexo_avi_writer::describe_audio(int codec) {
     return write_int(offsetof(AviHead, opening.main.streams), 2);
 }
 
-/// A player plays the sound end to end from the first picture on. Silence puts a sound where its time says, which may
-/// be after a gap or a late start, but never past the last picture: what the file holds is placed by the pictures.
-/// Each frame's own time decides, so frames that come late add nothing. What the rings have no room for now is added
+/// A player plays the sound end to end from the first picture on, so silence is what puts a sound at its own time
+/// after a gap or a late start. It reaches no further than the last picture, whose running time places the file.
+/// Frames that come late add nothing, since only their times count; what the rings have no room for now is added
 /// before a later sound.
 void vexo_avi_writer::sync_av(const FrameHeader& sound) {
     if (m_frames.video_frames() == 0) {
@@ -160,12 +160,15 @@ void vexo_avi_writer::sync_av(const FrameHeader& sound) {
     }
     const std::int64_t due =
         microseconds_of(m_frames.elapsed()) + std::min<std::int64_t>(microseconds_of(sound) - m_lastPicture, 0);
+    const auto owed = [&] { return due - played() >= kNominalFrameMicroseconds; };
+    if (!owed()) {
+        return;
+    }
     const std::string silence = vexo_avi::silent_audio(m_audioCodec);
     Frame frame{{}, silence};  // its header gives no length, so readers pass over it
     frame.header.magic = CLVT_FRAME_MAGIC;
     frame.header.type = CLVT_FRAME_AUDIO;
-    while (due - played() >= kNominalFrameMicroseconds && has_room_for_silence(silence.size()) &&
-           add_file_data(frame) == CLVT_OK) {
+    while (owed() && has_room_for_silence(silence.size()) && add_file_data(frame) == CLVT_OK) {
     }
 }
 
