@@ -20,10 +20,11 @@ bool isAddressNumber(const QByteArray& text) {
            text.toLongLong() <= kLargestAddressNumber;
 }
 
+/// A first number 0 names no host, and a mask that begins with it masks nothing.
 bool isDottedQuad(const QByteArray& text) {
     const QList<QByteArray> numbers = text.split('.');
     return text.size() < kIpTextSize && numbers.size() == kAddressNumbers &&
-           std::all_of(numbers.begin(), numbers.end(), isAddressNumber);
+           std::all_of(numbers.begin(), numbers.end(), isAddressNumber) && numbers.first().toInt() != 0;
 }
 
 /// A host's address: one ending in 0 names a network.

@@ -16,10 +16,11 @@ public:
 /// The size of a record's IPv4 text, terminator included.
 constexpr int kIpTextSize = 16;
 
-/// 0 for a host's address: four dotted numbers from 0 to 255, the last not 0, in at most 15 characters; otherwise -1.
+/// 0 for a host's address: four dotted numbers from 0 to 255, neither the first nor the last 0, in at most 15
+/// characters; otherwise -1.
 int checkIP(const char* text);
 
-/// The same for a mask, or any other field where the last number may be 0.
+/// The same for a mask, or any other field where the last number may be 0. The first may not.
 int checkDottedQuad(const char* text);
 
 /// Writes the edit's address, zero-filled, into the `kIpTextSize` bytes at `out` and returns 0. For a text that

@@ -27,19 +27,33 @@ std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
     return records;
 }
 
-/// Fills the record from its file, which is repaired first if need be. CLVT_ERR_FILE only when the file was read and
-/// is beyond use: one that cannot be read or repaired today may be tomorrow.
+int read_recinfo(LocalRecord& record) {
+    record.size = CFileManager::get_file_size(record.path);
+    const int result = avi_get_recinfo_by_name(record);
+    return result == CLVT_OK && !(record.mask & kAllTypesMask) ? CLVT_ERR_FILE : result;
+}
+
+/// Fills the record from its file, which is repaired first if need be, and rebuilt from its frames when its header or
+/// tables tell nothing. CLVT_ERR_FILE only when the file was read and not one frame of it can be: one that cannot be
+/// read or repaired today may be tomorrow.
 int describe(LocalRecord& record) {
     const std::string sideIndex = StorePath::side_index_path(record.path);
     if (CFileManager::is_file_exist(sideIndex) && !CFileManager::file_is_open(record.path)) {
         avi_repair_abnormal_file(record.path);
     }
-    record.size = CFileManager::get_file_size(record.path);
-    int result = avi_get_recinfo_by_name(record);
-    if (result == CLVT_OK && !(record.mask & kAllTypesMask)) {
-        result = CLVT_ERR_FILE;
+    int result = read_recinfo(record);
+    if (result != CLVT_ERR_FILE) {
+        return result;
     }
-    return result == CLVT_ERR_FILE && !CFileManager::is_file_gone(sideIndex) ? CLVT_ERR_FAILED : result;
+    if (!CFileManager::is_file_gone(sideIndex) || CFileManager::file_is_open(record.path)) {
+        return CLVT_ERR_FAILED;
+    }
+    // A close rewrites the tables in place, and a power cut may leave them as they were when the file was created.
+    result = avi_rebuild_lost_tables(record.path);
+    if (result != CLVT_OK) {
+        return result;
+    }
+    return read_recinfo(record) == CLVT_OK ? CLVT_OK : CLVT_ERR_FAILED;
 }
 
 std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& discard) {

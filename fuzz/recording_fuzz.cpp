@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "avi/Info.h"
 #include "avi/Reader.h"
@@ -41,6 +42,11 @@ void put(const std::string& path, const CFileIO::Parts& parts) {
     CFileIO file;
     require(file.open_file(path, file_io_mode::kReplace) == CLVT_OK);
     file.write_file(parts);
+}
+
+std::string contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
 }
 
 void readToEnd(vexo_avi_reader& reader, const FrameFilter& filter) {
@@ -85,6 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!std::filesystem::exists(StorePath::side_index_path(path)));
         readEverything(path);
     }
+    // Whatever the repair left, a rebuild from the frames changes nothing in a file of which it finds no key frame.
+    std::filesystem::remove(side_index_path(path));
+    const std::string before = contents(path);
+    if (avi_rebuild_lost_tables(path) == CLVT_ERR_FILE) {
+        require(contents(path) == before);
+    }
+    readEverything(path);
     std::filesystem::remove(path);
     std::filesystem::remove(StorePath::side_index_path(path));
     return 0;

@@ -89,19 +89,17 @@ void CAlarmIn::BtnCall_clicked() {
 }
 
 void CAlarmIn::BtnCopy_clicked() {
-    const std::vector<int> targets = askForTargets(itemCount());
-    if (targets.empty()) {
-        return;
-    }
-    const WaitCursor waiting;
+    ClickCopy();
+}
+
+void CAlarmIn::readTargets(const std::vector<int>&) {
     for (int index = 0; index < itemCount(); ++index) {
         getInfoCh(index);
     }
-    for (const int target : targets) {
-        if (m_input.isLoaded(target)) {
-            copyKeepingName(m_input, target);
-        }
-    }
+}
+
+void CAlarmIn::copyItemTo(int target) {
+    copyKeepingName(m_input, target);
 }
 
 #include "moc_alarm_in.cpp"

@@ -29,6 +29,9 @@ private:
     QStringList itemNames() override;
     bool readItem(int index) override;
     void itemUnreadable() override;
+    /// Every input that is not loaded yet, not only the targets.
+    void readTargets(const std::vector<int>& targets) override;
+    void copyItemTo(int target) override;
 
     std::unique_ptr<Ui_CAlarmIn_UI> m_ui;
     RecordSet<VEXO_NET_DVR_ALARMINCFG_V2> m_input;

@@ -69,9 +69,11 @@ void CAlarmOut::ClickSchedule() {
 }
 
 void CAlarmOut::BtnCopy_clicked() {
-    for (const int target : askForTargets(m_poSys_D->alarmOutputCount())) {
-        copyKeepingName(m_output, target);
-    }
+    copyToChosen(m_poSys_D->alarmOutputCount());  // the camera's outputs are not offered
+}
+
+void CAlarmOut::copyItemTo(int target) {
+    copyKeepingName(m_output, target);
 }
 
 #include "moc_alarm_out.cpp"

@@ -27,6 +27,7 @@ private:
     void listPorts();
     QStringList itemNames() override;
     bool readItem(int) override { return m_allRead; }
+    void copyItemTo(int target) override;
     void applyGating() override;
 
     std::unique_ptr<Ui_CAlarmOut_UI> m_ui;

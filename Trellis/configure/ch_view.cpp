@@ -34,7 +34,7 @@ CChView::CChView(QWidget* parent)
 
     // Connected first, so that a name being typed goes to the channel that is being left.
     connect(m_ui->comboChannelNo, qOverload<int>(&QComboBox::currentIndexChanged), &m_nameControls, &Bindings::commit);
-    setUpChannels(m_ui->comboChannelNo, nullptr);
+    setUpChannels(m_ui->comboChannelNo, m_ui->btnCopy);
     bindLocalName();
     bindPicture();
 }
@@ -76,7 +76,6 @@ void CChView::bindPicture() {
     m_controls.action(m_ui->btnSensor, this, &CChView::SensorSet).enabledIf([this] {
         return m_sensors.test(m_current);
     });
-    m_controls.action(m_ui->btnCopy, this, &CChView::ClickCopy);
 }
 
 void CChView::applyGating() {
@@ -147,24 +146,17 @@ void CChView::itemUnreadable() {
     m_nameControls.refresh();
 }
 
-void CChView::ClickCopy() {
-    const std::vector<int> targets = askForTargets(itemCount());
-    const WaitCursor waiting;
-    for (const int target : targets) {
-        getInfoCh(target);
-        copyItemTo(target);
-    }
+void CChView::copyItemTo(int target) {
+    m_names[target].ShowLocal = m_names->ShowLocal;
+    Overlays copy = *m_overlays;
+    std::copy_n(m_overlays[target].OsdName, sizeof copy.OsdName, copy.OsdName);  // the target keeps its name
+    m_overlays[target] = copy;
+    m_colours.copy(m_current, target);
 }
 
-void CChView::copyItemTo(int target) {
+void CChView::copyToUnreadable(int target) {
     if (m_names.isLoaded(target)) {
         m_names[target].ShowLocal = m_names->ShowLocal;
-    }
-    if (m_baLoaded.testBit(target)) {
-        Overlays copy = *m_overlays;
-        std::copy_n(m_overlays[target].OsdName, sizeof copy.OsdName, copy.OsdName);  // the target keeps its name
-        m_overlays[target] = copy;
-        m_colours.copy(m_current, target);
     }
 }
 

@@ -32,8 +32,6 @@ private slots:
     void ClickOSDSet();
     void VideoEffectSet();
     void SensorSet();
-    /// Copies all but the two names themselves, as far as each target can be read.
-    void ClickCopy();
 
 private:
     void bindLocalName();
@@ -43,7 +41,10 @@ private:
     bool sendChanges() override;
     void prepareItem(int channel) override;
     void itemUnreadable() override;
+    /// Copies all but the two names themselves.
     void copyItemTo(int target) override;
+    /// Only the switch of the local name, which is read first, so that a target may have it alone.
+    void copyToUnreadable(int target) override;
     void applyGating() override;
 
     bool hasSensor(int channel) const;

@@ -8,6 +8,13 @@
 #include "trellis.h"
 #include "vexoMessageBox.h"
 
+namespace {
+
+/// As many as the message box has room for; the others are counted.
+constexpr int kUnreadableNamed = 8;
+
+}  // namespace
+
 WaitCursor::WaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The cursor must be drawn before the read blocks this thread.
@@ -167,14 +174,42 @@ std::vector<int> ChannelPage::askForTargets(int count) {
     return targets;
 }
 
-void ChannelPage::ClickCopy() {
-    const std::vector<int> targets = askForTargets(itemCount());
-    const WaitCursor waiting;
+void ChannelPage::readTargets(const std::vector<int>& targets) {
     for (const int target : targets) {
-        if (getInfoCh(target)) {
-            copyItemTo(target);
+        getInfoCh(target);
+    }
+}
+
+void ChannelPage::copyToChosen(int count) {
+    const std::vector<int> targets = askForTargets(count);
+    if (targets.empty()) {
+        return;
+    }
+    QStringList unreadable;
+    {
+        const WaitCursor waiting;
+        readTargets(targets);
+        for (const int target : targets) {
+            if (m_baLoaded.testBit(target)) {
+                copyItemTo(target);
+            } else {
+                copyToUnreadable(target);
+                unreadable << m_list->itemText(target);
+            }
         }
     }
+    if (unreadable.isEmpty()) {
+        return;
+    }
+    QString names = unreadable.mid(0, kUnreadableNamed).join(", ");
+    if (unreadable.size() > kUnreadableNamed) {
+        names = pageText("%1 and %2 more").arg(names).arg(unreadable.size() - kUnreadableNamed);
+    }
+    reportError(pageText("Not copied to %1, which could not be read.").arg(names));
+}
+
+void ChannelPage::ClickCopy() {
+    copyToChosen(itemCount());
 }
 
 #include "moc_recordPage.cpp"

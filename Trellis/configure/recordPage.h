@@ -84,19 +84,26 @@ protected:
     virtual void prepareItem(int /*index*/) {}
     /// Runs when the item chosen in the list cannot be read, after its controls have been disabled.
     virtual void itemUnreadable() {}
+    /// Reads the chosen targets of a copy that are not loaded yet; by default just those.
+    virtual void readTargets(const std::vector<int>& targets);
     /// Gives a loaded item the settings of the one on show; by default the whole of every record.
     virtual void copyItemTo(int target);
+    /// Gives an item that could not be read what of those settings it can take all the same; by default nothing.
+    virtual void copyToUnreadable(int /*target*/) {}
 
     bool isReady() const override;
     int itemCount() const;
 
     /// Offers the first `count` items in the picker, and returns those chosen, without the one on show.
     std::vector<int> askForTargets(int count);
+    /// Offers the first `count` items, and copies to those chosen. The operator is told which could not be read:
+    /// having chosen them, the operator would otherwise take them for copied once Save succeeds.
+    void copyToChosen(int count);
 
 protected slots:
     /// Stores what is being typed for the item on show, then shows the chosen one. After a refusal the list goes back.
     void ChIndexChanged(int index);
-    /// Asks for the targets and copies to each; one that cannot be read is skipped.
+    /// Copies to the items chosen among all in the list.
     void ClickCopy();
 
 private:

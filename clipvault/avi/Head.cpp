@@ -209,6 +209,12 @@ std::uint32_t audio_length(const AudioStream& stream, std::int64_t frames, std::
     return static_cast<std::uint32_t>(samples ? bytes * CHAR_BIT / kG711Bits : frames);
 }
 
+std::int64_t audio_microseconds(int codec, std::int64_t frames, std::int64_t bytes) {
+    const AudioStream stream = fill_astr_format(codec);
+    return std::int64_t{audio_length(stream, frames, bytes)} * stream.header.scale * kMicrosecondsPerSecond /
+           stream.header.rate;
+}
+
 std::optional<FrameRate> cnt_interval_fps(tagavi_timeval elapsed, std::int64_t frames) {
     // The time runs from the first frame to the last.
     const std::int64_t intervals = frames - 1;

@@ -53,6 +53,8 @@ std::string silent_audio(int codec);
 
 /// The stream's length in the unit of its scale: samples for G.711, frames in the default form.
 std::uint32_t audio_length(const AudioStream& stream, std::int64_t frames, std::int64_t bytes);
+/// How long a player plays that much sound of a stream of that codec.
+std::int64_t audio_microseconds(int codec, std::int64_t frames, std::int64_t bytes);
 
 /// From the time that `frames` video frames took from the first to the last. Nothing when there are fewer than two,
 /// or their average distance is not plausible.

@@ -40,6 +40,10 @@ int avi_repair_abnormal_file(const std::string& path) {
     return logged(vexo_avi_sync::restore_avi_file(path));
 }
 
+int avi_rebuild_lost_tables(const std::string& path) {
+    return logged(vexo_avi_sync::rebuild_avi_file(path));
+}
+
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments) {
     return with_tables(path, [&](const StrnTables& tables) { segments = vexo_avi::get_recseg_info(tables); });
 }

@@ -14,6 +14,9 @@ namespace vexo_clipvault {
 /// See `vexo_avi_sync::restore_avi_file`.
 int avi_repair_abnormal_file(const std::string& path);
 
+/// See `vexo_avi_sync::rebuild_avi_file`.
+int avi_rebuild_lost_tables(const std::string& path);
+
 /// The valid segments, of which there may be none.
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments);
 

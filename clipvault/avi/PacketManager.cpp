@@ -140,6 +140,11 @@ int CPacketManager::FreeIdxRecords() const {
     return static_cast<int>(m_index.room() / sizeof(my_aviidx_ex));
 }
 
+std::size_t CPacketManager::FreeDataBytes() const {
+    CAutoMutex lock(m_lock);
+    return m_data.room();
+}
+
 bool CPacketManager::HasWholeBlocks() const {
     return GetFrameData(true).size() > 0;
 }

@@ -34,6 +34,7 @@ public:
     /// up to the next key frame, which could not be decoded.
     int SetFrameData(vexo_avi_frame_head& head, std::string_view data, const my_aviidx_ex& record);
     int FreeIdxRecords() const;
+    std::size_t FreeDataBytes() const;
 
     /// Whether enough has gathered to be worth a write.
     bool HasWholeBlocks() const;

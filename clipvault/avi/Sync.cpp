@@ -26,9 +26,21 @@ struct vexo_avi_sync::Inventory {
         end = frameEnd;
     }
 
+    /// Where the frames are scanned for, the headers that describe the streams.
+    void add(const StoredFrame& frame, const AviLayout& layout) {
+        const FrameHeader& header = frame.head.node.header;
+        std::optional<FrameHeader>& first = frame.head.chunk.id == kAudioChunk ? firstAudio : firstVideo;
+        if (!first) {
+            first = header;
+        }
+        add(vexo_avi::make_index_record(frame, data_length(frame.head), layout), frame.end());
+    }
+
     TableBuilder frames;
     std::vector<Idx1Entry> entries;
     std::int64_t end;
+    std::optional<FrameHeader> firstVideo;
+    std::optional<FrameHeader> firstAudio;
 };
 
 int vexo_avi_sync::restore_avi_file(const std::string& path) {
@@ -43,7 +55,10 @@ int vexo_avi_sync::restore_avi_file(const std::string& path) {
         CLVT_ERROR("open %s failed\n", path.c_str());
         return CLVT_ERR_FILE;
     }
-    const int result = vexo_avi::check_head(repair.m_file, repair.m_layout);
+    int result = repair.read_layout();
+    if (result == CLVT_OK) {
+        result = repair.finish();
+    }
     if (result == CLVT_ERR_FILE) {
         if (const std::int64_t size = repair.m_file.file_size(); size < kHeadSize) {
             CLVT_ERROR("file %s is invalid, len = %d\n", path.c_str(), as_int(size));
@@ -52,7 +67,34 @@ int vexo_avi_sync::restore_avi_file(const std::string& path) {
         }
         ::unlink(sideIndex.c_str());
     }
-    return result != CLVT_OK ? result : repair.finish();
+    return result;
+}
+
+int vexo_avi_sync::rebuild_avi_file(const std::string& path) {
+    vexo_avi_sync rebuild;
+    rebuild.m_path = path;
+    if (rebuild.m_file.open_file(path, file_io_mode::kUpdate) != CLVT_OK) {
+        CLVT_ERROR("open %s failed\n", path.c_str());
+        return CLVT_ERR_FAILED;
+    }
+    const int result = rebuild.read_layout();
+    return result != CLVT_OK ? result : rebuild.finish();
+}
+
+int vexo_avi_sync::read_layout() {
+    const int result = vexo_avi::check_head(m_file, m_layout);
+    const AviLayout fixed;
+    // A header that can be read and puts the frames elsewhere is not one of ours, and is not written over.
+    if (result == CLVT_ERR_FAILED || (result == CLVT_OK && (m_layout.tables || m_layout.moviList != fixed.moviList))) {
+        return result;
+    }
+    StoredFrame frame;
+    if (vexo_avi::scan_next_frame(m_file, fixed.first_frame(), m_file.file_size(), frame) != CLVT_OK) {
+        return result;
+    }
+    m_layout = fixed;
+    m_headLost = true;
+    return CLVT_OK;
 }
 
 int vexo_avi_sync::close_sync() {
@@ -69,11 +111,23 @@ int vexo_avi_sync::finish() {
     if (fileSize < 0 || fileSize > kMaxAviFileSize) {
         return logged(CLVT_ERR_FAILED);
     }
-    Inventory inventory = read_indexed_frames(fileSize);
+    // Without the side index every frame is found by a scan, which also finds those that a lost header is made from.
+    const bool rebuilding = m_headLost || !m_sideIndex.is_opened();
+    Inventory inventory = rebuilding ? Inventory(m_layout) : read_indexed_frames(fileSize);
     if (const int result = scan_remaining_frames(inventory, fileSize)) {
         return logged(result);
     }
     inventory.end = padded(inventory.end);
+    // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording, with a key frame,
+    // before it is changed. Frames without one are kept as they are: only a file without a frame is none.
+    if (rebuilding && inventory.frames.tables().rec_seg_cnt == 0) {
+        return logged(inventory.entries.empty() ? CLVT_ERR_FILE : CLVT_ERR_FAILED);
+    }
+    if (m_headLost) {
+        if (const int result = write_head(inventory)) {
+            return logged(result);
+        }
+    }
 
     // The header is brought up to date even when there is no room for the index: the frames play without it.
     const int merged = merge_idx_file(inventory);
@@ -84,6 +138,17 @@ int vexo_avi_sync::finish() {
     }
     ::unlink(StorePath::side_index_path(m_path).c_str());
     return CLVT_OK;
+}
+
+/// As the writer makes it from the first frames, to be completed like any other.
+int vexo_avi_sync::write_head(const Inventory& inventory) {
+    const _tagVexoIPCVideoHeader& video = inventory.firstVideo->video;
+    const auto head = vexo_avi::make_head({video.width, video.height});
+    head->video = vexo_avi::fill_vstr_format(video.width, video.height, video.encoding);
+    if (inventory.firstAudio) {
+        head->audio = vexo_avi::fill_astr_format(inventory.firstAudio->audio.encoding);
+    }
+    return m_file.write_at(0, bytes_of(*head));
 }
 
 /// The side index spares reading the recording, for as far as it describes frame after frame that fits the file.
@@ -116,7 +181,7 @@ int vexo_avi_sync::scan_remaining_frames(Inventory& inventory, std::int64_t file
     StoredFrame frame;
     int result = CLVT_OK;
     while ((result = vexo_avi::scan_next_frame(m_file, inventory.end, fileSize, frame)) == CLVT_OK) {
-        inventory.add(vexo_avi::make_index_record(frame, data_length(frame.head), m_layout), frame.end());
+        inventory.add(frame, m_layout);
     }
     return result == CLVT_ERR_END_OF_FILE ? CLVT_OK : result;
 }

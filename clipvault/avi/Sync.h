@@ -13,9 +13,16 @@ class vexo_avi_writer;
 /// Holds an unfinished recording and its side index open. It can be moved to another thread to be finished there.
 class vexo_avi_sync {
 public:
-    /// Finishes a recording that still has a side index. CLVT_ERR_FAILED without one, or when reading or writing
-    /// fails; CLVT_ERR_FILE when the recording does not open, or is none, in which case the side index is deleted.
+    /// Finishes a recording that still has a side index, and makes its header again when that is lost.
+    /// CLVT_ERR_FAILED without one, or when reading or writing fails; CLVT_ERR_FILE when the recording does not open,
+    /// or is none, in which case the side index is deleted.
     static int restore_avi_file(const std::string& path);
+    /// Makes the tables, the header counts and the idx1 chunk of a recording without a side index anew from its
+    /// frames, and its header too when that cannot be read: a file whose close never reached the disk, or was
+    /// damaged, reads again like one that was closed. CLVT_ERR_FILE, with the file unchanged, when no frame of it can
+    /// be read; CLVT_ERR_FAILED, with the file unchanged, when frames but no key frame can be, or when it cannot be
+    /// read or written.
+    static int rebuild_avi_file(const std::string& path);
 
     /// Takes over the files of a writer after its `close_fast`.
     void Init(vexo_avi_writer& writer);
@@ -40,12 +47,18 @@ private:
     /// Positions, and the values that belong there.
     using Words = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
+    /// `check_head`, or, when the header is lost but frames follow the header area, the layout of a file that this
+    /// library writes.
+    int read_layout();
     int finish();
+    int write_head(const Inventory& inventory);
     Inventory read_indexed_frames(std::int64_t fileSize) const;
     int scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const;
     int merge_idx_file(const Inventory& inventory);
     int sync_avi_file(const TableBuilder& frames, std::int64_t fileEnd);
     int write_words(const Words& words);
+
+    bool m_headLost = false;
 };
 
 }  // namespace vexo_clipvault

@@ -1,5 +1,6 @@
 #include "avi/Writer.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/StorePath.h"
@@ -7,10 +8,17 @@
 namespace vexo_clipvault {
 namespace {
 
-/// When the audio is more than this many frames behind the video, a second of silence keeps players in step.
-constexpr std::int64_t kToleratedAudioLag = 50;
-/// Silence never takes the last of the index ring from real frames.
+/// Silence never takes the last of the rings, nor of the file, from real frames.
 constexpr int kIndexRoomForSilence = 100;
+constexpr std::int64_t kDataRoomForSilence = CPacketManager::kDataRingSize / 2;
+
+std::int64_t microseconds_of(const FrameHeader& header) {
+    return std::int64_t{header.seconds} * kMicrosecondsPerSecond + header.microseconds;
+}
+
+std::int64_t microseconds_of(const tagavi_timeval& time) {
+    return time.seconds * kMicrosecondsPerSecond + time.microseconds;
+}
 
 }  // namespace
 
@@ -30,6 +38,7 @@ int vexo_avi_writer::open_file(const std::string& path, const file_head_s& pictu
     m_mask = kDefaultTypeMask;
     m_backLink = 0;
     m_atSizeLimit = false;
+    m_lastPicture = 0;
 
     if (const int result = creat_avi_file(picture)) {
         // Without its header it is no recording. A device or a link that the caller named is not ours to remove.
@@ -65,19 +74,35 @@ int vexo_avi_writer::write_data(const Frame& frame) {
     if (!is_opened()) {
         return logged(CLVT_ERR_FAILED);
     }
+    if (is_audio_frame(frame.header.type)) {
+        return write_audio(frame);
+    }
     if (const int result = add_file_data(frame)) {
         return result;
     }
-    if (is_audio_frame(frame.header.type)) {
-        return m_frames.audio_frames() == 1 ? describe_audio(frame.header.audio.encoding) : CLVT_OK;
-    }
-    sync_av();
+    m_lastPicture = microseconds_of(frame.header);
     if (m_frames.video_frames() > 1) {
         return CLVT_OK;
     }
     const _tagVexoIPCVideoHeader& video = frame.header.video;
     return m_file.write_at(offsetof(AviHead, video),
                            bytes_of(vexo_avi::fill_vstr_format(video.width, video.height, video.encoding)));
+}
+
+int vexo_avi_writer::write_audio(const Frame& frame) {
+    // The silence ahead of the first sound is of its codec, and the stream is described once either has landed.
+    const bool first = m_frames.audio_frames() == 0;
+    if (first) {
+        m_audioCodec = frame.header.audio.encoding;
+    }
+    sync_av(frame.header);
+    const int result = add_file_data(frame);
+    if (first && m_frames.audio_frames() > 0) {
+        if (const int described = describe_audio(m_audioCodec)) {
+            return described;
+        }
+    }
+    return result;
 }
 
 int vexo_avi_writer::add_file_data(const Frame& frame) {
@@ -127,18 +152,39 @@ int vexo_avi_writer::describe_audio(int codec) {
     return write_int(offsetof(AviHead, opening.main.streams), 2);
 }
 
-void vexo_avi_writer::sync_av() {
-    const std::int64_t audioFrames = m_frames.audio_frames();
-    if (audioFrames == 0 || m_frames.elapsed().seconds * kNominalFps <= audioFrames + kToleratedAudioLag ||
-        (m_rings && m_rings->FreeIdxRecords() <= kIndexRoomForSilence)) {
+/// A player plays the sound end to end from the first picture on, so silence is what puts a sound at its own time
+/// after a gap or a late start. It reaches no further than the last picture, whose running time places the file.
+/// Frames that come late add nothing, since only their times count; what the rings have no room for now is added
+/// before a later sound.
+void vexo_avi_writer::sync_av(const FrameHeader& sound) {
+    if (m_frames.video_frames() == 0) {
+        return;
+    }
+    const std::int64_t due =
+        microseconds_of(m_frames.elapsed()) + std::min<std::int64_t>(microseconds_of(sound) - m_lastPicture, 0);
+    const auto owed = [&] { return due - played() >= kNominalFrameMicroseconds; };
+    if (!owed()) {
         return;
     }
     const std::string silence = vexo_avi::silent_audio(m_audioCodec);
     Frame frame{{}, silence};  // its header gives no length, so readers pass over it
     frame.header.magic = CLVT_FRAME_MAGIC;
     frame.header.type = CLVT_FRAME_AUDIO;
-    for (int i = 0; i < kNominalFps && add_file_data(frame) == CLVT_OK; ++i) {
+    while (owed() && has_room_for_silence(silence.size()) && add_file_data(frame) == CLVT_OK) {
     }
+}
+
+std::int64_t vexo_avi_writer::played() const {
+    return vexo_avi::audio_microseconds(m_audioCodec, m_frames.audio_frames(), m_frames.audio_bytes());
+}
+
+bool vexo_avi_writer::has_room_for_silence(std::size_t length) const {
+    const std::int64_t size = stored_size(length);
+    if (finished_size() + size + std::int64_t{sizeof(Idx1Entry)} + kDataRoomForSilence > kMaxAviFileSize) {
+        return false;
+    }
+    return !m_rings || (m_rings->FreeIdxRecords() > kIndexRoomForSilence &&
+                        static_cast<std::int64_t>(m_rings->FreeDataBytes()) > kDataRoomForSilence + size);
 }
 
 std::int64_t vexo_avi_writer::finished_size() const {

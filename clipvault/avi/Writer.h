@@ -51,8 +51,12 @@ private:
     int add_file_data(const Frame& frame);
     int queue_frame(StoredFrame& stored, std::string_view data, const my_aviidx_ex& record);
     int store_frame(const StoredFrame& stored, std::string_view data, const my_aviidx_ex& record);
+    int write_audio(const Frame& frame);
     int describe_audio(int codec);
-    void sync_av();
+    void sync_av(const FrameHeader& sound);
+    /// How long the sound in the file plays, silence included.
+    std::int64_t played() const;
+    bool has_room_for_silence(std::size_t length) const;
     int drain_rings(bool wholeBlocks);
 
     CPacketManager* m_rings = nullptr;
@@ -62,6 +66,7 @@ private:
     TypeMask m_mask = kDefaultTypeMask;
     std::uint32_t m_backLink = 0;
     int m_audioCodec = 0;
+    std::int64_t m_lastPicture = 0;  ///< the time of the last video frame, in microseconds
     bool m_atSizeLimit = false;
 };
 

@@ -95,18 +95,20 @@ TEST_F(FormatTest, TheFrameRateIsMeasuredBetweenTheFirstFrameAndTheLast) {
     }
 }
 
-TEST_F(FormatTest, LaggingAudioIsFilledWithSilenceThatReadersPassOver) {
-    // The stream's length counts samples for G.711, and frames in the default form.
-    const std::tuple<int, std::string, std::uint32_t> cases[] = {{CLVT_AUDIO_ALAW, std::string(320, '\xD5'), 8005},
-                                                                 {CLVT_AUDIO_MULAW, std::string(320, '\xFF'), 8005},
-                                                                 {3, std::string(164, '\0'), 26}};
+TEST_F(FormatTest, AGapInTheSoundIsFilledWithSilenceThatReadersPassOver) {
+    // Three seconds lie between the two sounds, less the 5 samples of the first. The stream's length counts samples
+    // for G.711, and frames in the default form.
+    const std::tuple<int, std::string, std::uint32_t> cases[] = {{CLVT_AUDIO_ALAW, std::string(320, '\xD5'), 23690},
+                                                                 {CLVT_AUDIO_MULAW, std::string(320, '\xFF'), 23690},
+                                                                 {3, std::string(164, '\0'), 76}};
     for (const auto& [codec, silence, length] : cases) {
         m_source.audioEncoding = codec;
         test::Frames frames = m_source.madeUp(76);  // the last is three seconds after the first
-        frames.insert(frames.begin() + 1, m_source.audio("sound"));
+        frames.insert(frames.begin() + 1, m_source.audio(frames[0], "sound"));
+        frames.push_back(m_source.audio(frames.back(), "sound"));
         const std::string file = save(frames);
         expectWords(file, 74288, {length});
-        EXPECT_EQ(file.substr(file.rfind("idx1") - silence.size(), silence.size()), silence);
+        EXPECT_EQ(file.substr(file.rfind("idx1") - 6 - 64 - silence.size(), silence.size()), silence);
         EXPECT_EQ(framesIn(m_path), frames);
     }
 }

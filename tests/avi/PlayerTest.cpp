@@ -2,6 +2,7 @@
 #include "AviTest.h"
 #include "avi/Info.h"
 #include "support/Command.h"
+#include "support/Timing.h"
 
 namespace {
 
@@ -47,6 +48,22 @@ TEST_F(PlayerTest, AMinuteLastsAMinuteWhenFinishedAndWhenRepaired) {
     put(unfinished);
     ASSERT_EQ(vexo_clipvault::avi_repair_abnormal_file(m_path), CLVT_OK);
     EXPECT_EQ(durations(), "60.000000\n60.000000\n");
+}
+
+/// Ten seconds of pictures, each with the G.711 of its time, saved as a file: none from 3 to 5 s, and none before 2 s.
+TEST_F(PlayerTest, SoundPlaysWithItsPicturesAfterAGapAndALateStart) {
+    const test::Frames video = m_source.encoded(250);
+    for (const auto& [firstMissing, lastMissing] : {std::pair{75, 124}, {0, 49}}) {
+        test::Frames frames;
+        for (int i = 0; i < 250; ++i) {
+            frames.push_back(video[i]);
+            if (i < firstMissing || i > lastMissing) {
+                frames.push_back(m_source.audio(video[i], std::string(320, 'a')));
+            }
+        }
+        save(frames);
+        EXPECT_EQ(test::expectSoundWithItsPictures(m_path), 50);
+    }
 }
 
 TEST_F(PlayerTest, H264WithALaw) {

@@ -80,6 +80,52 @@ TEST_F(RepairTest, AFinishThatWasCutShortIsDoneAgain) {
     expectRepairedTo(finished);
 }
 
+TEST_F(RepairTest, ALostHeaderIsMadeAgainFromTheFrames) {
+    m_source.width = 640;
+    m_source.videoEncoding = CLVT_VIDEO_MJPEG;
+    m_source.audioEncoding = CLVT_AUDIO_MULAW;
+    test::Frames frames;
+    for (const test::Frame& picture : m_source.madeUp(30)) {
+        frames = frames + test::Frames{picture, m_source.audio("sound")};
+    }
+    const Unfinished unfinished = saveUnfinished(frames);
+    const std::string finished = test::readFile(m_path);
+    const auto damaged = [](std::string file, std::size_t offset, std::size_t count) {
+        return file.replace(offset, count, count, '\0');
+    };
+    // The header list's size, and the whole header area.
+    for (const auto& [offset, count] : {std::pair{16, 4}, {0, 77824}}) {
+        SCOPED_TRACE(count);
+        put({damaged(unfinished.file, offset, count), unfinished.sideIndex});
+        expectRepairedTo(finished);
+        test::writeFile(m_path, damaged(finished, offset, count));
+        EXPECT_EQ(avi_rebuild_lost_tables(m_path), CLVT_OK);
+        EXPECT_TRUE(test::readFile(m_path) == finished);
+    }
+    // With the first frame's code lost too, the rest is found.
+    test::writeFile(m_path, damaged(damaged(finished, 0, 77824), 77824, 4));
+    EXPECT_EQ(avi_rebuild_lost_tables(m_path), CLVT_OK);
+    EXPECT_EQ(framesIn(m_path), test::slice(frames, 50));
+
+    // Without a key frame nothing is changed: when every frame is lost, with the header or without, nothing shows
+    // that the file is a recording; when the one frame left is the sound after the key frame, it may be one.
+    const std::size_t sound = 77824 + 64 + 1000;
+    ASSERT_EQ(finished.substr(sound + 56, 4), "01wb");
+    const struct {
+        std::string file;
+        int result;
+    } keyless[] = {
+        {damaged(finished, 0, finished.size()), CLVT_ERR_FILE},
+        {damaged(finished, 77824, finished.size() - 77824), CLVT_ERR_FILE},
+        {damaged(finished, 228, 74008).substr(0, 77824) + finished.substr(sound, 64 + 6), CLVT_ERR_FAILED},
+    };
+    for (const auto& [file, result] : keyless) {
+        test::writeFile(m_path, file);
+        EXPECT_EQ(avi_rebuild_lost_tables(m_path), result);
+        EXPECT_TRUE(test::readFile(m_path) == file);
+    }
+}
+
 TEST_F(RepairTest, WhatCannotBeRepairedIsLeftAsItWas) {
     const Unfinished whole = saveUnfinished(m_source.madeUp(2));
     test::writeFile(m_path, whole.file);

@@ -1,5 +1,6 @@
 #include "AviTest.h"
 #include "avi/Writer.h"
+#include "support/Timing.h"
 
 using namespace vexo_clipvault;
 
@@ -76,6 +77,40 @@ TEST_F(RingTest, ARefusedFrameLeavesNoTraceInTheFile) {
     EXPECT_EQ(wordAt(file, 77824 + 52), 77824);
     EXPECT_EQ(wordAt(file, 78890 + 48), 1130);
     EXPECT_EQ(wordAt(file, 78890 + 52), 78890);
+}
+
+/// Thirty seconds without sound call for more silence than the rings can take at once.
+TEST_F(RingTest, SilenceWaitsForRoomInTheRingsAndTakesNoneFromRealFrames) {
+    test::Frames frames;
+    for (int second = 0; second < 40; ++second) {
+        for (const test::Frame& picture : m_source.madeUp(25)) {
+            frames.push_back(picture);
+            if (second < 5 || second >= 35) {
+                frames.push_back(m_source.audio(picture, std::string(320, 'a')));
+            }
+        }
+    }
+    vexo_avi_writer writer;
+    // The thread never runs: the disk keeps up only when the test writes out what has gathered, once a second.
+    ASSERT_EQ(writer.open_file(m_path, {320, 240}, {&m_rings, std::make_shared<WriterThread>()}), CLVT_OK);
+    for (const test::Frame& frame : frames) {
+        ASSERT_EQ(writer.write_data({frame.header, frame.data}), CLVT_OK) << frame;
+        if (frame.header.type != CLVT_FRAME_AUDIO && frame.header.sequence % 25 == 24) {
+            while (writer.write_blocks()) {
+            }
+        }
+    }
+    ASSERT_EQ(writer.close_file(), CLVT_OK);
+
+    EXPECT_EQ(framesIn(m_path), frames);
+    long silence = 0;
+    for (const test::Packet& packet : test::playingByIndex(m_path).packets) {
+        silence += packet.silence;
+        if (packet.audio && !packet.silence && packet.recorded > kTenOClock + 36.5) {
+            ASSERT_NEAR(packet.played, packet.recorded - kTenOClock, 0.1) << std::fixed << packet.recorded;
+        }
+    }
+    EXPECT_EQ(silence, 750);
 }
 
 }  // namespace

@@ -223,11 +223,14 @@ TEST_F(Display, CopyingLeavesTheNamesAndGoesAsFarAsATargetCanBeRead) {
     recorder().script(kGetName, sim::Script().onChannel(3).refuse(sim::kBadParameter));
     openPage("Display Setting");
     setChecked(get("checkboShowChName_Local"), false);
-    inDialogOf(get("btnCopy"), [](QDialog& picker) {
-        for (const char* target : {"2", "3", "4", "OK"}) {
-            click(button(picker, target));
-        }
+    const Messages told = messagesFrom([this] {
+        inDialogOf(get("btnCopy"), [](QDialog& picker) {
+            for (const char* target : {"2", "3", "4", "OK"}) {
+                click(button(picker, target));
+            }
+        });
     });
+    EXPECT_EQ(told, Messages{"error: Not copied to Channel3, Channel4, which could not be read."});
 
     const Requests sent = save();
     ASSERT_EQ(addresses(sent), (Addresses{{kSetName, 0}, {kSetName, 1}, {kSetName, 2}, {kSetOsd, 1}, {kSetColour, 1}}));

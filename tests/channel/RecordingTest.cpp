@@ -367,11 +367,14 @@ TEST_F(RecordingPages, AnUnreadChannelIsNeitherEditedNorCopied) {
         } else {
             click(editor);
         }
-        inDialogOf(get("btnCopy"), [](QDialog& picker) {
-            click(button(picker, "1"));
-            click(button(picker, "3"));
-            confirm(picker);
+        const Messages told = messagesFrom([this] {
+            inDialogOf(get("btnCopy"), [](QDialog& picker) {
+                click(button(picker, "1"));
+                click(button(picker, "3"));
+                confirm(picker);
+            });
         });
+        EXPECT_EQ(told, Messages{"error: Not copied to Channel1, which could not be read."});
         choose(get("comboChannelNo"), "Channel1");
         EXPECT_FALSE(get(each.editor).isEnabled());
 

@@ -129,7 +129,10 @@ TEST_F(AlarmInputs, ACopyKeepsNamesAndSkipsWhatCannotBeRead) {
         click(find(linkage, "checkBoxRecord2"));
         click(button(linkage, "OK"));
     });
-    copyTo({"3", "4", "6"});
+    EXPECT_EQ(messagesFrom([this] {
+                  copyTo({"3", "4", "6"});
+              }),
+              Messages{"error: Not copied to 4, which could not be read."});
     EXPECT_EQ(recorder().journal().count(kGetInput), 6U);
 
     const Requests sent = save();

@@ -495,7 +495,10 @@ TEST_F(SerialLines, APtzDecoderIsCopiedWithoutItsAddress) {
     choose(get("comboBox485STOPBIT"), "2");
     choose(get("comboBox485CHECKBIT"), "Even");
     choose(get("comboBox485FLOW"), "Software");
-    copyTo({"2", "4", "5"});
+    EXPECT_EQ(messagesFrom([this] {
+                  copyTo({"2", "4", "5"});
+              }),
+              Messages{"error: Not copied to Channel4, which could not be read."});
     EXPECT_THAT(save(), ElementsAre(Sent(kSetDecoder, "CH='1' A='196615' B='14' D='0' S='1' P='2' F='1'"),
                                     Sent(kSetDecoder, "CH='4' A='196613' B='14' D='0' S='1' P='2' F='1'")));
 }

@@ -117,10 +117,45 @@ TEST_F(Cards, ARefusedValueGivesWayToTheStoredOne) {
     EXPECT_TRUE(save().empty());
 
     EXPECT_EQ(messagesFrom([&] { enter(get("editDeviceIP"), "10.1.1.0"); }), Messages{"error: IP format Error"});
-    EXPECT_EQ(messagesFrom([&] { enter(get("editGateWay"), "0.0.0.1"); }), Messages{});
+    EXPECT_EQ(messagesFrom([&] { enter(get("editGateWay"), "10.1.1.1"); }), Messages{});
     const sim::Request sent = saveOne(kSetCards);
     EXPECT_EQ(cardOf(sent, 0).child("IP").text("IP4"), "10.1.1.0");
-    EXPECT_EQ(cardOf(sent, 0).child("GW").text("IP4"), "0.0.0.1");
+    EXPECT_EQ(cardOf(sent, 0).child("GW").text("IP4"), "10.1.1.1");
+}
+
+TEST_F(Cards, AnAddressOrMaskThatBeginsWithZeroStopsTheSaveAndKeepsTheStoredOne) {
+    CNetIpc camera(nullptr);
+    camera.setNetInfo(dialog().findChild<CNetInfo*>());
+    QWidget& network = openPage(kPage);
+    ASSERT_EQ(camera.getInfo(), 1);
+    camera.show();
+    const struct {
+        QWidget& page;
+        const char* edit;
+        const char* typed;
+    } cases[] = {
+        {network, "editDeviceIP", "0.1.2.3"},         {network, "editDeviceMask", "0.0.0.0"},
+        {network, "editDeviceMask", "0.255.255.255"}, {network, "editGateWay", "0.1.2.9"},
+        {network, "editMulitcastIP", "0.1.2.3"},      {camera, "editDeviceIP", "0.1.2.3"},
+        {camera, "editDeviceMask", "0.0.0.0"},
+    };
+    for (const auto& each : cases) {
+        QWidget& edit = find(each.page, each.edit);
+        const QString before = shown(edit);
+        type(edit, each.typed);
+        const Messages told =
+            &each.page == &camera ? messagesFrom([&] { EXPECT_EQ(camera.saveInfo(), 0); }) : clickSave();
+        EXPECT_EQ(told, Messages{kBadAddress}) << each.edit << " " << each.typed;
+        EXPECT_EQ(shown(edit), before) << each.edit;
+        EXPECT_TRUE(sentSets().empty()) << each.edit;
+    }
+
+    enter(get("editDeviceMask"), "255.255.255.0");
+    EXPECT_EQ(messagesFrom([&] { enter(find(camera, "editDeviceIP"), "192.168.1.0"); }),
+              Messages{"error: IP format Error"});
+    const sim::Request sent = saveOne(kSetCards);
+    EXPECT_EQ(cardOf(sent, 0).child("IP").text("IP4"), "192.168.1.0");
+    EXPECT_EQ(cardOf(sent, 0).child("MASK").text("IP4"), "255.255.255.0");
 }
 
 TEST_F(Cards, TheListsFollowTheCardCountAndTheMacs) {

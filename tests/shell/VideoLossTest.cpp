@@ -127,7 +127,10 @@ TEST_F(VideoLoss, AnUnreadChannelIsNeitherEditedNorCopiedTo) {
         EXPECT_FALSE(get(control).isEnabled()) << control;
     }
     showChannel(1);
-    copyTo({"2", "3"});
+    EXPECT_EQ(messagesFrom([this] {
+                  copyTo({"2", "3"});
+              }),
+              Messages{"error: Not copied to Channel2, which could not be read."});
     EXPECT_EQ(savedChannels(), (std::vector{0, 2}));
 
     recorder().clearScripts();

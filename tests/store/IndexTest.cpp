@@ -5,6 +5,7 @@
 
 #include "Playback.h"
 #include "RecIndex.h"
+#include "support/Command.h"
 #include "support/Words.h"
 
 using test::setWord;
@@ -118,6 +119,76 @@ TEST_F(IndexTest, ARebuildDeletesOnlyItsOwnInvalidFilesAndFolders) {
     }
     EXPECT_FALSE(fs::exists(inStore("20240301")));
     EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
+}
+
+/// A minute of H.264 with G.711, closed, then found without its index after a power cut or a stranger has damaged the
+/// header or the tables. Whatever of it can be read is rebuilt as the close made it; a file without a frame goes.
+TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
+    FrameSource source(kTenOClock);
+    Frames frames;
+    for (const test::Frame& picture : source.encoded(1500)) {
+        frames = frames + Frames{picture, source.audio(std::string(320, 'a'))};
+    }
+    record(0, frames);
+    const std::string path = m_folder + "100000.avi";
+    const std::string closed = test::readFile(path);
+    const std::size_t framesEnd = closed.size() - 8 - 16 * frames.size();
+    ASSERT_EQ(closed.substr(framesEnd, 4), "idx1");
+    const auto changed = [&](std::size_t offset, const std::string& bytes) {
+        return std::string(closed).replace(offset, bytes.size(), bytes);
+    };
+    const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    // The segment and key-frame tables, as they are when a file is created.
+    const std::string noTables = changed(228, std::string(74236 - 228, '\0'));
+
+    const struct {
+        const char* damage;
+        std::string file;
+    } cases[] = {
+        {"none", closed},
+        {"tables zeroed", noTables},
+        {"tables zeroed and no idx1", noTables.substr(0, framesEnd)},
+        {"segment count 0", changed(2228, word(0))},
+        {"segment count -1", changed(2228, word(-1))},
+        {"segment count 101", changed(2228, word(101))},
+        {"header list size 0", changed(16, word(0))},
+        {"header area zeroed", changed(0, std::string(77824, '\0'))},
+    };
+    for (const auto& [damage, file] : cases) {
+        SCOPED_TRACE(damage);
+        VEXO_AviFile_UnInit(0);
+        fs::remove(m_index);
+        test::writeFile(path, file);
+        startLibrary();
+
+        EXPECT_TRUE(test::readFile(path) == closed);
+        const auto files = query(kMonday);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_EQ(std::tuple(+files[0].start, +files[0].end, +files[0].size, +files[0].typeMask),
+                  std::tuple(kTenOClock, kTenOClock + 59, closed.size(), 1));
+        EXPECT_EQ(Playback(m_device, {}).playAll().size(), frames.size());
+        EXPECT_EQ(test::outputOf("ffprobe -v error -show_entries stream=duration -of csv=p=0 " + path),
+                  "60.000000\n60.000000\n");
+    }
+
+    // Not a frame is left: the tables and everything after the header zeroed.
+    VEXO_AviFile_UnInit(0);
+    fs::remove(m_index);
+    test::writeFile(path, noTables.substr(0, 77824) + std::string(closed.size() - 77824, '\0'));
+    startLibrary();
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_THAT(listed(), IsEmpty());
+
+    // Frames without a key frame cannot be listed, but are kept: here the sound that follows the first picture.
+    const std::size_t sound = closed.find("01wb", 77824) - 56;
+    ASSERT_EQ(sound, 77824 + 64 + frames[0].data.size() + frames[0].data.size() % 2);
+    const std::string keyless = noTables.substr(0, 77824) + closed.substr(sound, 64 + 320);
+    VEXO_AviFile_UnInit(0);
+    fs::remove(m_index);
+    putForeignFile(path, keyless);
+    startLibrary();
+    EXPECT_TRUE(test::readFile(path) == keyless);
+    EXPECT_THAT(listed(), IsEmpty());
 }
 
 TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {

@@ -6,6 +6,7 @@
 #include "Playback.h"
 #include "support/Command.h"
 #include "support/FileSizeLimit.h"
+#include "support/Timing.h"
 
 namespace {
 
@@ -200,6 +201,46 @@ TEST_F(RecordingTest, PlayersShowTheMinuteThatWasRecordedAlsoAfterARepair) {
     for (const std::string& path : {inStore("20240318/CAM-A/channel01/100000.avi"), repaired}) {
         EXPECT_EQ(test::outputOf("ffprobe -v error -show_entries stream=duration -of csv=p=0 " + path),
                   "60.000000\n60.000000\n")
+            << path;
+    }
+}
+
+/// A minute of pictures at 25 a second with G.711 at the time of each picture, but for a stretch of them: none, the
+/// five seconds from 20 s left out, the first three seconds left out, the four seconds from 10 s held back until
+/// their last picture, and all left out.
+TEST_F(RecordingTest, SoundPlaysWithItsPicturesAfterAGapAndALateStart) {
+    struct Case {
+        int first, last;  // pictures
+        bool heldBack;
+        long silence;  // frames of 40 ms
+    };
+    const Case cases[] = {
+        {0, -1, false, 0}, {500, 624, false, 125}, {0, 74, false, 75}, {250, 349, true, 0}, {0, 1499, false, 0}};
+    FrameSource source(kTenOClock);
+    const Frames video = source.encoded(1500);
+    for (int channel = 0; channel < 5; ++channel) {
+        const auto [first, last, heldBack, silence] = cases[channel];
+        Frames frames;
+        Frames held;
+        for (int i = 0; i < 1500; ++i) {
+            frames.push_back(video[i]);
+            const test::Frame sound = source.audio(video[i], std::string(320, 'a'));
+            if (i < first || i > last) {
+                frames.push_back(sound);
+            } else if (heldBack) {
+                held.push_back(sound);
+            }
+            if (i == last) {
+                frames = frames + held;
+            }
+        }
+        record(channel, frames);
+
+        const std::string path = inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/100000.avi");
+        EXPECT_EQ(test::expectSoundWithItsPictures(path), silence) << path;
+        const std::vector<test::Packet> packets = test::playingByIndex(path).packets;
+        EXPECT_EQ(std::count_if(packets.begin(), packets.end(), [](auto& p) { return p.audio && !p.silence; }),
+                  frames.size() - video.size())
             << path;
     }
 }

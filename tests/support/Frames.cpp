@@ -60,6 +60,13 @@ Frame FrameSource::audio(std::string data) const {
     return frame;
 }
 
+Frame FrameSource::audio(const Frame& picture, std::string data) const {
+    Frame frame = audio(std::move(data));
+    frame.header.seconds = picture.header.seconds;
+    frame.header.microseconds = picture.header.microseconds;
+    return frame;
+}
+
 Frames FrameSource::madeUp(int count, std::size_t size, int groupLength) {
     // Cut from one pattern, which is much quicker than making one for each frame. Every other length is odd.
     constexpr std::size_t kShifts = 251;

@@ -31,6 +31,8 @@ struct FrameSource {
     Frame video(int type, std::string data);
     /// An audio frame at the time of the next video frame.
     Frame audio(std::string data) const;
+    /// An audio frame at the time of that picture.
+    Frame audio(const Frame& picture, std::string data) const;
     /// `count` video frames of about `size` made-up bytes each, a key frame first and after every `groupLength`.
     Frames madeUp(int count, std::size_t size = 1000, int groupLength = 25);
     /// `count` real frames from ffmpeg: H.264 with a key frame every 25, or MJPEG, by `videoEncoding`.

@@ -213,6 +213,7 @@ TEST_F(Accounts, BadInputKeepsTheDialogOpenAndAClearedAddressUnbinds) {
         {"editUserName", "", kBadName, "gatehouse"},
         {"editUserName", "user7", kBadName, "gatehouse"},
         {"editUserIP", "192.168.1.256", {"error: IP format error"}, "192.168.1.50"},
+        {"editUserIP", "0.1.2.3", {"error: IP format error"}, "192.168.1.50"},
         {"editMACAddr5", "", {"error: Physical address error!"}, "c"},
         {"editPassword", "other", {"error: Password is not Consistent!"}, "other"},
     };
@@ -230,6 +231,21 @@ TEST_F(Accounts, BadInputKeepsTheDialogOpenAndAClearedAddressUnbinds) {
     sim::Element account = saved(2);
     account.children.clear();
     EXPECT_EQ(account.print(), xml("<U N='User7' P='other' PRI='1' IP4='' MAC='fe:00:00:00:0c:50'/>"));
+}
+
+TEST_F(Accounts, ANewUserIsNotBoundToAnAddressThatBeginsWithZero) {
+    openPage(kPage);
+    inDialogOf(get("btnAdd"), [](QDialog& form) {
+        enter(find(form, "editUserName"), "bob");
+        enter(find(form, "editPassword"), "pw1");
+        enter(find(form, "editPassword2"), "pw1");
+        type(find(form, "editUserIP"), "0.1.2.3");
+        EXPECT_EQ(pressOk(form), Messages{"error: IP format error"});
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(shown(find(form, "editUserIP")), "");
+        click(find(form, "btnCancel"));
+    });
+    EXPECT_TRUE(save().empty());
 }
 
 TEST_F(Accounts, ReservedSlotsAreLockedAndATypeBringsItsRights) {
