@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readEverything(path);
     }
     // Whatever the repair left, a rebuild from the frames changes nothing in a file of which it finds no key frame.
-    std::filesystem::remove(side_index_path(path));
+    std::filesystem::remove(StorePath::side_index_path(path));
     const std::string before = contents(path);
     if (avi_rebuild_lost_tables(path) == CLVT_ERR_FILE) {
         require(contents(path) == before);

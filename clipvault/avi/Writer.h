@@ -16,7 +16,7 @@ struct WriteBehind {
 };
 
 /// The caller serialises all calls.
-class vexo_avi_writer final : private vexo_avi_sync, private RingDrain {
+class vexo_avi_writer final : private vexo_avi_sync, public RingDrain {
 public:
     ~vexo_avi_writer();
 
@@ -41,9 +41,10 @@ public:
     /// Closes and finishes the file.
     int close_file();
 
-private:
+    /// For the writer thread: writes what has gathered in the rings, up to a limit. True if there is more.
     bool write_blocks() noexcept override;
 
+private:
     friend class vexo_avi_sync;
 
     int creat_avi_file(const file_head_s& picture);
