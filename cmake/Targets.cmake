@@ -35,6 +35,24 @@ function(trellis_add_component name)
   endif()
 endfunction()
 
+# trellis_add_library(<name> DEPENDS <target>...)
+#
+# A shared library of the given components, which shows only the symbols that exports.map beside it names. It links
+# with no symbol left undefined, so that a missing definition fails its own link rather than a host's, except where the
+# sanitizer's runtime goes into the executable alone (TRELLIS_LIBRARY_RUNTIME_IN_EXECUTABLE).
+function(trellis_add_library name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  set(exports ${CMAKE_CURRENT_SOURCE_DIR}/exports.map)
+  add_library(${name} SHARED)
+  target_link_libraries(${name} PUBLIC trellis_headers PRIVATE ${ARG_DEPENDS})
+  target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
+  if(NOT TRELLIS_LIBRARY_RUNTIME_IN_EXECUTABLE)
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+  endif()
+  set_target_properties(${name} PROPERTIES
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} LINK_DEPENDS ${exports})
+endfunction()
+
 # trellis_add_tests(<label> [NAME <name>] [DEPENDS <target>...])
 #
 # Builds bin/<name>_tests, by default named after the label, and registers each of its cases under that CTest label.
