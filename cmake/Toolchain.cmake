@@ -25,6 +25,14 @@ endif()
 if(TRELLIS_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+# Clang links the runtime of a sanitizer, and the fuzzer's coverage hooks, into executables alone, so a shared library
+# leaves those symbols undefined. With -shared-libsan the libraries would link, but the fuzzers then refuse to start,
+# since their own runtime puts the C++ library ahead of the sanitizer's.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (TRELLIS_SANITIZERS OR TRELLIS_FUZZ))
+  set(TRELLIS_LIBRARY_RUNTIME_IN_EXECUTABLE ON)
+else()
+  set(TRELLIS_LIBRARY_RUNTIME_IN_EXECUTABLE OFF)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -13,6 +13,7 @@
 //   and reads by name. Some records have one encoding for both, or code only version 1.
 // - A record writer adds nothing when `size` is not its record's size. A record reader fills no more than `size`
 //   bytes and reports in `*filled` the bytes filled; most report 0 for a buffer that is not their record's size.
+// - A record writer or reader given a null pointer writes nothing and leaves `*filled` as it was.
 // - Documents carry passwords in the clear, so never log one.
 #pragma once
 

@@ -139,4 +139,67 @@ TEST(HostMembers, TypedWritersWriteTheFirstVersionWithoutTheChannel) {
     EXPECT_EQ(oneLine(parameters), "<PARAMETERS/>");
 }
 
+/// The writer and the reader that a row of trellis/commands.def gives the codec, with a buffer that they take whole;
+/// an array's holds two records, so that it walks past its first.
+struct RowMembers {
+    const char* name;
+    RecordWriter* write;  ///< null for a record that is only read
+    RecordReader* read;
+    std::size_t bufferSize;
+};
+
+const RowMembers kRowMembers[] = {
+#define U7_RECORD(NAME, get, getType, set, setType, Record, Writer, Reader, ...) \
+    {#NAME, CCAPStructureWrapper::Writer, CCAPStructureWrapper::Reader, sizeof(Record)},
+#define U7_RECORD_GET(NAME, get, getType, Record, Reader, ...) \
+    {#NAME, nullptr, CCAPStructureWrapper::Reader, sizeof(Record)},
+#define U7_LIST(NAME, get, getType, set, setType, Item, Writer, Reader, ...) \
+    {#NAME, CCAPStructureWrapper::Writer, CCAPStructureWrapper::Reader, sizeof(Item)},
+#define U7_LIST_GET(NAME, get, getType, Item, Reader, ...) {#NAME, nullptr, CCAPStructureWrapper::Reader, sizeof(Item)},
+#define U7_ARRAY(NAME, get, getType, set, setType, Record, maskBits, Writer, Reader, ...) \
+    {#NAME, CCAPStructureWrapper::Writer, CCAPStructureWrapper::Reader, 2 * sizeof(Record)},
+#include "trellis/commands.def"
+};
+
+// Each call is first made whole, to show that it writes where a null argument must leave things as they are.
+TEST(HostMembers, EveryRecordMemberGivenANullPointerWritesNothing) {
+    // Two channels of a mask, and values and children that every style of reader takes.
+    constexpr int kChannels = 0x3;
+    const std::string answer = "<PARAMETERS CH='1' A='7' TOTAL='2'><CH A='7'/><CH A='7'/></PARAMETERS>";
+    for (const RowMembers& row : kRowMembers) {
+        SCOPED_TRACE(row.name);
+        const Image untouched(row.bufferSize);
+        if (row.write) {
+            Image record(row.bufferSize);
+            TiXmlElement parameters("PARAMETERS");
+            row.write(1, &parameters, kChannels, record.data(), record.size());
+            EXPECT_NE(oneLine(parameters), "<PARAMETERS/>");
+
+            row.write(1, nullptr, kChannels, record.data(), record.size());
+            EXPECT_TRUE(record.equals(untouched));
+            TiXmlElement empty("PARAMETERS");
+            row.write(1, &empty, kChannels, nullptr, record.size());
+            EXPECT_EQ(oneLine(empty), "<PARAMETERS/>");
+        }
+
+        for (const int version : {0, 1}) {
+            SCOPED_TRACE(version);
+            Answer parsed(answer, version);
+            TiXmlElement* parameters = CCAPStructureWrapper::XML2Parameter(parsed);
+            Image whole(row.bufferSize);
+            unsigned filled = kUnreported;
+            row.read(version, parameters, whole.data(), whole.size(), &filled);
+            EXPECT_TRUE(filled != kUnreported || !whole.equals(untouched));
+
+            Image record(row.bufferSize);
+            filled = kUnreported;
+            row.read(version, nullptr, record.data(), record.size(), &filled);
+            row.read(version, parameters, nullptr, record.size(), &filled);
+            EXPECT_EQ(filled, kUnreported);
+            row.read(version, parameters, record.data(), record.size(), nullptr);
+            EXPECT_TRUE(record.equals(untouched));
+        }
+    }
+}
+
 }  // namespace

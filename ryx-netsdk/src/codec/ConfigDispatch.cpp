@@ -11,6 +11,9 @@ namespace {
 /// The buffer holds one record for each set bit of the mask, densely and in channel order.
 void writeArray(RecordWriter write, unsigned recordSize, int maskBits, int version, TiXmlElement* parent, int mask,
                 unsigned char* records, unsigned size) {
+    if (!parent || !records) {
+        return;
+    }
     parent->SetAttribute(g_lpvexoXmlChannel, mask);
     for (int bit = 0; bit < maskBits && size >= recordSize; ++bit) {
         if (mask & (1 << bit)) {
@@ -22,16 +25,19 @@ void writeArray(RecordWriter write, unsigned recordSize, int maskBits, int versi
     }
 }
 
-unsigned readArray(RecordReader read, unsigned recordSize, int version, TiXmlElement* parent, unsigned char* records,
-                   unsigned size) {
-    unsigned filled = 0;
-    for (TiXmlElement* child = parent->FirstChildElement(); child && size - filled >= recordSize;
+void readArray(RecordReader read, unsigned recordSize, int version, TiXmlElement* parent, unsigned char* records,
+               unsigned size, unsigned* filled) {
+    if (!parent || !records || !filled) {
+        return;
+    }
+    unsigned bytes = 0;
+    for (TiXmlElement* child = parent->FirstChildElement(); child && size - bytes >= recordSize;
          child = child->NextSiblingElement()) {
         unsigned ignored = 0;
-        read(version, child, records + filled, recordSize, &ignored);
-        filled += recordSize;
+        read(version, child, records + bytes, recordSize, &ignored);
+        bytes += recordSize;
     }
-    return filled;
+    *filled = bytes;
 }
 
 const ConfigRow* findRow(unsigned ConfigRow::*column, unsigned type) {
@@ -83,7 +89,7 @@ const ConfigRow* findRow(unsigned ConfigRow::*column, unsigned type) {
 #define U7_ARRAY(NAME, get, getType, set, setType, Record, maskBits, Writer, Reader, ...)                             \
     TRELLIS_WRITER(Writer,                                                                                            \
                    writeArray(writeConfig<Record>, sizeof(Record), maskBits, version, parent, channel, record, size)) \
-    TRELLIS_READER(Reader, *filled = readArray(readConfig<Record>, sizeof(Record), version, element, record, size))
+    TRELLIS_READER(Reader, readArray(readConfig<Record>, sizeof(Record), version, element, record, size, filled))
 #include "trellis/commands.def"
 #undef TRELLIS_WRITER
 #undef TRELLIS_READER

@@ -110,7 +110,7 @@ void codec::readConfig<VEXO_NET_DVR_HDCFG>(int version, TiXmlElement* element, u
                                            unsigned* filled) {
     using Record = VEXO_NET_DVR_HDCFG;
     readRecord<Record>(disks<Record>, readerRules<Record>(), version, element, record, size, filled);
-    if (record && filled && size == sizeof(Record)) {
+    if (element && record && filled && size == sizeof(Record)) {
         *filled = std::min(reinterpret_cast<const Record*>(record)->dwSize, size);
     }
 }
