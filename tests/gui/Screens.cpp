@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace test {
@@ -80,7 +82,96 @@ void expectNothingCutOff(const QWidget& window, const QString& name) {
     }
 }
 
+/// The viewport's scroll area, when `widget` is one.
+const QAbstractScrollArea* scrollerOf(const QWidget& widget) {
+    const auto* scroller = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    return scroller != nullptr && scroller->viewport() == &widget ? scroller : nullptr;
+}
+
+/// The part of the widget that is on show, in the window's coordinates. `reachable` tells whether an operator sees the
+/// whole widget, or can scroll to it: a widget that sticks out of one around it is cut off there, unless that one is a
+/// viewport that scrolls that way.
+QRect shownArea(const QWidget& widget, const QWidget& window, bool& reachable) {
+    reachable = true;
+    QRect area = widget.rect();
+    for (const QWidget* inner = &widget; inner != &window; inner = inner->parentWidget()) {
+        area.translate(inner->pos());
+        const QWidget& outer = *inner->parentWidget();
+        const QRect room = outer.rect();
+        const QAbstractScrollArea* scroller = scrollerOf(outer);
+        const bool across = scroller != nullptr && scroller->horizontalScrollBar()->isVisible();
+        const bool down = scroller != nullptr && scroller->verticalScrollBar()->isVisible();
+        if ((!across && (area.left() < room.left() || area.right() > room.right())) ||
+            (!down && (area.top() < room.top() || area.bottom() > room.bottom()))) {
+            reachable = false;
+        }
+        area &= room;
+    }
+    return area;
+}
+
+bool holds(const QLayout& layout, const QWidget& widget) {
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem& item = *layout.itemAt(index);
+        if (item.widget() == &widget || (item.layout() != nullptr && holds(*item.layout(), widget))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a layout gives the widget its size; one that the code places itself has the size that it is given.
+bool laidOut(const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    return parent != nullptr && parent->layout() != nullptr && holds(*parent->layout(), widget);
+}
+
+bool isControl(const QWidget& widget) {
+    return widget.inherits("QAbstractButton") ||
+           (widget.inherits("QLabel") && !widget.property("text").toString().isEmpty());
+}
+
+QString describe(const QWidget& widget) {
+    const QString text = widget.property("text").toString();
+    return QString("%1 \"%2\"").arg(widget.metaObject()->className(), text.isEmpty() ? widget.objectName() : text);
+}
+
 }  // namespace
+
+void expectUsable(const QWidget& root, const QString& name) {
+    QApplication::processEvents();
+    const QWidget& window = *root.window();
+    QList<QPair<const QWidget*, QRect>> controls;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != &window) {
+            continue;
+        }
+        const QSize least = widget->minimumSizeHint();
+        // A header's least height is that of a table with a few rows.
+        if (least.isValid() && laidOut(*widget) && !widget->inherits("QHeaderView") &&
+            widget->sizePolicy().verticalPolicy() != QSizePolicy::Ignored &&
+            widget->height() < std::min(least.height(), widget->maximumHeight())) {
+            ADD_FAILURE() << name.toStdString() << ": " << describe(*widget).toStdString() << " is squeezed to "
+                          << widget->height() << " px of the " << least.height() << " that it needs";
+        }
+        if (!isControl(*widget)) {
+            continue;
+        }
+        bool reachable = false;
+        const QRect area = shownArea(*widget, window, reachable);
+        if (!reachable) {
+            ADD_FAILURE() << name.toStdString() << ": " << describe(*widget).toStdString()
+                          << " is cut off with no scroll bar to reach it";
+        }
+        for (const auto& [other, otherArea] : controls) {
+            if (area.intersects(otherArea) && !other->isAncestorOf(widget) && !widget->isAncestorOf(other)) {
+                ADD_FAILURE() << name.toStdString() << ": " << describe(*widget).toStdString() << " overlaps "
+                              << describe(*other).toStdString();
+            }
+        }
+        controls.append({widget, area});
+    }
+}
 
 void screenshot(QWidget& widget, const QString& name) {
     QApplication::processEvents();
