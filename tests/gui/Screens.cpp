@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
 #include <QWidget>
@@ -126,6 +127,29 @@ bool laidOut(const QWidget& widget) {
     return parent != nullptr && parent->layout() != nullptr && holds(*parent->layout(), widget);
 }
 
+/// The room that a heading needs across: its longest word when headings wrap, else all of it.
+int headingWidth(const QHeaderView& header, const QString& text) {
+    if ((int(header.defaultAlignment()) & Qt::TextWordWrap) == 0) {
+        return header.fontMetrics().horizontalAdvance(text);
+    }
+    int widest = 0;
+    for (const QString& word : text.split(' ')) {
+        widest = std::max(widest, header.fontMetrics().horizontalAdvance(word));
+    }
+    return widest;
+}
+
+void expectHeadingsWhole(const QHeaderView& header, const QString& name) {
+    const QAbstractItemModel& model = *header.model();
+    for (int section = 0; section < header.count(); ++section) {
+        const QString text = model.headerData(section, header.orientation()).toString();
+        if (!header.isSectionHidden(section) && header.orientation() == Qt::Horizontal &&
+            header.sectionSize(section) < headingWidth(header, text)) {
+            reportCut(name, text, " in a heading");
+        }
+    }
+}
+
 bool isControl(const QWidget& widget) {
     return widget.inherits("QAbstractButton") ||
            (widget.inherits("QLabel") && !widget.property("text").toString().isEmpty());
@@ -153,6 +177,9 @@ void expectUsable(const QWidget& root, const QString& name) {
             widget->height() < std::min(least.height(), widget->maximumHeight())) {
             ADD_FAILURE() << name.toStdString() << ": " << describe(*widget).toStdString() << " is squeezed to "
                           << widget->height() << " px of the " << least.height() << " that it needs";
+        }
+        if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {
+            expectHeadingsWhole(*header, name);
         }
         if (!isControl(*widget)) {
             continue;
