@@ -24,6 +24,9 @@ public:
     /// repaints itself, with its marks at that frame's resolution.
     static void drawOverFrame(int realHandle, unsigned frameWidth, unsigned frameHeight);
 
+    /// A picture of the smallest resolution that a channel streams, so that marks and cells stay large enough to hit.
+    QSize minimumSizeHint() const override;
+
 protected:
     /// Registers `callback` for the preview's frames. Editing works just as well when that fails.
     void followStream(int realHandle, VEXO_DRAW_CALLBACK_EX callback, int userId);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollBar>
 #include <QWidget>
@@ -160,6 +162,20 @@ QString describe(const QWidget& widget) {
     return QString("%1 \"%2\"").arg(widget.metaObject()->className(), text.isEmpty() ? widget.objectName() : text);
 }
 
+/// A label that carries buttons, as a title bar does, must not run its text under them.
+void expectTextClearOfButtons(const QLabel& label, const QString& name) {
+    if (label.text().isEmpty() || (label.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignLeading) != 0) {
+        return;
+    }
+    const int textEnd = label.contentsRect().left() + label.fontMetrics().horizontalAdvance(label.text());
+    for (const QWidget* button : label.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->x() < textEnd) {
+            ADD_FAILURE() << name.toStdString() << ": \"" << label.text().toStdString() << "\" runs under "
+                          << describe(*button).toStdString();
+        }
+    }
+}
+
 }  // namespace
 
 void expectUsable(const QWidget& root, const QString& name) {
@@ -180,6 +196,9 @@ void expectUsable(const QWidget& root, const QString& name) {
         }
         if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {
             expectHeadingsWhole(*header, name);
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            expectTextClearOfButtons(*label, name);
         }
         if (!isControl(*widget)) {
             continue;
