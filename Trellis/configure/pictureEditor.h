@@ -24,7 +24,8 @@ public:
     /// repaints itself, with its marks at that frame's resolution.
     static void drawOverFrame(int realHandle, unsigned frameWidth, unsigned frameHeight);
 
-    /// A picture of the smallest resolution that a channel streams, so that marks and cells stay large enough to hit.
+    /// A CIF picture, on which each cell of the motion grid is 16 pixels square: marks and cells stay large enough to
+    /// hit.
     QSize minimumSizeHint() const override;
 
 protected:
