@@ -19,4 +19,12 @@ TitleBar::TitleBar(QWidget* parent) : QLabel(parent), m_closeButton(new QToolBut
     setLayout(row);
 }
 
+QSize TitleBar::sizeHint() const {
+    return QLabel::sizeHint() + QSize(m_closeButton->sizeHint().width(), 0);
+}
+
+QSize TitleBar::minimumSizeHint() const {
+    return QLabel::minimumSizeHint() + QSize(m_closeButton->sizeHint().width(), 0);
+}
+
 #include "moc_titleBar.cpp"

@@ -14,6 +14,10 @@ public:
 
     QToolButton* closeButton() const { return m_closeButton; }
 
+    /// Room for the title and, beside it, the close button.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
     QToolButton* m_closeButton;
 };

@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 name=${1:?usage: scripts/fuzz.sh NAME [SECONDS]}
 
-scripts/install-packages.sh clang libclang-rt-14-dev
+# The sanitizers name the functions of a crash through the symbolizer of the same clang version.
+scripts/install-packages.sh clang libclang-rt-14-dev llvm-14
+export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${name}_fuzz"
 mkdir -p "build-fuzz/corpus/$name"

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTextCodec>
 
@@ -139,7 +140,7 @@ void configure::Init(QGridLayout& frame) {
     createPageButtons();
     auto* content = tightLayout<QHBoxLayout>("layoutConttent");
     content->addWidget(m_pageButtonColumn);
-    content->addWidget(m_pageArea);
+    content->addWidget(createPageScroller());
     frame.addLayout(content, 1, 0);
 }
 
@@ -176,6 +177,17 @@ QLayout* configure::createCloseCorner() {
     corner->addWidget(close, 0, 1);
     corner->setRowStretch(1, 1);
     return corner;
+}
+
+QWidget* configure::createPageScroller() {
+    // Below the room that a page needs, the page area scrolls, so that none of it is cut off or squeezed.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName("pageScroller");
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(m_pageArea);
+    m_pageArea->setAutoFillBackground(false);
+    return scroller;
 }
 
 void configure::createPageButtons() {

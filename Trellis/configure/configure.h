@@ -114,6 +114,7 @@ private:
     QLayout* createNavigationBar();
     QLayout* createCloseCorner();
     void createPageButtons();
+    QWidget* createPageScroller();
     void creatPages(const PageTable& table);
 
     void readRights();

@@ -48,7 +48,10 @@ CDiskInfo::CDiskInfo(QWidget* parent)
       m_idleIcon(hostFilePath("/res/ctr_logo.png")),
       m_smartDialog(new DlgSmartAttr(this)) {
     m_ui->setupUi(this);
-    m_ui->tableWidget->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Columns as wide as their contents, so that a narrow page scrolls the table rather than cut its headings.
+    QHeaderView* header = m_ui->tableWidget->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
     m_ui->tableWidget->setItemDelegateForColumn(kNumberColumn, new IconOnlyDelegate(this));
     m_ui->btnDiskGroup->hide();
     m_ui->label->hide();

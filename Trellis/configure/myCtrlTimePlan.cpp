@@ -136,7 +136,9 @@ QColor CTimePlan::getColorFromValue(int value) const {
 }
 
 QSize CTimePlan::minimumSizeHint() const {
-    return kMinimumSize;
+    // The legend takes the bottom rows, so every row is at least as high as a row of the legend needs.
+    const QSize legend = m_legend->minimumSizeHint();
+    return kMinimumSize.expandedTo({legend.width(), (legend.height() + kLegendRows - 1) / kLegendRows * kRows});
 }
 
 void CTimePlan::resizeEvent(QResizeEvent*) {

@@ -12,6 +12,7 @@ constexpr QRgb kMarkFill = qRgba(64, 196, 220, 110);
 constexpr QRgb kMarkEdge = qRgb(111, 208, 226);
 constexpr QRgb kBandFill = qRgba(255, 255, 255, 36);
 constexpr QSize kSmallestMark(7, 7);
+constexpr QSize kSmallestPicture(352, 288);
 
 /// The editors' dialogs are modal, so at most one editor follows a stream.
 PictureEditor* s_following = nullptr;
@@ -34,6 +35,10 @@ PictureEditor::~PictureEditor() {
     if (s_following == this) {
         s_following = nullptr;
     }
+}
+
+QSize PictureEditor::minimumSizeHint() const {
+    return kSmallestPicture;
 }
 
 void PictureEditor::followStream(int realHandle, VEXO_DRAW_CALLBACK_EX callback, int userId) {

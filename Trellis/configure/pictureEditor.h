@@ -24,6 +24,10 @@ public:
     /// repaints itself, with its marks at that frame's resolution.
     static void drawOverFrame(int realHandle, unsigned frameWidth, unsigned frameHeight);
 
+    /// A CIF picture, on which each cell of the motion grid is 16 pixels square: marks and cells stay large enough to
+    /// hit.
+    QSize minimumSizeHint() const override;
+
 protected:
     /// Registers `callback` for the preview's frames. Editing works just as well when that fails.
     void followStream(int realHandle, VEXO_DRAW_CALLBACK_EX callback, int userId);

@@ -1,6 +1,7 @@
 // The record plan and the two kinds of detection that can set a recording off, and what these pages share with the
 // encoding and mask pages.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QSlider>
 
@@ -113,6 +114,24 @@ TEST_F(RecordPlan, ADragRecordsTheChannelOnShowWithTheLegendsType) {
     EXPECT_EQ(sent[0].channel(), 1);
     EXPECT_EQ(sent[0].child("D").number("T0"), 0x08000B3B);
     EXPECT_EQ(sent[0].child("D").number("RT0"), 2);
+}
+
+TEST_F(RecordPlan, AtTheSmallestSizeAClickOnTheLegendsSecondRowPicksItsType) {
+    settings().put(kGetPlan, 0, plan());
+    dialog().resize(1, 1);
+    openPage("Scheduled Record");
+    QAbstractButton& entry = button(get("timePlan"), "Motion | Alarm");
+    // The press goes to whatever is on show at the middle of the entry, as it would from a window system.
+    const QPoint middle = entry.mapTo(&dialog(), entry.rect().center());
+    QWidget* under = dialog().childAt(middle);
+    ASSERT_NE(under, nullptr);
+    clickAt(*under, under->mapFrom(&dialog(), middle));
+    drag(get("timePlan"), onMonday(8), onMonday(12));
+
+    const Requests sent = save();
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(sent[0].child("D").number("T0"), 0x08000B3B);
+    EXPECT_EQ(sent[0].child("D").number("RT0"), 3);
 }
 
 TEST_F(RecordPlan, AllDayRewritesTheWeekOnlyWhenItIsChanged) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace test {
@@ -80,7 +85,139 @@ void expectNothingCutOff(const QWidget& window, const QString& name) {
     }
 }
 
+/// The viewport's scroll area, when `widget` is one.
+const QAbstractScrollArea* scrollerOf(const QWidget& widget) {
+    const auto* scroller = qobject_cast<const QAbstractScrollArea*>(widget.parentWidget());
+    return scroller != nullptr && scroller->viewport() == &widget ? scroller : nullptr;
+}
+
+/// The part of the widget that is on show, in the window's coordinates. `reachable` tells whether an operator sees the
+/// whole widget, or can scroll to it: a widget that sticks out of one around it is cut off there, unless that one is a
+/// viewport that scrolls that way.
+QRect shownArea(const QWidget& widget, const QWidget& window, bool& reachable) {
+    reachable = true;
+    QRect area = widget.rect();
+    for (const QWidget* inner = &widget; inner != &window; inner = inner->parentWidget()) {
+        area.translate(inner->pos());
+        const QWidget& outer = *inner->parentWidget();
+        const QRect room = outer.rect();
+        const QAbstractScrollArea* scroller = scrollerOf(outer);
+        const bool across = scroller != nullptr && scroller->horizontalScrollBar()->isVisible();
+        const bool down = scroller != nullptr && scroller->verticalScrollBar()->isVisible();
+        if ((!across && (area.left() < room.left() || area.right() > room.right())) ||
+            (!down && (area.top() < room.top() || area.bottom() > room.bottom()))) {
+            reachable = false;
+        }
+        area &= room;
+    }
+    return area;
+}
+
+bool holds(const QLayout& layout, const QWidget& widget) {
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem& item = *layout.itemAt(index);
+        if (item.widget() == &widget || (item.layout() != nullptr && holds(*item.layout(), widget))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a layout gives the widget its size; one that the code places itself has the size that it is given.
+bool laidOut(const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    return parent != nullptr && parent->layout() != nullptr && holds(*parent->layout(), widget);
+}
+
+/// The room that a heading needs across: its longest word when headings wrap, else all of it.
+int headingWidth(const QHeaderView& header, const QString& text) {
+    if ((int(header.defaultAlignment()) & Qt::TextWordWrap) == 0) {
+        return header.fontMetrics().horizontalAdvance(text);
+    }
+    int widest = 0;
+    for (const QString& word : text.split(' ')) {
+        widest = std::max(widest, header.fontMetrics().horizontalAdvance(word));
+    }
+    return widest;
+}
+
+void expectHeadingsWhole(const QHeaderView& header, const QString& name) {
+    const QAbstractItemModel& model = *header.model();
+    for (int section = 0; section < header.count(); ++section) {
+        const QString text = model.headerData(section, header.orientation()).toString();
+        if (!header.isSectionHidden(section) && header.orientation() == Qt::Horizontal &&
+            header.sectionSize(section) < headingWidth(header, text)) {
+            reportCut(name, text, " in a heading");
+        }
+    }
+}
+
+bool isControl(const QWidget& widget) {
+    return widget.inherits("QAbstractButton") ||
+           (widget.inherits("QLabel") && !widget.property("text").toString().isEmpty());
+}
+
+QString describe(const QWidget& widget) {
+    const QString text = widget.property("text").toString();
+    return QString("%1 \"%2\"").arg(widget.metaObject()->className(), text.isEmpty() ? widget.objectName() : text);
+}
+
+/// A label that carries buttons, as a title bar does, must not run its text under them.
+void expectTextClearOfButtons(const QLabel& label, const QString& name) {
+    if (label.text().isEmpty() || (label.alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignLeading) != 0) {
+        return;
+    }
+    const int textEnd = label.contentsRect().left() + label.fontMetrics().horizontalAdvance(label.text());
+    for (const QWidget* button : label.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->x() < textEnd) {
+            ADD_FAILURE() << name.toStdString() << ": \"" << label.text().toStdString() << "\" runs under "
+                          << describe(*button).toStdString();
+        }
+    }
+}
+
 }  // namespace
+
+void expectUsable(const QWidget& root, const QString& name) {
+    QApplication::processEvents();
+    const QWidget& window = *root.window();
+    QList<QPair<const QWidget*, QRect>> controls;
+    for (const QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != &window) {
+            continue;
+        }
+        const QSize least = widget->minimumSizeHint();
+        // A header's least height is that of a table with a few rows.
+        if (least.isValid() && laidOut(*widget) && !widget->inherits("QHeaderView") &&
+            widget->sizePolicy().verticalPolicy() != QSizePolicy::Ignored &&
+            widget->height() < std::min(least.height(), widget->maximumHeight())) {
+            ADD_FAILURE() << name.toStdString() << ": " << describe(*widget).toStdString() << " is squeezed to "
+                          << widget->height() << " px of the " << least.height() << " that it needs";
+        }
+        if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {
+            expectHeadingsWhole(*header, name);
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            expectTextClearOfButtons(*label, name);
+        }
+        if (!isControl(*widget)) {
+            continue;
+        }
+        bool reachable = false;
+        const QRect area = shownArea(*widget, window, reachable);
+        if (!reachable) {
+            ADD_FAILURE() << name.toStdString() << ": " << describe(*widget).toStdString()
+                          << " is cut off with no scroll bar to reach it";
+        }
+        for (const auto& [other, otherArea] : controls) {
+            if (area.intersects(otherArea) && !other->isAncestorOf(widget) && !widget->isAncestorOf(other)) {
+                ADD_FAILURE() << name.toStdString() << ": " << describe(*widget).toStdString() << " overlaps "
+                              << describe(*other).toStdString();
+            }
+        }
+        controls.append({widget, area});
+    }
+}
 
 void screenshot(QWidget& widget, const QString& name) {
     QApplication::processEvents();

@@ -10,4 +10,8 @@ namespace test {
 /// Writes the widget's window to screens/<name>.png in the build folder, and fails the test if a text is cut off in it.
 void screenshot(QWidget& widget, const QString& name);
 
+/// Fails the test if a widget below `root` has less height than it needs, or a button or label is cut off where no
+/// scroll bar reaches it, or overlaps another.
+void expectUsable(const QWidget& root, const QString& name);
+
 }  // namespace test

@@ -109,6 +109,9 @@ bool follow(QWidget& root, const QStringList& steps, const QString& picture, boo
     if (steps.isEmpty()) {
         if (inDialog) {
             screenshot(root, picture);
+            root.resize(root.minimumSize());
+            screenshot(root, "smallest-" + picture);
+            expectUsable(root, picture);
         }
         return inDialog;
     }
@@ -119,8 +122,9 @@ bool follow(QWidget& root, const QStringList& steps, const QString& picture, boo
 
 using Walk = DialogTest;
 
+constexpr int kDevicePagesOffered = 4;
+
 TEST_F(Walk, EveryPageOpensFitsAndSendsNothing) {
-    constexpr int kDevicePagesOffered = 4;
     constexpr int kSetRebootPlan = 0x4154;  // The one record that goes out on every Save.
     for (const PageEntry& entry : pageTable()) {
         if (entry.group == kDeviceGroup && entry.position >= kDevicePagesOffered) {
@@ -136,6 +140,25 @@ TEST_F(Walk, EveryPageOpensFitsAndSendsNothing) {
     for (const sim::Request& request : save()) {
         EXPECT_EQ(request.type, kSetRebootPlan) << "Looking changed " << request.xml;
     }
+}
+
+TEST_F(Walk, EveryPageIsUsableAtTheSmallestSize) {
+    dialog().resize(1, 1);
+    ASSERT_EQ(dialog().size(), QSize(680, 460));
+    for (const PageEntry& entry : pageTable()) {
+        if (entry.group == kDeviceGroup && entry.position >= kDevicePagesOffered) {
+            continue;
+        }
+        SCOPED_TRACE(entry.label);
+        QWidget& page = openPage(entry.label);
+        screenshot(page, "smallest-page-" + pictureName(entry.label));
+        expectUsable(page, entry.label);
+    }
+    // A custom bit rate adds a row.
+    QWidget& encoding = openPage("Video Parameters");
+    choose(get("comboVideoBit"), "Customize");
+    screenshot(encoding, "smallest-page-video-parameters-customized");
+    expectUsable(encoding, "Video Parameters");
 }
 
 TEST_F(Walk, EveryDialogOpens) {
