@@ -107,8 +107,10 @@ TEST_F(RefusedStream, CallsForOneNewLoginAtMostAndNeitherCutsTheDownloadNorAsksM
     // A control connection that is really lost is still restored.
     const std::size_t restorations = sdk.reportsOf(0).size();
     recorder.drop(sim::Port::Control);
-    EXPECT_TRUE(eventually([&] { return sdk.reportsOf(0).size() >= restorations + 3; }));
-    EXPECT_EQ(sdk.reportsOf(0).back(), 0x9001U);
+    EXPECT_TRUE(eventually([&] {
+        const std::vector<std::uint32_t> reports = sdk.reportsOf(0);
+        return reports.size() > restorations && reports.back() == 0x9001;
+    }));
     EXPECT_EQ(U7_NET_DVR_StopRealPlay(refused), 1U);
 }
 

@@ -204,8 +204,8 @@ CCAPControlSession::Retry CCAPControlSession::afterFailedRestart(std::int32_t ha
     if (!session) {
         return Retry::Now;
     }
-    // The device answers, and will not have this session. A new login may mend that once; after that it gains
-    // nothing, and it would end every session that does not outlast it.
+    // The device answers, and will not have this session. A new login may mend that, once; but it ends every session
+    // that does not outlast a loss, so it waits until there is none.
     const bool refused = session->restartRefused;
     if (refused && session->newLoginTried) {
         return Retry::Later;
