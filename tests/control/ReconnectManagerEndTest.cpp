@@ -1,4 +1,5 @@
-// A host that ends the reconnect manager's thread in its exception callback, as it hears that a stream is restarted.
+// A host that ends the thread that runs its exception callback: the reconnect manager's, as it hears that a stream is
+// restarted, or the one that reads a login's answers, as it hears that its connection is lost.
 
 #include <mutex>
 
@@ -12,10 +13,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-class ReconnectManagerEndedByHost : public testing::TestWithParam<test::ThreadEnd> {
+class ThreadEndedByHost : public testing::TestWithParam<test::ThreadEnd> {
 protected:
-    ReconnectManagerEndedByHost() { U7_NET_DVR_SetExceptionCallBack(0, 0, onException, this); }
-    ~ReconnectManagerEndedByHost() override { sdk.stop(); }
+    explicit ThreadEndedByHost(std::uint32_t endingType) : m_endingType(endingType) {
+        U7_NET_DVR_SetExceptionCallBack(0, 0, onException, this);
+    }
+    ~ThreadEndedByHost() override { sdk.stop(); }
 
     std::vector<test::Report> reports() const {
         const std::lock_guard lock(m_mutex);
@@ -33,18 +36,24 @@ protected:
 
 private:
     static void onException(std::uint32_t type, std::int32_t userId, std::int32_t handle, void* self) {
-        auto& test = *static_cast<ReconnectManagerEndedByHost*>(self);
+        auto& test = *static_cast<ThreadEndedByHost*>(self);
         {
             const std::lock_guard lock(test.m_mutex);
             test.m_reports.push_back({type, userId, handle});
         }
-        if (type == VEXO_EXCEPTION_LIVE_LOST && !test.ended.exchange(true)) {
+        if (type == test.m_endingType && !test.ended.exchange(true)) {
             test::endThisThread(GetParam());
         }
     }
 
+    const std::uint32_t m_endingType;
     mutable std::mutex m_mutex;
     std::vector<test::Report> m_reports;
+};
+
+class ReconnectManagerEndedByHost : public ThreadEndedByHost {
+protected:
+    ReconnectManagerEndedByHost() : ThreadEndedByHost(VEXO_EXCEPTION_LIVE_LOST) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(Ends, ReconnectManagerEndedByHost, test::kThreadEnds, test::nameOf);
@@ -85,6 +94,22 @@ TEST_P(ReconnectManagerEndedByHost, StillRestoresTheStreamAndEveryLoginAndFreesT
         }
     }
     EXPECT_THAT(streamReports, ElementsAre(0x8003, 0x8003, 0x8005, 0x8015)) << "the restart begins anew";
+}
+
+class ReceiveThreadEndedByHost : public ThreadEndedByHost {
+protected:
+    ReceiveThreadEndedByHost() : ThreadEndedByHost(VEXO_EXCEPTION_CONTROL_LOST) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, ReceiveThreadEndedByHost, test::kThreadEnds, test::nameOf);
+
+TEST_P(ReceiveThreadEndedByHost, StillHasTheLoginRestored) {
+    const std::int32_t user = test::logIn(first);
+    first.drop();
+    ASSERT_TRUE(test::eventually([&] { return ended.load(); }));
+    ASSERT_TRUE(awaitReport(VEXO_EXCEPTION_CONTROL_RESTORED, user, 0));
+    test::roundTrip(user);
+    EXPECT_EQ(U7_NET_DVR_Logout(user), 1U);
 }
 
 }  // namespace
