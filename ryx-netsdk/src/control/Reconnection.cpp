@@ -213,7 +213,8 @@ CCAPControlSession::Retry CCAPControlSession::afterFailedRestart(std::int32_t ha
     if (session->reconnectCounter < kRestartsPerConnection) {
         return Retry::Now;
     }
-    if (refused && !m_sessions.select([](const DataSession& other) { return !isRestartable(other); }).empty()) {
+    const auto endsWithALoss = [](const DataSession& other) { return !isRestartable(other) && !other.isRetired(); };
+    if (refused && !m_sessions.select(endsWithALoss).empty()) {
         return Retry::Later;
     }
     if (refused) {
