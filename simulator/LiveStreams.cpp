@@ -1,5 +1,6 @@
 #include "simulator/LiveStreams.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "simulator/Recorder.h"
@@ -46,22 +47,46 @@ void LiveStreams::setSource(Source source) {
     m_source = std::move(source);
 }
 
+void LiveStreams::refuse(int channel, int handle) {
+    const std::lock_guard lock(m_mutex);
+    m_refusals[channel] = handle;
+    const auto [first, last] = m_streaming.equal_range(channel);
+    for (auto stream = first; stream != last; ++stream) {
+        stream->second->close();
+    }
+}
+
 void LiveStreams::start(Exchange& exchange) {
     const std::lock_guard lock(m_mutex);
     int index = 0;
     for (const Element& stream : exchange.request.children) {
         const int channel = stream.number("C");
-        const bool accepted = channel >= 0 && channel < exchange.recorder.options().channels;
-        exchange.parameters().set("A" + std::to_string(index++), accepted ? m_nextHandle++ : kRefused);
+        const auto refusal = m_refusals.find(channel);
+        const bool accepted =
+            channel >= 0 && channel < exchange.recorder.options().channels && refusal == m_refusals.end();
+        const int refused = refusal == m_refusals.end() ? kRefused : refusal->second;
+        exchange.parameters().set("A" + std::to_string(index++), accepted ? m_nextHandle++ : refused);
         if ((stream.number("M") & kTransportBits) != 0) {
             continue;
         }
         // The client connects for a refused stream too.
-        exchange.claim(Port::Live, [source = m_source, channel, accepted](Connection& connection) {
-            if (accepted) {
-                source(channel, connection);
-                connection.receiveAll();
+        exchange.claim(Port::Live, [this, source = m_source, channel, accepted](Connection& connection) {
+            if (!accepted) {
+                return;
             }
+            {
+                const std::lock_guard lock(m_mutex);
+                m_streaming.emplace(channel, &connection);
+                if (m_refusals.count(channel) != 0) {
+                    connection.close();
+                }
+            }
+            source(channel, connection);
+            connection.receiveAll();
+            const std::lock_guard lock(m_mutex);
+            const auto [first, last] = m_streaming.equal_range(channel);
+            m_streaming.erase(
+                std::find_if(first, last, [&](const auto& entry) { return entry.second == &connection; }));
         });
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
 
     /// For the streams that start from now on.
     void setSource(Source source);
+    /// Closes the connections of the streams of that channel, counted from 0, and from now on answers each start of
+    /// it with `handle` in place of one of its own.
+    void refuse(int channel, int handle);
 
 private:
     void start(Exchange& exchange);
@@ -33,6 +37,8 @@ private:
     std::mutex m_mutex;
     Source m_source;
     int m_nextHandle = kFirstHandle;
+    std::map<int, int> m_refusals;                ///< by channel
+    std::multimap<int, Connection*> m_streaming;  ///< by channel, while their handlers run
 };
 
 /// One packet of a live connection; `number` counts from 1.

@@ -9,6 +9,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds kReconnectPause(CCAPControlSession::kReconnectPauseMs);
+constexpr std::chrono::milliseconds kRefusedRestartPause(CCAPControlSession::kRefusedRestartPauseMs);
 constexpr auto kBusyDevicePause = 40ms;
 constexpr auto kAlarmCheckPeriod = 1s;
 
@@ -41,10 +42,16 @@ void restart(CCAPControlSession& device, const EVENTV2& event,
     if ((device.*restartSession)(event.context)) {
         return;
     }
-    if (device.needsNewConnection(event.context)) {
-        rebuildLater(device);
-    } else {
+    switch (device.afterFailedRestart(event.context)) {
+    case CCAPControlSession::Retry::Now:
         g_SessionPool.add(event);
+        break;
+    case CCAPControlSession::Retry::Later:
+        g_SessionPool.add(event, kRefusedRestartPause);
+        break;
+    case CCAPControlSession::Retry::AfterNewLogin:
+        rebuildLater(device);
+        break;
     }
 }
 
@@ -148,11 +155,12 @@ void kplAlarmManagerThread() {
 }  // namespace
 
 void startManagers() {
+    constexpr Worker::WhenEnded kServesAllDevices = Worker::WhenEnded::IsReplaced;
     g_SessionPool.open();
-    g_hVexoDeleteThread.start(kplDeleteManagerThread);
-    g_hVexoAlarmThread.start(kplAlarmManagerThread);
-    g_hVexoMotionDetectThread.start(kplMotionDetectionThread);
-    g_hVexoReconnectThread.start(kplReconnectManagerThread);
+    g_hVexoDeleteThread.start(kplDeleteManagerThread, kServesAllDevices);
+    g_hVexoAlarmThread.start(kplAlarmManagerThread, kServesAllDevices);
+    g_hVexoMotionDetectThread.start(kplMotionDetectionThread, kServesAllDevices);
+    g_hVexoReconnectThread.start(kplReconnectManagerThread, kServesAllDevices);
 }
 
 void stopManagers() {

@@ -1,14 +1,15 @@
 // The alarm channel, and through it how a data session is started, stopped and restarted.
 
-#include <pthread.h>
-
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <mutex>
 
 #include "ControlTest.h"
 #include "data/CCAPAlarmSession.h"
+#include "support/ThreadEnds.h"
+#include "support/Threads.h"
 
 namespace {
 
@@ -144,51 +145,63 @@ TEST_P(AlarmChannelTest, TwoFailedRestartsRebuildTheControlConnection) {
     recorder.journal().await(sim::kLogout);
 }
 
-// How a host's callback may end the thread that runs it.
-enum class ThreadEnd { Exit, Cancel, CancelUnnoticed };
-
-class AlarmCallbackEndingItsThread : public test::SdkTest, public testing::WithParamInterface<ThreadEnd> {
+class AlarmCallbackEndingItsThread : public test::SdkTest, public testing::WithParamInterface<test::ThreadEnd> {
 protected:
     AlarmCallbackEndingItsThread() {
-        calls = 0;
         end = GetParam();
+        const std::lock_guard lock(s_mutex);
+        s_threads.clear();
+    }
+
+    void SetUp() override {
+        SdkTest::SetUp();
         recorder.on(kStart, [](sim::Exchange&) {});
     }
 
-    static void onAlarm(std::int32_t, VEXO_NET_DVR_ALARMER*, char*, std::uint32_t, void*) {
-        ++calls;
-        if (end == ThreadEnd::Exit) {
-            pthread_exit(nullptr);
+    static void onAlarm(std::int32_t command, VEXO_NET_DVR_ALARMER*, char*, std::uint32_t, void*) {
+        {
+            const std::lock_guard lock(s_mutex);
+            s_threads.push_back({command, test::threadId()});
         }
-        pthread_cancel(pthread_self());
-        if (end == ThreadEnd::Cancel) {
-            pthread_testcancel();
-        }
+        test::endThisThread(end);
     }
 
-    static inline std::atomic<int> calls{0};
-    static inline std::atomic<ThreadEnd> end{ThreadEnd::Exit};
+    /// The command of each alarm delivered, and the thread that delivered it.
+    static std::vector<std::pair<std::int32_t, pid_t>> threads() {
+        const std::lock_guard lock(s_mutex);
+        return s_threads;
+    }
+
+    static inline std::atomic<test::ThreadEnd> end{test::ThreadEnd::Exit};
+    static inline std::mutex s_mutex;
+    static inline std::vector<std::pair<std::int32_t, pid_t>> s_threads;
 };
 
-const char* const kThreadEnds[] = {"Exit", "Cancel", "CancelUnnoticed"};
+INSTANTIATE_TEST_SUITE_P(Ends, AlarmCallbackEndingItsThread, test::kThreadEnds, test::nameOf);
 
-INSTANTIATE_TEST_SUITE_P(Ends, AlarmCallbackEndingItsThread,
-                         testing::Values(ThreadEnd::Exit, ThreadEnd::Cancel, ThreadEnd::CancelUnnoticed),
-                         [](const auto& end) { return kThreadEnds[static_cast<int>(end.param)]; });
-
-TEST_P(AlarmCallbackEndingItsThread, LeavesTheChannelToBeClosedAndTheDeviceToBeLoggedOut) {
+TEST_P(AlarmCallbackEndingItsThread, HasTheNextAlarmsDeliveredAndLeavesTheChannelToBeClosed) {
     U7_NET_DVR_SetDVRMessageCallBack(onAlarm, nullptr);
     const std::int32_t handle = U7_NET_DVR_SetupAlarmChan(user);
     const auto link = recorder.awaitConnection(sim::Port::Data);
+    // The second arrives with the first, the third only after the first thread has gone.
     link->send(sim::frame(le32(1) + le32(0), 0x20) + sim::frame(le32(2) + le32(0), 0x20));
-    ASSERT_TRUE(test::eventually([] { return calls == 1; }));
+    ASSERT_TRUE(test::eventually([] { return threads().size() == 2; }));
+    link->send(sim::frame(le32(3) + le32(0), 0x20));
+    ASSERT_TRUE(test::eventually([] { return threads().size() == 3; }));
 
+    const auto delivered = threads();
+    EXPECT_THAT(delivered,
+                ElementsAre(testing::Pair(1, testing::_), testing::Pair(2, testing::_), testing::Pair(3, testing::_)));
+    for (const auto& [command, thread] : delivered) {
+        EXPECT_TRUE(test::eventually([thread = thread] {
+            return !std::filesystem::exists("/proc/self/task/" + std::to_string(thread));
+        })) << "the thread of alarm "
+            << command << " ends as its callback returns";
+    }
     EXPECT_EQ(U7_NET_DVR_CloseAlarmChan(handle), 1U);
     recorder.journal().await(kStop);
     EXPECT_EQ(U7_NET_DVR_Logout(user), 1U);
     recorder.journal().await(sim::kLogout);
-    sdk.stop();
-    EXPECT_EQ(calls, 1) << "the thread ends as its callback returns";
 }
 
 TEST(AlarmSession, AsksForARestartAfterThreeSilentMinutes) {

@@ -8,6 +8,7 @@
 #include "LiveTest.h"
 #include "data/PlayerPorts.h"
 #include "support/Files.h"
+#include "support/Threads.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ constexpr VEXOPLAYRECT kWindow{0, 0, 640, 480};
 
 VEXO_NET_DVR_STREAMREQ requestFor(int channel, uint32_t linkMode = 0, VEXOPLAYRECT window = {}) {
     return {channel, linkMode, window, nullptr, nullptr, nullptr, 1, 0};
-}
-
-/// The process's, the simulated recorder's among them.
-std::size_t openDescriptors() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
 }
 
 /// The last error of a call that has failed, or -1.

@@ -1,9 +1,11 @@
 // Playing recordings back: what reaches the host, and when a playback ends.
 #include <pthread.h>
 
+#include <atomic>
 #include <functional>
 
 #include "RecordingsTest.h"
+#include "support/ThreadEnds.h"
 
 namespace {
 
@@ -358,5 +360,28 @@ TEST_P(PlayBackOfSeveralChannels, FailsWhenTheSystemHasNoThreadForIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerVersion, PlayBackOfSeveralChannels, testing::Values(0, 1));
+
+// The playback thread serves one login; what it was doing for the host ends with it.
+class PlayBackThreadEnded : public PlayBack, public testing::WithParamInterface<ThreadEnd> {};
+
+INSTANTIATE_TEST_SUITE_P(Ends, PlayBackThreadEnded, kThreadEnds, nameOf);
+
+TEST_P(PlayBackThreadEnded, LeavesThePlaybackToBeStoppedAndTheLoginToBeLoggedOut) {
+    acceptByHand();
+    std::atomic<int> heard{0};
+    onCall = [&](const Call&) {
+        ++heard;
+        endThisThread(GetParam());
+    };
+    const std::int32_t handle = playBack();
+    control(handle, VEXO_PLAY_START);
+    link()->send(framed(source.video(1, "key")) + framed(source.video(9, "next")));
+    ASSERT_TRUE(eventually([&] { return heard > 0; }));
+
+    EXPECT_EQ(U7_NET_DVR_StopPlayBack(handle), 1U);
+    recorder.journal().await(Recordings::kStopPlayBack);
+    EXPECT_EQ(U7_NET_DVR_Logout(user), 1U);
+    recorder.journal().await(sim::kLogout);
+}
 
 }  // namespace

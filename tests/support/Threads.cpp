@@ -3,6 +3,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -10,6 +11,14 @@ namespace test {
 
 pid_t threadId() {
     return static_cast<pid_t>(::syscall(SYS_gettid));
+}
+
+std::size_t openDescriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+std::size_t runningThreads() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
 bool sleepsOnFutex(pid_t thread) {

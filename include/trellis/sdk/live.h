@@ -1,5 +1,7 @@
 /* Live streams. A real-play handle outlasts a lost connection: its stream is restarted, and its callbacks are given
- * the file header again. A device has at most 255 streams. */
+ * the file header again. A stream whose restart the device keeps refusing keeps its handle too: once a new login has
+ * not mended it, it is tried again every five seconds, and the login's other work goes on. A device has at most 255
+ * streams. */
 #pragma once
 
 #include "trellis/records/stream.h"

@@ -160,8 +160,17 @@ public:
     /// below also return true when there is nothing to do.
     bool OnReconnectControlSession();
     void OnDisconnectControlSession();
-    /// Whether restarting this session has failed so often that the control connection is suspect.
-    bool needsNewConnection(std::int32_t handle) const;
+    enum class Retry {
+        Now,
+        /// No sooner than kRefusedRestartPauseMs from now.
+        Later,
+        /// Restarting the session has failed so often that the control connection is suspect.
+        AfterNewLogin,
+    };
+    /// The least time between two restarts of a session that the device refuses.
+    static constexpr int kRefusedRestartPauseMs = 5000;
+    /// When to try again to restart a session whose restart has just failed.
+    Retry afterFailedRestart(std::int32_t handle);
     void resetReconnectCounters();
 
     // ==== The requests. Each returns whether it was sent, and never waits. Channels are in the device's numbering.
@@ -500,6 +509,7 @@ private:
         std::function<bool(StartResult&)> resume;
     };
     bool restartSession(std::int32_t handle, const RestartSteps& steps);
+    void queueRestart(const DataSession& session);
 
     // ---- The machinery ----
 

@@ -1,5 +1,6 @@
 // A lost connection: telling the host, logging in again, and restarting the sessions that outlast it.
 
+#include "codec/CCAPStructureWrapper.h"
 #include "control/CCAPControlSession.h"
 #include "data/Log.h"
 
@@ -130,10 +131,26 @@ bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps&
     }
     DataSession& session = *result.session;
     const auto log = [&](const char* line) { SESSION_LOG(line, m_userId, handle, GetResultCode()); };
-    report(steps.lost, session);
-    report(steps.reconnecting, session);
+    {
+        // A host may end this thread as it hears of the restart, before anything has changed: then the thread that
+        // takes its place restarts the session.
+        struct Heard {
+            ~Heard() {
+                if (!done) {
+                    device.queueRestart(session);
+                }
+            }
+            CCAPControlSession& device;
+            const DataSession& session;
+            bool done = false;
+        } heard{*this, session};
+        report(steps.lost, session);
+        report(steps.reconnecting, session);
+        heard.done = true;
+    }
     session.StopThread();
     ++session.reconnectCounter;
+    session.restartRefused = false;
     {
         // The host's stop takes a turn too, so it finds either the old device handle or the new one.
         const Turn turn(*this);
@@ -143,8 +160,10 @@ bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps&
         const std::int32_t oldRemoteHandle = session.remoteHandle();
         session.setRemoteHandle(kNoHandle);
         const Send send = [&] { return steps.send(oldRemoteHandle, results); };
-        if (const Outcome outcome = exchangeStart(results, send, Link::ByServerVersion, kRestartWaitMs);
-            outcome != Outcome::Done) {
+        const Outcome outcome = exchangeStart(results, send, Link::ByServerVersion, kRestartWaitMs);
+        // From here on the control connection has carried the device's answer, whatever it says of the session.
+        session.restartRefused = outcome != Outcome::NotSent && GetResultCode() != codec::kNoResultCode;
+        if (outcome != Outcome::Done) {
             log(outcome == Outcome::NotSent ? steps.notSentLog : steps.refusedLog);
             return false;
         }
@@ -164,14 +183,44 @@ bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps&
         return session.isRetired();
     }
     session.reconnectCounter = 0;
+    session.restartRefused = false;
+    session.newLoginTried = false;
     log(steps.restoredLog);
     report(steps.restored, session);
     return true;
 }
 
-bool CCAPControlSession::needsNewConnection(std::int32_t handle) const {
+void CCAPControlSession::queueRestart(const DataSession& session) {
+    // Not at once: a host that ends every such thread must not have them made as fast as they can be.
+    const Event restart = session.kind() == SessionKind::Alarm ? Event::RestartAlarm : Event::RestartMedia;
+    g_SessionPool.add({restart, m_userId, session.handle()}, std::chrono::milliseconds(kReconnectPauseMs));
+}
+
+CCAPControlSession::Retry CCAPControlSession::afterFailedRestart(std::int32_t handle) {
     const DataSessionPtr session = m_sessions.find(handle);
-    return !IsValidSocket() || (session && session->reconnectCounter >= kRestartsPerConnection);
+    if (!IsValidSocket()) {
+        return Retry::AfterNewLogin;
+    }
+    if (!session) {
+        return Retry::Now;
+    }
+    // The device answers, and will not have this session. A new login may mend that, once; but it ends every session
+    // that does not outlast a loss, so it waits until there is none.
+    const bool refused = session->restartRefused;
+    if (refused && session->newLoginTried) {
+        return Retry::Later;
+    }
+    if (session->reconnectCounter < kRestartsPerConnection) {
+        return Retry::Now;
+    }
+    const auto endsWithALoss = [](const DataSession& other) { return !isRestartable(other) && !other.isRetired(); };
+    if (refused && !m_sessions.select(endsWithALoss).empty()) {
+        return Retry::Later;
+    }
+    if (refused) {
+        session->newLoginTried = true;
+    }
+    return Retry::AfterNewLogin;
 }
 
 void CCAPControlSession::resetReconnectCounters() {

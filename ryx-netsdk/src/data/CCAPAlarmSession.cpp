@@ -52,18 +52,26 @@ void CCAPAlarmSession::OnReceive() {
         m_readerSource = source;
         m_reader.emplace(kMaxFrame);
     }
+    deliverFrames();
     if (!source->CanRead(0)) {
         return;
     }
     const FrameReader::Status status = m_reader->receive(*source);
     if (status == FrameReader::Status::Received) {
         ResetKeepAlive();
-        while (const auto frame = m_reader->next()) {
-            AlarmProc(*frame);
-        }
+        deliverFrames();
     } else if (status != FrameReader::Status::NothingYet) {
         source->interrupt();
     }
+}
+
+void CCAPAlarmSession::deliverFrames() {
+    // Stays set when a callback ends the thread, so that the thread in its place delivers the rest first.
+    m_delivering = true;
+    while (const auto frame = m_reader->next()) {
+        AlarmProc(*frame);
+    }
+    m_delivering = false;
 }
 
 void CCAPAlarmSession::AlarmProc(const CapFrame& frame) {

@@ -17,6 +17,7 @@ public:
     void ShutDown() override;
 
     bool IsReceive() const override { return m_state == State::Receiving; }
+    bool hasBacklog() const override { return m_delivering; }
     void OnReceive() override;
     /// A channel that has closed, or been silent for three minutes, then asks to be restarted.
     void OnDetectTime() override;
@@ -28,6 +29,8 @@ public:
 private:
     enum class State { Idle, Receiving, WantsRestart };
 
+    /// Calls the host for each whole frame that has come.
+    void deliverFrames();
     void AlarmProc(const CapFrame& frame);
     void ResetKeepAlive() { m_silentSeconds = 0; }
 
@@ -37,4 +40,5 @@ private:
     // The alarm manager's alone.
     std::weak_ptr<Connection> m_readerSource;
     std::optional<FrameReader> m_reader;
+    bool m_delivering = false;
 };

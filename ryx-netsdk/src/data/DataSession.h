@@ -83,6 +83,10 @@ public:
 
     /// The restarts tried since the session last worked.
     std::atomic<int> reconnectCounter{0};
+    /// The device answered the latest restart, and would not have the session.
+    std::atomic<bool> restartRefused{false};
+    /// A new login has been made for it since it last worked.
+    std::atomic<bool> newLoginTried{false};
 
 protected:
     /// The thread's work; it returns once Worker::shouldRun() is false.

@@ -33,6 +33,7 @@ namespace {
 using RunPtr = std::shared_ptr<Worker::Run>;
 
 thread_local Worker::Run* t_run = nullptr;
+std::atomic<unsigned> g_started{0};
 
 StdMutex g_stragglersMutex;
 // Never destroyed, as the process may end while they run.
@@ -58,52 +59,82 @@ void joinStragglersIf(Predicate chosen) {
 
 }  // namespace
 
-unsigned Worker::start(std::function<void()> body) {
-    static std::atomic<unsigned> started{0};
+unsigned Worker::start(std::function<void()> body, WhenEnded ending) {
     stop();
     const LockGuard lock(m_mutex);
-    m_run = std::make_shared<Run>();
-    m_run->thread = std::thread([run = m_run.get(), body = std::move(body)]() mutable {
-        // Only the host may end the thread early, from its callback: see CallbackGate.
-        pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
-        t_run = run;
-        // However the body ends, even by a callback that ends the thread.
-        const struct Finish {
-            ~Finish() {
-                body = nullptr;
-                run.finished = true;
-            }
-            std::function<void()>& body;
-            Run& run;
-        } finish{body, *run};
-        try {
-            body();
-        } catch (const std::exception& error) {
-            SESSION_LOG("[U7-Client] [%s:%d:%s] thread ended by exception[%s]\n", error.what());
-        }
-    });
-    return ++started;
+    launch(std::move(body), ending, nullptr);
+    return ++g_started;
 }
 
-RunPtr Worker::currentRun() {
+void Worker::launch(std::function<void()> body, WhenEnded ending, RunPtr predecessor) {
+    auto next = std::make_shared<Run>();
+    next->thread = std::thread(
+        [this, run = next.get(), body = std::move(body), ending, predecessor = std::move(predecessor)]() mutable {
+            // Only the host may end the thread early, from its callback: see CallbackGate.
+            pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
+            t_run = run;
+            if (predecessor) {
+                predecessor->join();
+                predecessor.reset();
+            }
+            // However the body ends, even by a callback that ends the thread.
+            struct Finish {
+                ~Finish() {
+                    if (!returned && ending == WhenEnded::IsReplaced) {
+                        worker.replace(run, body);
+                    }
+                    body = nullptr;
+                    run.finished = true;
+                }
+                Worker& worker;
+                std::function<void()>& body;
+                Run& run;
+                WhenEnded ending;
+                bool returned = false;
+            } finish{*this, body, *run, ending};
+            try {
+                body();
+            } catch (const std::exception& error) {
+                SESSION_LOG("[U7-Client] [%s:%d:%s] thread ended by exception[%s]\n", error.what());
+            }
+            finish.returned = true;
+        });
+    m_run = std::move(next);
+}
+
+void Worker::replace(const Run& ended, const std::function<void()>& body) noexcept {
+    try {
+        const LockGuard lock(m_mutex);
+        if (m_run.get() != &ended || !ended.running) {
+            return;
+        }
+        launch(body, WhenEnded::IsReplaced, m_run);
+        SESSION_LOG("[U7-Client] [%s:%d:%s] thread ended by its host, replaced by[0x%x]\n", ++g_started);
+    } catch (const std::exception& error) {
+        SESSION_LOG("[U7-Client] [%s:%d:%s] thread ended by its host, not replaced[%s]\n", error.what());
+    }
+}
+
+Worker::RunPtr Worker::halt() {
+    // Under the lock, so that no replacement comes after it.
     const LockGuard lock(m_mutex);
+    if (m_run) {
+        const LockGuard wake(m_run->wakeMutex);
+        m_run->running = false;
+        m_run->woken.notify_all();
+    }
     return m_run;
 }
 
 void Worker::requestStop() {
-    if (const RunPtr run = currentRun()) {
-        const LockGuard lock(run->wakeMutex);
-        run->running = false;
-        run->woken.notify_all();
-    }
+    halt();
 }
 
 void Worker::stop() {
-    const RunPtr run = currentRun();
+    const RunPtr run = halt();
     if (!run) {
         return;
     }
-    requestStop();
     if (canWaitFor(run)) {
         run->join();
         return;

@@ -79,8 +79,9 @@ U7_NET_DVR_ERROR DiscoveryContext::start() {
     if (!v1 || !v2) {
         return U7_ERR_NO_RESOURCE;
     }
-    m_receiver.start([self = shared_from_this()] { self->kplDiscoveryThread(); });
-    m_parser.start([self = shared_from_this()] { self->kplParseXMLThread(); });
+    // A host may end the parser's thread in its callback; the next camera is still reported.
+    m_receiver.start([self = shared_from_this()] { self->kplDiscoveryThread(); }, Worker::WhenEnded::IsReplaced);
+    m_parser.start([self = shared_from_this()] { self->kplParseXMLThread(); }, Worker::WhenEnded::IsReplaced);
 
     bool anySent = false;
     for (const std::string& packet : {*v2, *v2, *v1, *v1}) {

@@ -1,6 +1,7 @@
 // LAN discovery against simulated cameras.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -8,6 +9,7 @@
 #include "sdk/SdkTest.h"
 #include "simulator/Camera.h"
 #include "support/Command.h"
+#include "support/ThreadEnds.h"
 
 namespace {
 
@@ -155,6 +157,29 @@ TEST_F(DiscoveryTest, ANewStartForgetsAndACallbackMayStop) {
     reported(2);
     sdk.stop();
     EXPECT_THAT(reported(2), ElementsAre("gone", "gone"));
+}
+
+class DiscoveryEndedByHost : public DiscoveryTest, public testing::WithParamInterface<test::ThreadEnd> {};
+
+INSTANTIATE_TEST_SUITE_P(Ends, DiscoveryEndedByHost, test::kThreadEnds, test::nameOf);
+
+TEST_P(DiscoveryEndedByHost, ReportsEachCameraThoughEveryCallbackEndsItsThread) {
+    static std::atomic<test::ThreadEnd> end;
+    end = GetParam();
+    const auto endingItsThread = [](Record* found, uint32_t user) {
+        onCamera(found, user);
+        test::endThisThread(end);
+    };
+    ASSERT_EQ(U7_NET_DVR_SetDiscoveryCallBack(endingItsThread, kUserWord), 1U);
+    const Camera camera({"quiet"}, {});
+    ASSERT_EQ(U7_NET_DVR_StartDiscoveryIPC(), 1U);
+    camera.send(Camera::reply({"first"}, Form::V1));
+    camera.send(Camera::reply({"second"}, Form::V2));
+    EXPECT_THAT(reported(2), ElementsAre("first", "second"));
+    camera.send(Camera::reply({"third"}, Form::V1));
+    EXPECT_THAT(reported(3), ElementsAre("first", "second", "third"));
+    EXPECT_EQ(U7_NET_DVR_GetIPCCount(), 3U);
+    EXPECT_EQ(U7_NET_DVR_StopDiscoveryIPC(), 1U);
 }
 
 TEST_F(DiscoveryTest, ModifiesACameraOfEitherFormUnlessTheTextOutgrowsAPacket) {
