@@ -22,7 +22,8 @@
  * - The caller owns every buffer, and the SDK touches it only during the call.
  * - Callbacks run on the SDK's threads. A callback may stop any handle, its own included, and may log out. Once the
  *   stop function of a handle has returned, no callback of that handle runs, whatever its login is doing meanwhile:
- *   the stop waits for one that is running, unless that is the caller itself.
+ *   the stop waits for one that is running, unless that is the caller itself, or a callback that waits, directly or
+ *   through others, for the caller (as two callbacks do that stop each other).
  * - A callback may end its thread, with pthread_exit or pthread_cancel; a cancel takes effect at the latest as the
  *   callback returns. The handles that the thread served can still be stopped and their logins logged out.
  * - Every function prints one line on standard output when it is called.

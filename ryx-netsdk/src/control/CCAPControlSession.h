@@ -25,6 +25,7 @@
 #include "data/EventQueue.h"
 #include "data/SessionPoller.h"
 #include "data/SessionTable.h"
+#include "data/WaitGraph.h"
 #include "trellis/records.h"
 #include "trellis/sdk/serial.h"
 
@@ -577,6 +578,9 @@ private:
     std::atomic<std::int32_t> m_formatHandle{kNoHandle};
     std::atomic<std::int32_t> m_serialHandle{kNoHandle};
     CallbackSlot<VEXO_SERIAL_CALLBACK, std::uint32_t> m_serialCallback;
+
+    Holding m_turn;          ///< by the thread that holds the control lock
+    Holding m_answerReader;  ///< by the receive thread, until the connection is down
 
     // Under the control lock.
     Mutex m_controlLock;

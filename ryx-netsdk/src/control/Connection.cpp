@@ -17,6 +17,24 @@ constexpr auto kRetryPause = 40ms;
 // The session whose answers this thread reads.
 thread_local const CCAPControlSession* t_readsAnswersOf = nullptr;
 
+// Also when a callback ends the thread.
+class HeldUntilEnded {
+public:
+    explicit HeldUntilEnded(Holding& holding) : m_holding(&holding) { holding.enter(); }
+    HeldUntilEnded(const HeldUntilEnded&) = delete;
+    HeldUntilEnded& operator=(const HeldUntilEnded&) = delete;
+    ~HeldUntilEnded() { end(); }
+
+    void end() {
+        if (m_holding) {
+            std::exchange(m_holding, nullptr)->leave();
+        }
+    }
+
+private:
+    Holding* m_holding;
+};
+
 }  // namespace
 
 CCAPControlSession::CCAPControlSession() : m_expectedType(MessageType::kNone) {}
@@ -103,6 +121,7 @@ void CCAPControlSession::PlayBackProc() {
 
 void CCAPControlSession::MainProc() {
     t_readsAnswersOf = this;
+    HeldUntilEnded reading(m_answerReader);
     const ConnectionPtr connection = m_connection.get();
     FrameReader frames(kMaxFrame);
     UniqueLock lock(m_eventLock);
@@ -121,6 +140,7 @@ void CCAPControlSession::MainProc() {
 
     lock.lock();
     m_linkDown = true;
+    reading.end();
     PostSingal();
     // A login that is still under way may yet succeed with the answer that it has; only then is there a loss.
     m_event.wait(lock, [&] { return !m_firstLogin || !Worker::shouldRun(); });

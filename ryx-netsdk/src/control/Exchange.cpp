@@ -1,6 +1,7 @@
 // Sending one request and pairing its answer with it.
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "codec/Document.h"
@@ -62,14 +63,22 @@ U7_NET_DVR_ERROR errorOf(int resultCode) {
 }  // namespace
 
 void CCAPControlSession::CtrlLock() {
-    m_controlLock.Lock();
+    {
+        const Holding::Wait wait(m_turn);
+        m_controlLock.Lock();
+    }
+    m_turn.enter();
     m_turnHolder = std::this_thread::get_id();
 }
 
 bool CCAPControlSession::TryCtrlLock(int ms) {
-    if (m_controlLock.TryLock(ms) != 0) {
-        return false;
+    {
+        const Holding::Wait wait(m_turn);
+        if (m_controlLock.TryLock(ms) != 0) {
+            return false;
+        }
     }
+    m_turn.enter();
     m_turnHolder = std::this_thread::get_id();
     return true;
 }
@@ -79,6 +88,7 @@ void CCAPControlSession::CtrlUnLock() {
     m_reader = nullptr;
     m_sendError = U7_ERR_SEND;
     m_turnHolder = std::thread::id();
+    m_turn.leave();
     m_controlLock.Unlock();
     for (const DataSessionPtr& session : stopped) {
         session->finish();
@@ -198,11 +208,13 @@ void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
 }
 
 int CCAPControlSession::WaitSignal(std::uint32_t ms) {
+    std::optional<Holding::Wait> reader(std::in_place, m_answerReader);
     UniqueLock lock(m_eventLock);
     const int result = m_event.wait_for(lock, std::chrono::milliseconds(ms),
                                         [&]() REQUIRES(m_eventLock) { return m_answer || m_linkDown; })
                            ? 0
                            : -1;
+    reader.reset();
     const std::unique_ptr<TiXmlDocument> answer = std::move(m_answer);
     const unsigned type = std::exchange(m_expectedType, MessageType::kNone);
     m_awaited = false;
