@@ -91,6 +91,8 @@ void CCAPControlSession::StopThread() {
     SetLoginOK(false);
     m_receiveThread.requestStop();
     m_playBackThread.requestStop();
+    // What a stop or a logout has handed over goes out first.
+    m_postman.stop();
     m_connection.reset();
     wakePlayBackThread();
     SetCanRecv(false);
@@ -145,6 +147,7 @@ void CCAPControlSession::MainProc() {
     // A login that is still under way may yet succeed with the answer that it has; only then is there a loss.
     m_event.wait(lock, [&] { return !m_firstLogin || !Worker::shouldRun(); });
     lock.unlock();
+    dropPlatformMessages();
     if (Worker::shouldRun() && IsValidLogin()) {
         giveUp();
     }
@@ -152,9 +155,14 @@ void CCAPControlSession::MainProc() {
 
 // False when the connection is of no more use.
 bool CCAPControlSession::receivePass(Connection& connection, FrameReader& frames) {
-    if (!connection.CanRead(kPassMs)) {
-        heartBeatIfDue(connection);
-        return connection.isUp();
+    const Deadline pass(kPassMs);
+    while (!connection.CanReadUnlessWoken(m_wake.descriptor(), pass.RemainingMs())) {
+        m_wake.clear();
+        deliverPlatformMessages();
+        if (pass.Passed() || !connection.isUp()) {
+            heartBeatIfDue(connection);
+            return connection.isUp();
+        }
     }
     const FrameReader::Status status = frames.receive(connection);
     switch (status) {
@@ -186,13 +194,16 @@ bool CCAPControlSession::awaitsLoginAnswer() const {
     return m_awaited && m_expectedType == MessageType::kLogin;
 }
 
-bool CCAPControlSession::takeLocalTurn() {
-    bool answersWait = t_readsAnswersOf == this;
-    if (answersWait) {
-        const LockGuard lock(m_eventLock);
-        answersWait = !m_linkDown;
+bool CCAPControlSession::readsAnswersNow() {
+    if (!t_readsAnswersOf) {
+        return false;
     }
-    if (answersWait) {
+    const LockGuard lock(t_readsAnswersOf->m_eventLock);
+    return !t_readsAnswersOf->m_linkDown;
+}
+
+bool CCAPControlSession::takeLocalTurn() {
+    if (readsAnswersNow()) {
         return TryCtrlLock(0);
     }
     CtrlLock();

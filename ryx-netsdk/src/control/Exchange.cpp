@@ -1,6 +1,7 @@
 // Sending one request and pairing its answer with it.
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -95,8 +96,70 @@ void CCAPControlSession::CtrlUnLock() {
     }
 }
 
+namespace {
+
+// The device whose stop this thread makes without its turn.
+thread_local const CCAPControlSession* t_handingOver = nullptr;
+
+}  // namespace
+
+bool CCAPControlSession::stopInTurn(const Send& body) {
+    if (!readsAnswersNow()) {
+        const Turn turn(*this);
+        return body();
+    }
+    // A message that waits already goes first.
+    if (!hasHandedOver() && TryCtrlLock(0)) {
+        const Turn turn(*this, std::adopt_lock);
+        return body();
+    }
+    const struct HandingOver {
+        explicit HandingOver(const CCAPControlSession* device) { t_handingOver = device; }
+        ~HandingOver() { t_handingOver = nullptr; }
+    } handingOver(this);
+    return body();
+}
+
+bool CCAPControlSession::hasHandedOver() const {
+    const LockGuard lock(m_handOverMutex);
+    return m_postmanBusy;
+}
+
+void CCAPControlSession::handOver(unsigned answerType, std::string text) {
+    const LockGuard lock(m_handOverMutex);
+    m_handedOver.push_back({answerType, std::move(text)});
+    if (!m_postmanBusy) {
+        m_postmanBusy = true;
+        m_postman.start([self = shared_from_this()] { self->sendHandedOver(); });
+    }
+}
+
+void CCAPControlSession::sendHandedOver() {
+    for (;;) {
+        const Turn turn(*this);
+        std::deque<HandedOver> messages;
+        {
+            const LockGuard lock(m_handOverMutex);
+            if (m_handedOver.empty()) {
+                m_postmanBusy = false;
+                return;
+            }
+            messages.swap(m_handedOver);
+        }
+        for (const HandedOver& message : messages) {
+            if (sendText(message.answerType, false, message.text)) {
+                UpdateKeepAlive();
+            }
+        }
+    }
+}
+
 bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader read) {
     assertTurn();
+    // Its answer would be read by another call's turn.
+    if (t_handingOver == this) {
+        return false;
+    }
     m_reader = std::move(read);
     return IsValidLogin() && transmit(answerType, true, build);
 }
@@ -135,7 +198,20 @@ bool CCAPControlSession::transmit(unsigned answerType, bool awaited, const Build
     if (!build(request)) {
         return false;
     }
-    const std::string text = codec::printDocument(request);
+    std::string text = codec::printDocument(request);
+    if (t_handingOver == this) {
+        if (awaited || !IsValidSocket()) {
+            return false;
+        }
+        // As for a request that is sent: its answer is never awaited.
+        setLastError(U7_ERR_TIMEOUT);
+        handOver(answerType, std::move(text));
+        return true;
+    }
+    return sendText(answerType, awaited, text);
+}
+
+bool CCAPControlSession::sendText(unsigned answerType, bool awaited, const std::string& text) {
     SetEventId(answerType, awaited);
     SetResultCode(codec::kNoResultCode);
     if (!SendPacket(text)) {

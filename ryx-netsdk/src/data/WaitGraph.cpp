@@ -50,8 +50,8 @@ Holding::Wait::~Wait() {
 
 void Holding::awaitOthers() const {
     // Whether `from` waits for `to`, directly or through others. `seen` ends the walk of a cycle that `to` is not on.
-    const auto reaches = [](const auto& self, const Node* from, const Node* to,
-                            std::vector<const Node*>& seen) REQUIRES(s_mutex) -> bool {
+    const auto reaches = [](const auto& self, const Node* from, const Node* to, std::vector<const Node*>& seen)
+                             REQUIRES(s_mutex) -> bool {
         if (!from->waitsFor || std::find(seen.begin(), seen.end(), from) != seen.end()) {
             return false;
         }
