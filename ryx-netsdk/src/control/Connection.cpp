@@ -124,6 +124,11 @@ void CCAPControlSession::PlayBackProc() {
 void CCAPControlSession::MainProc() {
     t_readsAnswersOf = this;
     HeldUntilEnded reading(m_answerReader);
+    // However the thread ends, even by a callback that ends it: the line must not wait for this thread.
+    const struct LeavesTheLine {
+        ~LeavesTheLine() { device.dropPlatformMessages(); }
+        CCAPControlSession& device;
+    } leaving{*this};
     const ConnectionPtr connection = m_connection.get();
     FrameReader frames(kMaxFrame);
     UniqueLock lock(m_eventLock);
