@@ -109,9 +109,11 @@ bool CCAPControlSession::stopInTurn(const Send& body) {
         return body();
     }
     // A message that waits already goes first.
-    if (!hasHandedOver() && TryCtrlLock(0)) {
-        const Turn turn(*this, std::adopt_lock);
-        return body();
+    if (!hasHandedOver()) {
+        if (TryCtrlLock(0)) {
+            const Turn turn(*this, std::adopt_lock);
+            return body();
+        }
     }
     const struct HandingOver {
         explicit HandingOver(const CCAPControlSession* device) { t_handingOver = device; }
@@ -275,11 +277,12 @@ void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
 
     if (awaited) {
         PostSingal();
+    } else if (type == MessageType::kSendMessage) {
+        // The device's reply for the host, which nobody awaits: it must not be lost to a request made meanwhile.
+        OnReceivePacket_SendMessageRes(handle);
     } else if (type != expected) {
         SESSION_LOG("[U7-Client] [%s:%d:%s] userid[0x%x] preeventid[%d] cureventid[%d] no match\n", m_userId, expected,
                     type);
-    } else if (type == MessageType::kSendMessage) {
-        OnReceivePacket_SendMessageRes(handle);
     }
 }
 
