@@ -8,20 +8,26 @@
 #include <mutex>
 
 #include "LiveTest.h"
+#include "simulator/Peripherals.h"
 #include "support/Threads.h"
 
 namespace {
 
 using namespace test;
 
-/// A live stream whose callback runs `act` once, for its first video frame.
+/// A handle whose callback runs `act` once, the first time that it is called with data.
 struct Stream {
-    static void onData(std::int32_t /*handle*/, std::uint32_t type, std::uint8_t*, std::uint32_t, void* user) {
-        auto& stream = *static_cast<Stream*>(user);
-        if (type == VEXO_DATA_VIDEO && !stream.acting.exchange(true)) {
-            stream.thread = threadId();
-            stream.act();
-            stream.done = true;
+    void run() {
+        if (!acting.exchange(true)) {
+            thread = threadId();
+            act();
+            done = true;
+        }
+    }
+
+    static void onLive(std::int32_t /*handle*/, std::uint32_t type, std::uint8_t*, std::uint32_t, void* user) {
+        if (type == VEXO_DATA_VIDEO) {
+            static_cast<Stream*>(user)->run();
         }
     }
 
@@ -56,29 +62,75 @@ private:
 };
 
 class StopFromCallback : public LiveTest {
-protected:
-    /// Starts the streams, each on a live connection of its own in this order.
+public:
+    /// Starts the live streams, each on a live connection of its own in this order.
     void start(std::initializer_list<Stream*> streams) {
         for (Stream* stream : streams) {
             const VEXO_NET_DVR_REALPLAYREQ request{1, 0, {}, nullptr};
-            stream->handle = U7_NET_DVR_RealPlay(user, &request, Stream::onData, stream, 1);
+            stream->handle = U7_NET_DVR_RealPlay(user, &request, Stream::onLive, stream, 1);
             ASSERT_GT(stream->handle, 0);
             m_streams.push_back(stream);
             ASSERT_TRUE(awaitLiveConnections(m_streams.size()));
         }
     }
 
-    /// A key frame to the stream's callback.
+    /// A key frame to the live stream's callback.
     void trigger(const Stream& stream) {
         const std::size_t index = std::find(m_streams.begin(), m_streams.end(), &stream) - m_streams.begin();
         recorder.connections(sim::Port::Live).at(index)->send(packetsOf(camera.video(1, "key")));
+    }
+
+    void startVoice(Stream& stream) {
+        const auto onVoice = [](std::int32_t, char*, std::uint32_t, std::uint8_t, void* user) {
+            static_cast<Stream*>(user)->run();
+        };
+        stream.handle = U7_NET_DVR_StartVoiceCom_MR(user, 1, onVoice, &stream);
+    }
+
+    void startAlarms(Stream& stream) {
+        U7_NET_DVR_SetDVRMessageCallBack([](std::int32_t, VEXO_NET_DVR_ALARMER*, char*, std::uint32_t,
+                                            void* user) { static_cast<Stream*>(user)->run(); },
+                                         &stream);
+        stream.handle = U7_NET_DVR_SetupAlarmChan(user);
+    }
+
+    void raiseAlarm(const Stream& /*stream*/) {
+        EXPECT_TRUE(eventually([&] { return recorder.service<sim::Alarms>().raise(0x4000, "motion"); }));
     }
 
 private:
     std::vector<const Stream*> m_streams;
 };
 
-TEST_F(StopFromCallback, WaitsForACallbackThatWaitsForAnotherStop) {
+/// A kind of handle: how it is started with its callback on a Stream, made to call it, and stopped.
+struct Kind {
+    const char* name;
+    std::function<void(StopFromCallback&, Stream&)> start;
+    std::function<void(StopFromCallback&, const Stream&)> trigger;
+    std::uint32_t (*stop)(std::int32_t handle);
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const Kind kKinds[] = {
+    {"Live", [](StopFromCallback& test, Stream& stream) { test.start({&stream}); }, &StopFromCallback::trigger,
+     U7_NET_DVR_StopRealPlay},
+    {"VoiceMR", &StopFromCallback::startVoice,
+     [](StopFromCallback&, const Stream& stream) { U7_NET_DVR_VoiceComSendData(stream.handle, "ping", 4); },
+     U7_NET_DVR_StopVoiceCom_MR},
+    {"Alarm", &StopFromCallback::startAlarms, &StopFromCallback::raiseAlarm, U7_NET_DVR_CloseAlarmChan},
+};
+
+class StopFromCallbackOf : public StopFromCallback, public testing::WithParamInterface<Kind> {};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StopFromCallbackOf, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.name); });
+
+// A (live) stops B, whose callback stops C (live), whose callback holds on.
+TEST_P(StopFromCallbackOf, WaitsForACallbackThatWaitsForAnotherStop) {
+    const Kind& kind = GetParam();
     Stream a, b, c;
     Gate cHeld;
     // What B's callback works on once its own stop has returned; A frees it once B is stopped.
@@ -90,15 +142,17 @@ TEST_F(StopFromCallback, WaitsForACallbackThatWaitsForAnotherStop) {
         bContext->append(", used after the stop");
     };
     a.act = [&] {
-        EXPECT_EQ(U7_NET_DVR_StopRealPlay(b.handle), 1U);
+        EXPECT_EQ(kind.stop(b.handle), 1U);
         bHadReturned = b.done;
         delete bContext;
     };
-    start({&a, &b, &c});
+    start({&a, &c});
+    kind.start(*this, b);
+    ASSERT_GT(b.handle, 0);
 
     trigger(c);
     ASSERT_TRUE(eventually([&] { return c.acting.load(); }));
-    trigger(b);
+    kind.trigger(*this, b);
     ASSERT_TRUE(eventually([&] { return b.doneOrWaiting(); }));
     trigger(a);
     ASSERT_TRUE(eventually([&] { return a.doneOrWaiting(); }));
