@@ -2,6 +2,7 @@
 // or another device's, up: other callers would be told of a time-out that never was.
 
 #include <future>
+#include <mutex>
 
 #include "ControlTest.h"
 
@@ -23,10 +24,17 @@ std::atomic<int> g_inside{0};
 std::atomic<bool> g_overlapped{false};
 std::atomic<int> g_delivered{0};
 
-void onMessage(std::int32_t userId, std::uint32_t, std::uint8_t*, std::uint32_t, std::uint32_t) {
+std::mutex g_orderMutex;
+std::vector<std::pair<std::int32_t, std::uint32_t>> g_order;  ///< the user ID and command of each call
+
+void onMessage(std::int32_t userId, std::uint32_t command, std::uint8_t*, std::uint32_t, std::uint32_t) {
     g_overlapped = g_overlapped || g_inside++ != 0;
     if (g_onMessage) {
         g_onMessage(userId);
+    }
+    {
+        const std::lock_guard lock(g_orderMutex);
+        g_order.emplace_back(userId, command);
     }
     --g_inside;
     ++g_delivered;
@@ -38,6 +46,7 @@ protected:
         SdkTest::SetUp();
         g_delivered = 0;
         g_overlapped = false;
+        g_order.clear();
         U7_NET_DVR_SetPlatformCallBack(onMessage, 0);
         recorder.answer(0x6000, R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)");
     }
@@ -190,6 +199,38 @@ TEST_F(PlatformCallback, OnAnotherDevicesHandleACallAnswersBusyAndAStopTakesEffe
     other.journal().await(kStopStream);
     EXPECT_EQ(U7_NET_DVR_StopRealPlay(stream), 0U);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
+}
+
+TEST_F(PlatformCallback, EachDevicesRepliesComeInTheirOrderOneCallbackAtATime) {
+    sim::Recorder other;
+    const std::int32_t otherUser = logIn(other);
+    for (const int command : {1, 2}) {
+        const std::string reply = R"(<PARAMETERS CMD=")" + std::to_string(command) + R"(" CONTENT="YWJj" SIZE="3"/>)";
+        other.script(0x6000, sim::Script().where("CMD", command).answer(reply));
+    }
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    g_onMessage = [&](std::int32_t userId) {
+        if (userId == user) {
+            entered.set_value();
+            released.wait();
+        }
+    };
+    U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
+    ASSERT_EQ(entered.get_future().wait_for(40s), std::future_status::ready);
+    U7_NET_DVR_SendMessage(otherUser, 1, kData, sizeof kData);
+    U7_NET_DVR_SendMessage(otherUser, 2, kData, sizeof kData);
+    other.journal().await(0x6000, 2);
+    // A round trip: the replies came before its answer, which the other device's thread has read by now.
+    VEXO_NET_DVR_WORKSTATE state{};
+    EXPECT_EQ(U7_NET_DVR_GetDVRWorkState(otherUser, &state), 1U);
+    release.set_value();
+
+    ASSERT_TRUE(awaitDelivered(3));
+    EXPECT_FALSE(g_overlapped);
+    const std::lock_guard lock(g_orderMutex);
+    EXPECT_THAT(g_order, testing::ElementsAre(std::pair(user, 7U), std::pair(otherUser, 1U), std::pair(otherUser, 2U)));
 }
 
 }  // namespace
