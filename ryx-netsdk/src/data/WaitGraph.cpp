@@ -48,27 +48,33 @@ Holding::Wait::~Wait() {
     t_self.waitsFor = m_outer;
 }
 
-void Holding::awaitOthers() const {
-    // Whether `from` waits for `to`, directly or through others. `seen` ends the walk of a cycle that `to` is not on.
-    const auto reaches = [](const auto& self, const Node* from, const Node* to, std::vector<const Node*>& seen)
-                             REQUIRES(s_mutex) -> bool {
-        if (!from->waitsFor || std::find(seen.begin(), seen.end(), from) != seen.end()) {
+bool Holding::reaches(const Node* from, const Node* to, std::vector<const Node*>& seen) {
+    if (!from->waitsFor || std::find(seen.begin(), seen.end(), from) != seen.end()) {
+        return false;
+    }
+    seen.push_back(from);
+    for (const Node* holder : from->waitsFor->m_holders) {
+        if (holder == to || (holder != from && reaches(holder, to, seen))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Holding::onlyWaitersFor(const Node* self) const {
+    for (const Node* holder : m_holders) {
+        std::vector<const Node*> seen;
+        if (holder != self && !reaches(holder, self, seen)) {
             return false;
         }
-        seen.push_back(from);
-        const std::vector<const Node*>& holders = from->waitsFor->m_holders;
-        return std::any_of(holders.begin(), holders.end(), [&](const Node* holder) {
-            return holder == to || (holder != from && self(self, holder, to, seen));
-        });
-    };
+    }
+    return true;
+}
+
+void Holding::awaitOthers() const {
     const Wait wait(*this);
     UniqueLock lock(s_mutex);
     ++g_awaiting;
-    g_changed.wait(lock, [&]() REQUIRES(s_mutex) {
-        return std::all_of(m_holders.begin(), m_holders.end(), [&](const Node* holder) {
-            std::vector<const Node*> seen;
-            return holder == &t_self || reaches(reaches, holder, &t_self, seen);
-        });
-    });
+    g_changed.wait(lock, [&]() REQUIRES(s_mutex) { return onlyWaitersFor(&t_self); });
     --g_awaiting;
 }

@@ -40,6 +40,11 @@ public:
     struct Node;
 
 private:
+    /// Whether `from` waits for `to`, directly or through others. `seen` ends the walk of a cycle that `to` is not on.
+    static bool reaches(const Node* from, const Node* to, std::vector<const Node*>& seen) REQUIRES(s_mutex);
+    /// Whether every thread that holds it, `self` aside, waits for `self`.
+    bool onlyWaitersFor(const Node* self) const REQUIRES(s_mutex);
+
     static StdMutex s_mutex;
     std::vector<const Node*> m_holders GUARDED_BY(s_mutex);
 };
