@@ -11,9 +11,9 @@
  *   themselves leaves it alone: a heartbeat and its answer, a lost connection, a new login and a restarted stream.
  * - A function on a handle that asks the device nothing still waits for a request in progress on the handle's device,
  *   so that it never falls between the steps of a stop or a restart. Called from the platform callback, which runs on
- *   the thread that reads the device's answers, it does not wait but gives U7_ERR_BUSY while another call on that
- *   device is under way. Sending voice or passive stream data (VoiceComSendData, SendPassiveDataStream,
- *   SendPassiveH264Stream) never waits for a request.
+ *   the thread that reads a device's answers, it does not wait but gives U7_ERR_BUSY while another call on the
+ *   handle's device, whichever that is, is under way. Sending voice or passive stream data (VoiceComSendData,
+ *   SendPassiveDataStream, SendPassiveH264Stream) never waits for a request.
  * - A function that waits for the device waits up to 15 seconds. One marked "send only" returns 1 as soon as its
  *   request is out, with the last error at U7_ERR_TIMEOUT: the device's verdict is never reported.
  * - A device that takes nothing of a request for 15 seconds is treated as lost.
@@ -22,7 +22,10 @@
  * - The caller owns every buffer, and the SDK touches it only during the call.
  * - Callbacks run on the SDK's threads. A callback may stop any handle, its own included, and may log out. Once the
  *   stop function of a handle has returned, no callback of that handle runs, whatever its login is doing meanwhile:
- *   the stop waits for one that is running, unless that is the caller itself.
+ *   the stop waits for one that is running, unless that is the caller itself, or a callback that waits, directly or
+ *   through others, for the caller (as two callbacks do that stop each other). A stop or a logout made in the platform
+ *   callback takes effect at once, even while another call has the device's turn: only its message to the device
+ *   follows, from another thread, once that call is done.
  * - A callback may end its thread, with pthread_exit or pthread_cancel; a cancel takes effect at the latest as the
  *   callback returns. A thread that serves every login goes on as a new thread, which takes up the work where it was
  *   left: the reconnect manager's (the exception callback while a login or its streams and alarm channels are

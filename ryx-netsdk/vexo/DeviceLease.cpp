@@ -148,8 +148,12 @@ bool DeviceLease::complete(StartResult& result, const Complete& step) const {
     return !step || step(result);
 }
 
+bool DeviceLease::stopping(const Send& stop) const {
+    return m_session && (m_session->stopInTurn(stop) || failWith(U7_ERR_SEND));
+}
+
 bool DeviceLease::stop(const Handles& handles, const Send& send) const {
-    const bool sent = sendOnly([&] {
+    const bool sent = stopping([&] {
         unregisterHandles(m_session->userId(), handles);
         const bool sent = send();
         for (const std::int32_t handle : handles) {

@@ -60,6 +60,9 @@ public:
     bool transfer(const SendStart& send, const Run& run, Link link = Link::ByServerVersion) const;
     /// request() for the start of something that has no session: a new handle of that kind, or kNoHandle.
     std::int32_t open(SessionKind kind, const Send& send) const;
+    /// For a stop: sendOnly(), except that on a thread that reads a device's answers it does not wait for the turn
+    /// (CCAPControlSession::stopInTurn).
+    bool stopping(const Send& stop) const;
     /// Sends a stop request. Sent or not, the handles and their sessions are gone, and their callbacks have ended.
     bool stop(const Handles& handles, const Send& send) const;
     /// For a lease on handles, at the end of a stop of its own: a session of theirs that no logged-in device holds any

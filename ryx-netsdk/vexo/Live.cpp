@@ -42,7 +42,7 @@ uint32_t stopStreams(const int32_t* realHandles, uint32_t count, Removal removal
             }
             return true;
         };
-        const bool stopped = device.sendOnly(stop);
+        const bool stopped = device.stopping(stop);
         device.settle(handles);
         return stopped;
     };

@@ -167,31 +167,39 @@ bool AsyncSocket::CanWrite(int ms) {
     return BecomesReady(POLLOUT, ms);
 }
 
-bool AsyncSocket::BecomesReady(short events, int ms) {
-    const Readiness readiness = WaitFor(events, std::max(ms, 0));
+bool AsyncSocket::CanReadUnlessWoken(int wake, int ms) {
+    return BecomesReady(POLLIN, ms, wake);
+}
+
+bool AsyncSocket::BecomesReady(short events, int ms, int wake) {
+    const Readiness readiness = WaitFor(events, std::max(ms, 0), wake);
     if (readiness == Readiness::Failed) {
         Close();
     }
     return readiness == Readiness::Ready;
 }
 
-AsyncSocket::Readiness AsyncSocket::WaitFor(short events, int ms) {
+AsyncSocket::Readiness AsyncSocket::WaitFor(short events, int ms, int wake) {
     const Deadline deadline(ms);
-    pollfd watched{Descriptor(), events, 0};
-    if (watched.fd == kNoDescriptor) {
+    pollfd watched[] = {{Descriptor(), events, 0}, {wake, POLLIN, 0}};
+    if (watched[0].fd == kNoDescriptor) {
         return Readiness::NotReady;
     }
+    const nfds_t count = wake == kNoDescriptor ? 1 : 2;
     do {
         const int slice = ms == kForever ? kStopCheckMs : std::min(kStopCheckMs, deadline.RemainingMs());
-        if (poll(&watched, 1, slice) < 0) {
+        if (poll(watched, count, slice) < 0) {
             return IsTransient(errno) ? Readiness::Interrupted : Readiness::Failed;
         }
-        if (watched.revents & POLLNVAL) {
+        if (watched[0].revents & POLLNVAL) {
             errno = EBADF;
             return Readiness::Failed;
         }
-        if (watched.revents != 0) {
+        if (watched[0].revents != 0) {
             return Readiness::Ready;
+        }
+        if (watched[1].revents != 0) {
+            return Readiness::NotReady;
         }
     } while (m_state != State::Stopped && (ms == kForever || !deadline.Passed()));
     return Readiness::NotReady;

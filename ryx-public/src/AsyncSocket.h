@@ -68,6 +68,8 @@ public:
     /// False after `ms`, on a signal and after ShutDown(). A wait that fails for another reason closes the socket.
     bool CanRead(int ms = kDefaultWaitMs);
     bool CanWrite(int ms = kDefaultWaitMs);
+    /// CanRead() that also ends, with false, as soon as `wake`, a descriptor of the caller's, is readable.
+    bool CanReadUnlessWoken(int wake, int ms);
 
     /// Waits keep no descriptor set between calls, so there is never anything to clear.
     bool ClearReadFD() const { return IsValidSocket(); }
@@ -79,8 +81,9 @@ protected:
 
     enum class Readiness { Ready, NotReady, Interrupted, Failed };
 
-    /// Waits for the poll `events` for `ms`, or kForever. A stop gives NotReady; Failed leaves errno set.
-    Readiness WaitFor(short events, int ms);
+    /// Waits for the poll `events` for `ms`, or kForever. A stop, and `wake` becoming readable, give NotReady; Failed
+    /// leaves errno set.
+    Readiness WaitFor(short events, int ms, int wake = kNoDescriptor);
     /// Whether a call that failed with this errno may succeed when tried again.
     static bool IsTransient(int error);
 
@@ -105,7 +108,7 @@ private:
 
     template <class Value>
     bool SetOption(int name, const Value& value);
-    bool BecomesReady(short events, int ms);
+    bool BecomesReady(short events, int ms, int wake = kNoDescriptor);
 
     Ipv4Address m_peer;
     std::atomic<int> m_descriptor{kNoDescriptor};

@@ -36,8 +36,8 @@ TRELLIS_API int32_t U7_NET_DVR_LoginV3(const char* address, uint16_t port, const
                                        const uint8_t* password, VEXO_NET_DVR_DEVICEINFO* info);
 TRELLIS_TWIN(LoginV3, 5);
 
-/* Ends the login and every handle of it. It waits for a request that is under way, but not for a callback that is
- * running; Cleanup waits for both. Always 1. */
+/* Ends the login and every handle of it. It waits for a request that is under way, except in the platform callback,
+ * but not for a callback that is running; Cleanup waits for both. Always 1. */
 TRELLIS_API uint32_t U7_NET_DVR_Logout(int32_t userId);
 TRELLIS_TWIN(Logout, 1);
 

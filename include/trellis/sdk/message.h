@@ -5,7 +5,11 @@
 #include "trellis/sdk/twin.h"
 
 /* Receives the replies to U7_NET_DVR_SendMessage. Ignored when null, or before the SDK is started. It runs on the
- * thread that reads the device's answers, so it must hand any call to that device over to another thread. */
+ * thread that reads its device's answers, for one reply at a time of all devices, and for each device's replies in the
+ * order that they came; a callback set anew waits for the running one to return, unless it is set from there. The
+ * device's answers wait while it runs, so it must hand over to another thread any call to that device that waits for
+ * an answer; such a call to another device works as anywhere else. A stop or a logout, of any device, takes effect at
+ * once, and a function on a handle that asks nothing gives U7_ERR_BUSY rather than wait: see trellis/sdk.h. */
 TRELLIS_API void U7_NET_DVR_SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, uint32_t user);
 TRELLIS_TWIN(SetPlatformCallBack, 2);
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,11 +21,13 @@
 #include "Deadline.h"
 #include "Mutex.h"
 #include "ThreadSafety.h"
+#include "Waker.h"
 #include "control/StartResult.h"
 #include "data/CapFrame.h"
 #include "data/EventQueue.h"
 #include "data/SessionPoller.h"
 #include "data/SessionTable.h"
+#include "data/WaitGraph.h"
 #include "trellis/records.h"
 #include "trellis/sdk/serial.h"
 
@@ -114,10 +117,14 @@ public:
     };
     /// On success, hand the lock to a Turn.
     bool TryCtrlLock(int ms) TRY_ACQUIRE(true, m_controlLock);
-    /// For a call that sends nothing. It waits for the lock, except on the thread that reads the answers, while the
-    /// connection is up: a host callback there takes the lock only if it is free, since its holder may be waiting for
-    /// an answer that only this thread can read. On success, hand the lock to a Turn.
+    /// For a call that sends nothing. It waits for the lock, except on a thread that reads a device's answers, while
+    /// that connection is up: a host callback there takes the lock only if it is free, since its holder may be waiting
+    /// for an answer that only such a thread can read. On success, hand the lock to a Turn.
     bool takeLocalTurn() TRY_ACQUIRE(true, m_controlLock);
+    /// For a stop or a logout: `body`, in the turn. On a thread that reads a device's answers, when the turn is not
+    /// free, `body` runs at once without it, ending what the host sees at once, and the requests that it sends are
+    /// handed to another thread, which sends them in the turn. Only requests whose answers are dropped can be.
+    bool stopInTurn(const Send& body);
     /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
     /// holder calls through std::function, or through an object that holds the Turn. It checks nothing.
     void assertTurn() const ASSERT_CAPABILITY(m_controlLock) {}
@@ -229,6 +236,7 @@ public:
 
     /// Waits for the platform callback that is running, unless called from it.
     static void SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, std::uint32_t user);
+    struct PlatformLine;
     bool OnSendPacket_SendMessageReq(int command, const std::uint8_t* data, std::uint32_t length);
     bool OnSendPacket_SendRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length);
     bool OnSendPacket_RecvRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length,
@@ -516,12 +524,23 @@ private:
     void CtrlLock() ACQUIRE(m_controlLock);
     void CtrlUnLock() RELEASE(m_controlLock);
     bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
+    bool sendText(unsigned answerType, bool awaited, const std::string& text) REQUIRES(m_controlLock);
+    /// Whether the calling thread reads the answers of a connection that is up, and so must not wait for a turn.
+    static bool readsAnswersNow();
+    bool hasHandedOver() const EXCLUDES(m_handOverMutex);
+    void handOver(unsigned answerType, std::string text) EXCLUDES(m_handOverMutex);
+    /// The body of the postman, which sends what stops have handed over.
+    void sendHandedOver();
     bool SendPacket(std::string_view payload) REQUIRES(m_controlLock);
     void SetEventId(unsigned type, bool awaited);
     void SetResultCode(int code);
     void PostSingal() { m_event.notify_all(); }
     void EventProc(std::unique_ptr<TiXmlDocument> message);
     void OnReceivePacket_SendMessageRes(TiXmlHandle& message);
+    /// On the receive thread: runs the platform callback for those of the device's messages whose turn has come.
+    void deliverPlatformMessages();
+    /// On the receive thread, as it ends.
+    void dropPlatformMessages();
 
     bool connect(int timeoutMs, int transferTimeoutMs);
     void MainProc();
@@ -567,6 +586,7 @@ private:
 
     // Each safe by itself.
     ConnectionSlot m_connection;
+    Waker m_wake;  ///< of the receive thread, when its platform message is next
     SessionTable m_sessions;
     CallbackGate m_gate;  ///< closed by the logout
     SessionPoller m_playBackPoller;
@@ -588,6 +608,9 @@ private:
     std::atomic<std::int32_t> m_serialHandle{kNoHandle};
     CallbackSlot<VEXO_SERIAL_CALLBACK, std::uint32_t> m_serialCallback;
 
+    Holding m_turn;          ///< by the thread that holds the control lock
+    Holding m_answerReader;  ///< by the receive thread, until the connection is down
+
     // Under the control lock.
     Mutex m_controlLock;
     std::atomic<std::thread::id> m_turnHolder{};
@@ -597,6 +620,16 @@ private:
     Reader m_reader GUARDED_BY(m_controlLock);
     U7_NET_DVR_ERROR m_sendError GUARDED_BY(m_controlLock) = U7_ERR_SEND;
     std::vector<DataSessionPtr> m_stoppedInTurn GUARDED_BY(m_controlLock);
+
+    // Under the hand-over lock: the requests that stops have handed over, which the postman sends in order.
+    struct HandedOver {
+        unsigned answerType;
+        std::string text;
+    };
+    mutable StdMutex m_handOverMutex;
+    std::deque<HandedOver> m_handedOver GUARDED_BY(m_handOverMutex);
+    bool m_postmanBusy GUARDED_BY(m_handOverMutex) = false;
+    Worker m_postman;
 
     // Under the event lock.
     mutable StdMutex m_eventLock;

@@ -17,6 +17,24 @@ constexpr auto kRetryPause = 40ms;
 // The session whose answers this thread reads.
 thread_local const CCAPControlSession* t_readsAnswersOf = nullptr;
 
+// Also when a callback ends the thread.
+class HeldUntilEnded {
+public:
+    explicit HeldUntilEnded(Holding& holding) : m_holding(&holding) { holding.enter(); }
+    HeldUntilEnded(const HeldUntilEnded&) = delete;
+    HeldUntilEnded& operator=(const HeldUntilEnded&) = delete;
+    ~HeldUntilEnded() { end(); }
+
+    void end() {
+        if (m_holding) {
+            std::exchange(m_holding, nullptr)->leave();
+        }
+    }
+
+private:
+    Holding* m_holding;
+};
+
 }  // namespace
 
 CCAPControlSession::CCAPControlSession() : m_expectedType(MessageType::kNone) {}
@@ -73,6 +91,8 @@ void CCAPControlSession::StopThread() {
     SetLoginOK(false);
     m_receiveThread.requestStop();
     m_playBackThread.requestStop();
+    // What a stop or a logout has handed over goes out first.
+    m_postman.stop();
     m_connection.reset();
     wakePlayBackThread();
     SetCanRecv(false);
@@ -103,6 +123,12 @@ void CCAPControlSession::PlayBackProc() {
 
 void CCAPControlSession::MainProc() {
     t_readsAnswersOf = this;
+    HeldUntilEnded reading(m_answerReader);
+    // However the thread ends, even by a callback that ends it: the line must not wait for this thread.
+    const struct LeavesTheLine {
+        ~LeavesTheLine() { device.dropPlatformMessages(); }
+        CCAPControlSession& device;
+    } leaving{*this};
     const ConnectionPtr connection = m_connection.get();
     FrameReader frames(kMaxFrame);
     UniqueLock lock(m_eventLock);
@@ -121,10 +147,12 @@ void CCAPControlSession::MainProc() {
 
     lock.lock();
     m_linkDown = true;
+    reading.end();
     PostSingal();
     // A login that is still under way may yet succeed with the answer that it has; only then is there a loss.
     m_event.wait(lock, [&] { return !m_firstLogin || !Worker::shouldRun(); });
     lock.unlock();
+    dropPlatformMessages();
     if (Worker::shouldRun() && IsValidLogin()) {
         giveUp();
     }
@@ -132,9 +160,14 @@ void CCAPControlSession::MainProc() {
 
 // False when the connection is of no more use.
 bool CCAPControlSession::receivePass(Connection& connection, FrameReader& frames) {
-    if (!connection.CanRead(kPassMs)) {
-        heartBeatIfDue(connection);
-        return connection.isUp();
+    const Deadline pass(kPassMs);
+    while (!connection.CanReadUnlessWoken(m_wake.descriptor(), pass.RemainingMs())) {
+        m_wake.clear();
+        deliverPlatformMessages();
+        if (pass.Passed() || !connection.isUp()) {
+            heartBeatIfDue(connection);
+            return connection.isUp();
+        }
     }
     const FrameReader::Status status = frames.receive(connection);
     switch (status) {
@@ -166,13 +199,16 @@ bool CCAPControlSession::awaitsLoginAnswer() const {
     return m_awaited && m_expectedType == MessageType::kLogin;
 }
 
-bool CCAPControlSession::takeLocalTurn() {
-    bool answersWait = t_readsAnswersOf == this;
-    if (answersWait) {
-        const LockGuard lock(m_eventLock);
-        answersWait = !m_linkDown;
+bool CCAPControlSession::readsAnswersNow() {
+    if (!t_readsAnswersOf) {
+        return false;
     }
-    if (answersWait) {
+    const LockGuard lock(t_readsAnswersOf->m_eventLock);
+    return !t_readsAnswersOf->m_linkDown;
+}
+
+bool CCAPControlSession::takeLocalTurn() {
+    if (readsAnswersNow()) {
         return TryCtrlLock(0);
     }
     CtrlLock();

@@ -1,6 +1,8 @@
 // Sending one request and pairing its answer with it.
 
 #include <algorithm>
+#include <deque>
+#include <optional>
 #include <utility>
 
 #include "codec/Document.h"
@@ -62,14 +64,22 @@ U7_NET_DVR_ERROR errorOf(int resultCode) {
 }  // namespace
 
 void CCAPControlSession::CtrlLock() {
-    m_controlLock.Lock();
+    {
+        const Holding::Wait wait(m_turn);
+        m_controlLock.Lock();
+    }
+    m_turn.enter();
     m_turnHolder = std::this_thread::get_id();
 }
 
 bool CCAPControlSession::TryCtrlLock(int ms) {
-    if (m_controlLock.TryLock(ms) != 0) {
-        return false;
+    {
+        const Holding::Wait wait(m_turn);
+        if (m_controlLock.TryLock(ms) != 0) {
+            return false;
+        }
     }
+    m_turn.enter();
     m_turnHolder = std::this_thread::get_id();
     return true;
 }
@@ -79,14 +89,79 @@ void CCAPControlSession::CtrlUnLock() {
     m_reader = nullptr;
     m_sendError = U7_ERR_SEND;
     m_turnHolder = std::thread::id();
+    m_turn.leave();
     m_controlLock.Unlock();
     for (const DataSessionPtr& session : stopped) {
         session->finish();
     }
 }
 
+namespace {
+
+// The device whose stop this thread makes without its turn.
+thread_local const CCAPControlSession* t_handingOver = nullptr;
+
+}  // namespace
+
+bool CCAPControlSession::stopInTurn(const Send& body) {
+    if (!readsAnswersNow()) {
+        const Turn turn(*this);
+        return body();
+    }
+    // A message that waits already goes first.
+    if (!hasHandedOver()) {
+        if (TryCtrlLock(0)) {
+            const Turn turn(*this, std::adopt_lock);
+            return body();
+        }
+    }
+    const struct HandingOver {
+        explicit HandingOver(const CCAPControlSession* device) { t_handingOver = device; }
+        ~HandingOver() { t_handingOver = nullptr; }
+    } handingOver(this);
+    return body();
+}
+
+bool CCAPControlSession::hasHandedOver() const {
+    const LockGuard lock(m_handOverMutex);
+    return m_postmanBusy;
+}
+
+void CCAPControlSession::handOver(unsigned answerType, std::string text) {
+    const LockGuard lock(m_handOverMutex);
+    m_handedOver.push_back({answerType, std::move(text)});
+    if (!m_postmanBusy) {
+        m_postmanBusy = true;
+        m_postman.start([self = shared_from_this()] { self->sendHandedOver(); });
+    }
+}
+
+void CCAPControlSession::sendHandedOver() {
+    for (;;) {
+        const Turn turn(*this);
+        std::deque<HandedOver> messages;
+        {
+            const LockGuard lock(m_handOverMutex);
+            if (m_handedOver.empty()) {
+                m_postmanBusy = false;
+                return;
+            }
+            messages.swap(m_handedOver);
+        }
+        for (const HandedOver& message : messages) {
+            if (sendText(message.answerType, false, message.text)) {
+                UpdateKeepAlive();
+            }
+        }
+    }
+}
+
 bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader read) {
     assertTurn();
+    // Its answer would be read by another call's turn.
+    if (t_handingOver == this) {
+        return false;
+    }
     m_reader = std::move(read);
     return IsValidLogin() && transmit(answerType, true, build);
 }
@@ -125,7 +200,20 @@ bool CCAPControlSession::transmit(unsigned answerType, bool awaited, const Build
     if (!build(request)) {
         return false;
     }
-    const std::string text = codec::printDocument(request);
+    std::string text = codec::printDocument(request);
+    if (t_handingOver == this) {
+        if (awaited || !IsValidSocket()) {
+            return false;
+        }
+        // As for a request that is sent: its answer is never awaited.
+        setLastError(U7_ERR_TIMEOUT);
+        handOver(answerType, std::move(text));
+        return true;
+    }
+    return sendText(answerType, awaited, text);
+}
+
+bool CCAPControlSession::sendText(unsigned answerType, bool awaited, const std::string& text) {
     SetEventId(answerType, awaited);
     SetResultCode(codec::kNoResultCode);
     if (!SendPacket(text)) {
@@ -189,20 +277,23 @@ void CCAPControlSession::EventProc(std::unique_ptr<TiXmlDocument> message) {
 
     if (awaited) {
         PostSingal();
+    } else if (type == MessageType::kSendMessage) {
+        // The device's reply for the host, which nobody awaits: it must not be lost to a request made meanwhile.
+        OnReceivePacket_SendMessageRes(handle);
     } else if (type != expected) {
         SESSION_LOG("[U7-Client] [%s:%d:%s] userid[0x%x] preeventid[%d] cureventid[%d] no match\n", m_userId, expected,
                     type);
-    } else if (type == MessageType::kSendMessage) {
-        OnReceivePacket_SendMessageRes(handle);
     }
 }
 
 int CCAPControlSession::WaitSignal(std::uint32_t ms) {
+    std::optional<Holding::Wait> reader(std::in_place, m_answerReader);
     UniqueLock lock(m_eventLock);
     const int result = m_event.wait_for(lock, std::chrono::milliseconds(ms),
                                         [&]() REQUIRES(m_eventLock) { return m_answer || m_linkDown; })
                            ? 0
                            : -1;
+    reader.reset();
     const std::unique_ptr<TiXmlDocument> answer = std::move(m_answer);
     const unsigned type = std::exchange(m_expectedType, MessageType::kNone);
     m_awaited = false;

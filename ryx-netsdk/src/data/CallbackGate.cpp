@@ -11,10 +11,11 @@ thread_local CallbackGate* t_passing = nullptr;
 }  // namespace
 
 CallbackGate::Passage::Passage(CallbackGate& gate) : gate(gate), outer(t_passing) {
+    // Entered under the lock, so that a drain after close() sees every call that was admitted.
     const LockGuard lock(gate.m_mutex);
     admitted = !gate.m_closed;
     if (admitted) {
-        ++gate.m_running;
+        gate.m_passages.enter();
         t_passing = &gate;
     }
 }
@@ -22,7 +23,7 @@ CallbackGate::Passage::Passage(CallbackGate& gate) : gate(gate), outer(t_passing
 CallbackGate::Passage::~Passage() {
     if (admitted) {
         t_passing = outer;
-        gate.count(&CallbackGate::m_running, -1);
+        gate.m_passages.leave();
     }
 }
 
@@ -42,12 +43,6 @@ void CallbackGate::logThrow() {
     std::printf("[U7-Client] [%s:%d:%s] a callback threw an exception\n", VEXO_HERE);
 }
 
-void CallbackGate::count(int CallbackGate::*counter, int change) {
-    const LockGuard lock(m_mutex);
-    this->*counter += change;
-    m_changed.notify_all();
-}
-
 void CallbackGate::close() {
     const LockGuard lock(m_mutex);
     m_closed = true;
@@ -56,20 +51,6 @@ void CallbackGate::close() {
 bool CallbackGate::isClosed() const {
     const LockGuard lock(m_mutex);
     return m_closed;
-}
-
-void CallbackGate::drain() {
-    CallbackGate* const own = t_passing;
-    if (own) {
-        own->count(&CallbackGate::m_draining, 1);
-    }
-    {
-        UniqueLock lock(m_mutex);
-        m_changed.wait(lock, [&]() REQUIRES(m_mutex) { return m_running == (own ? m_draining : 0); });
-    }
-    if (own) {
-        own->count(&CallbackGate::m_draining, -1);
-    }
 }
 
 bool CallbackGate::isInsideCallback() {

@@ -9,6 +9,7 @@
 
 #include "CatchAll.h"
 #include "ThreadSafety.h"
+#include "data/WaitGraph.h"
 
 /// A host's function and the user word that goes with it, set and read as a pair.
 template <class Function, class User = void*>
@@ -59,8 +60,8 @@ public:
     bool isClosed() const;
 
     /// Waits for the calls that were admitted; hold no lock that a callback's own SDK calls may need. A callback may
-    /// do this too: it waits neither for itself nor for another that is doing the same.
-    void drain();
+    /// do this too: it waits neither for itself nor for one that waits, directly or through others, for it.
+    void drain() const { m_passages.awaitOthers(); }
 
     static bool isInsideCallback();
 
@@ -91,12 +92,8 @@ private:
 
     /// A host that throws must not end the thread, which may serve other sessions too.
     static void logThrow();
-    /// Changes one of the counters under the lock.
-    void count(int CallbackGate::*counter, int change) EXCLUDES(m_mutex);
 
     mutable StdMutex m_mutex;
-    ConditionVariable m_changed;
     bool m_closed GUARDED_BY(m_mutex) = false;
-    int m_running GUARDED_BY(m_mutex) = 0;
-    int m_draining GUARDED_BY(m_mutex) = 0;  ///< of the running calls, those that are inside drain()
+    Holding m_passages;  ///< by the threads inside admitted calls
 };

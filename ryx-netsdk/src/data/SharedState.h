@@ -44,10 +44,8 @@ constexpr std::uint32_t g_dwVexoClientNetSDKBuildVersion = 0x20140404;
 
 inline CallbackSlot<VEXO_EXCEPTION_CALLBACK> g_lpVexoClientExceptionCallBack;
 inline CallbackSlot<VEXO_MESSAGE_CALLBACK> g_lpVexoClientMessageCallBack;
+/// Set and called one at a time (CCAPControlSession::PlatformLine).
 inline CallbackSlot<VEXO_PLATFORM_CALLBACK, std::uint32_t> g_lpVexoClientPlatformCallBack;
-/// Held while the platform callback runs, so that two devices are never in it at once, and a new callback waits for
-/// the old one to return. That one may set another itself.
-inline RecursiveMutex g_lpVexoClientPlatformMutex;
 
 inline CallbackSlot<VEXO_UNUSED_CALLBACK, std::uint32_t> g_lpVexoClientMessageCallBackV2;
 inline CallbackSlot<VEXO_UNUSED_CALLBACK> g_lpVexoClientServerRegisterCallBack;

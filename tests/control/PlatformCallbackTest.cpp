@@ -1,0 +1,236 @@
+// The platform callback runs on the thread that reads its device's answers. What it calls must not hold those answers,
+// or another device's, up: other callers would be told of a time-out that never was.
+
+#include <future>
+#include <mutex>
+
+#include "ControlTest.h"
+
+namespace {
+
+using namespace test;
+using namespace std::chrono_literals;
+
+constexpr int kGetWorkState = 0x300A;
+constexpr int kGetAlarmOutputs = 0x300C;
+constexpr int kStopStream = 0x1004;
+constexpr int kStopAlarms = 0x3019;
+constexpr int kLogout = 0x1001;
+constexpr std::uint8_t kData[] = {1};
+
+// The callback's user word has no room for a pointer.
+std::function<void(std::int32_t userId)> g_onMessage;
+std::atomic<int> g_inside{0};
+std::atomic<bool> g_overlapped{false};
+std::atomic<int> g_delivered{0};
+
+std::mutex g_orderMutex;
+std::vector<std::pair<std::int32_t, std::uint32_t>> g_order;  ///< the user ID and command of each call
+
+void onMessage(std::int32_t userId, std::uint32_t command, std::uint8_t*, std::uint32_t, std::uint32_t) {
+    g_overlapped = g_overlapped || g_inside++ != 0;
+    if (g_onMessage) {
+        g_onMessage(userId);
+    }
+    {
+        const std::lock_guard lock(g_orderMutex);
+        g_order.emplace_back(userId, command);
+    }
+    --g_inside;
+    ++g_delivered;
+}
+
+class PlatformCallback : public SdkTest {
+protected:
+    void SetUp() override {
+        SdkTest::SetUp();
+        g_delivered = 0;
+        g_overlapped = false;
+        g_order.clear();
+        U7_NET_DVR_SetPlatformCallBack(onMessage, 0);
+        recorder.answer(0x6000, R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)");
+    }
+
+    void TearDown() override {
+        SdkTest::TearDown();
+        g_onMessage = nullptr;
+    }
+
+    [[nodiscard]] static bool awaitDelivered(int count) {
+        return eventually([&] { return g_delivered == count; });
+    }
+};
+
+/// The handles that a row's call may use.
+struct Handles {
+    std::int32_t user;
+    std::int32_t stream;
+    std::int32_t alarms;
+};
+
+/// A call that the callback makes while another thread waits for an answer that the callback holds back.
+struct InCallback {
+    const char* name;
+    std::function<std::uint32_t(const Handles&)> call;
+    std::uint32_t result;
+    std::uint32_t error;
+    /// What the device is told, once the other call is done; 0 for nothing.
+    int message;
+    /// Fails with U7_ERR_PARAMETER once the call has taken effect; may be null.
+    std::function<std::int32_t(const Handles&)> gone;
+};
+
+void PrintTo(const InCallback& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const InCallback kCalls[] = {
+    {"StopRealPlay", [](const Handles& h) { return U7_NET_DVR_StopRealPlay(h.stream); }, 1, U7_ERR_TIMEOUT, kStopStream,
+     [](const Handles& h) { return static_cast<std::int32_t>(U7_NET_DVR_StopRealPlay(h.stream)); }},
+    {"CloseAlarmChan", [](const Handles& h) { return U7_NET_DVR_CloseAlarmChan(h.alarms); }, 1, U7_ERR_TIMEOUT,
+     kStopAlarms, [](const Handles& h) { return static_cast<std::int32_t>(U7_NET_DVR_CloseAlarmChan(h.alarms)); }},
+    {"Logout", [](const Handles& h) { return U7_NET_DVR_Logout(h.user); }, 1, U7_ERR_TIMEOUT, kLogout,
+     [](const Handles& h) { return U7_NET_DVR_IsValidUserID(h.user) + 1; }},
+    {"GetRealPlayInfo",
+     [](const Handles& h) {
+         std::uint32_t bitRate = 0;
+         std::uint32_t frameRate = 0;
+         return U7_NET_DVR_GetRealPlayInfo(h.stream, &bitRate, &frameRate);
+     },
+     0, U7_ERR_BUSY, 0, nullptr},
+    {"SaveRealDataV2", [](const Handles& h) { return U7_NET_DVR_SaveRealDataV2(h.stream, 1); }, 0, U7_ERR_BUSY, 0,
+     nullptr},
+};
+
+class PlatformCallbackCall : public PlatformCallback, public testing::WithParamInterface<InCallback> {};
+
+INSTANTIATE_TEST_SUITE_P(Calls, PlatformCallbackCall, testing::ValuesIn(kCalls),
+                         [](const testing::TestParamInfo<InCallback>& row) { return std::string(row.param.name); });
+
+TEST_P(PlatformCallbackCall, TakesEffectAtOnceAndLetsAnotherCallHaveItsAnswer) {
+    const InCallback& row = GetParam();
+    const VEXO_NET_DVR_REALPLAYREQ request{1, 0, {}, nullptr};
+    const Handles handles{user, U7_NET_DVR_RealPlay(user, &request, nullptr, nullptr, 0),
+                          U7_NET_DVR_SetupAlarmChan(user)};
+    ASSERT_GT(handles.stream, 0);
+    ASSERT_GT(handles.alarms, 0);
+
+    const sim::Journal::Mark before = recorder.journal().mark();
+    std::promise<void> entered;
+    std::uint32_t result = ~0U;
+    std::uint32_t error = ~0U;
+    g_onMessage = [&](std::int32_t) {
+        entered.set_value();
+        // The other call is out, and its answer waits behind this callback.
+        recorder.journal().await(kGetWorkState, before);
+        result = row.call(handles);
+        error = U7_NET_DVR_GetLastError();
+    };
+    U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
+    ASSERT_EQ(entered.get_future().wait_for(40s), std::future_status::ready);
+    std::future<std::uint32_t> other = std::async(std::launch::async, [&] {
+        VEXO_NET_DVR_WORKSTATE state{};
+        return U7_NET_DVR_GetDVRWorkState(user, &state);
+    });
+    ASSERT_TRUE(awaitDelivered(1));
+    EXPECT_EQ(other.get(), 1U);
+
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(error, row.error);
+    if (row.message != 0) {
+        EXPECT_EQ(recorder.journal().await(row.message, before).type, row.message);
+    }
+    if (row.gone) {
+        EXPECT_EQ(row.gone(handles), 0);
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
+    }
+}
+
+TEST_F(PlatformCallback, AnotherDevicesAnswerComesWhileOneDevicesCallbackRuns) {
+    const std::int32_t second = logIn(recorder);
+    ASSERT_GT(second, 0);
+    std::atomic<bool> first{true};
+    std::uint32_t result = ~0U;
+    g_onMessage = [&](std::int32_t userId) {
+        if (first.exchange(false)) {
+            // The other device's message has come too, ahead of the answer below.
+            EXPECT_TRUE(eventually([&] { return recorder.journal().count(0x6000) == 2; }));
+            VEXO_NET_DVR_WORKSTATE state{};
+            result = U7_NET_DVR_GetDVRWorkState(userId == user ? second : user, &state);
+        }
+    };
+    EXPECT_EQ(U7_NET_DVR_SendMessage(0, 7, kData, sizeof kData), 1U);
+    ASSERT_TRUE(awaitDelivered(2));
+    EXPECT_EQ(result, 1U);
+    EXPECT_FALSE(g_overlapped);
+}
+
+TEST_F(PlatformCallback, OnAnotherDevicesHandleACallAnswersBusyAndAStopTakesEffect) {
+    sim::Recorder other;
+    const std::int32_t otherUser = logIn(other);
+    const VEXO_NET_DVR_REALPLAYREQ request{1, 0, {}, nullptr};
+    const std::int32_t stream = U7_NET_DVR_RealPlay(otherUser, &request, nullptr, nullptr, 0);
+    ASSERT_GT(stream, 0);
+    other.script(kGetAlarmOutputs, sim::Script().hold().once());
+    std::future<std::uint32_t> held = std::async(std::launch::async, [&] {
+        VEXO_NET_DVR_ALARMOUTSTATUS outputs;
+        return U7_NET_DVR_GetAlarmOut(otherUser, &outputs);
+    });
+    other.journal().await(kGetAlarmOutputs);
+
+    std::uint32_t info = ~0U;
+    std::uint32_t infoError = ~0U;
+    std::uint32_t stopped = ~0U;
+    g_onMessage = [&](std::int32_t) {
+        std::uint32_t bitRate = 0;
+        std::uint32_t frameRate = 0;
+        info = U7_NET_DVR_GetRealPlayInfo(stream, &bitRate, &frameRate);
+        infoError = U7_NET_DVR_GetLastError();
+        stopped = U7_NET_DVR_StopRealPlay(stream);
+    };
+    U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
+    ASSERT_TRUE(awaitDelivered(1));
+    EXPECT_EQ(info, 0U);
+    EXPECT_EQ(infoError, U7_ERR_BUSY);
+    EXPECT_EQ(stopped, 1U);
+
+    other.release();
+    EXPECT_EQ(held.get(), 1U);
+    other.journal().await(kStopStream);
+    EXPECT_EQ(U7_NET_DVR_StopRealPlay(stream), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
+}
+
+TEST_F(PlatformCallback, EachDevicesRepliesComeInTheirOrderOneCallbackAtATime) {
+    sim::Recorder other;
+    const std::int32_t otherUser = logIn(other);
+    for (const int command : {1, 2}) {
+        const std::string reply = R"(<PARAMETERS CMD=")" + std::to_string(command) + R"(" CONTENT="YWJj" SIZE="3"/>)";
+        other.script(0x6000, sim::Script().where("CMD", command).answer(reply));
+    }
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    g_onMessage = [&](std::int32_t userId) {
+        if (userId == user) {
+            entered.set_value();
+            released.wait();
+        }
+    };
+    U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
+    ASSERT_EQ(entered.get_future().wait_for(40s), std::future_status::ready);
+    U7_NET_DVR_SendMessage(otherUser, 1, kData, sizeof kData);
+    U7_NET_DVR_SendMessage(otherUser, 2, kData, sizeof kData);
+    other.journal().await(0x6000, 2);
+    // A round trip: the replies came before its answer, which the other device's thread has read by now.
+    VEXO_NET_DVR_WORKSTATE state{};
+    EXPECT_EQ(U7_NET_DVR_GetDVRWorkState(otherUser, &state), 1U);
+    release.set_value();
+
+    ASSERT_TRUE(awaitDelivered(3));
+    EXPECT_FALSE(g_overlapped);
+    const std::lock_guard lock(g_orderMutex);
+    EXPECT_THAT(g_order, testing::ElementsAre(std::pair(user, 7U), std::pair(otherUser, 1U), std::pair(otherUser, 2U)));
+}
+
+}  // namespace
