@@ -119,8 +119,19 @@ public:
     /// an answer that only this thread can read. On success, hand the lock to a Turn.
     bool takeLocalTurn() TRY_ACQUIRE(true, m_controlLock);
     /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
-    /// holder calls through std::function, or through an object that holds the Turn. It checks nothing.
-    void assertTurn() const ASSERT_CAPABILITY(m_controlLock) {}
+    /// holder calls through std::function, or through an object that holds the Turn. Unless NDEBUG is defined it also
+    /// checks, and ends the process with a message naming `caller` when this thread holds no Turn: a request made
+    /// outside its turn would mix its answer up with another's.
+    void assertTurn(const char* caller = __builtin_FUNCTION()) const ASSERT_CAPABILITY(m_controlLock) {
+#ifndef NDEBUG
+        if (!holdsTurn()) {
+            turnMissing(caller);
+        }
+#else
+        static_cast<void>(caller);
+#endif
+    }
+    bool holdsTurn() const { return m_turnHolder == std::this_thread::get_id(); }
 
     // The rest of this section, and every OnSendPacket_ function, needs a Turn.
 
@@ -505,6 +516,7 @@ private:
 
     void CtrlLock() ACQUIRE(m_controlLock);
     void CtrlUnLock() RELEASE(m_controlLock);
+    [[noreturn]] void turnMissing(const char* caller) const;
     bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
     bool SendPacket(std::string_view payload) REQUIRES(m_controlLock);
     void SetEventId(unsigned type, bool awaited);

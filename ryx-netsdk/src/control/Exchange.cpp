@@ -1,6 +1,8 @@
 // Sending one request and pairing its answer with it.
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "codec/Document.h"
@@ -83,6 +85,12 @@ void CCAPControlSession::CtrlUnLock() {
     for (const DataSessionPtr& session : stopped) {
         session->finish();
     }
+}
+
+void CCAPControlSession::turnMissing(const char* caller) const {
+    std::fprintf(stderr, "CCAPControlSession::%s on device %d: this thread does not hold the device's turn\n", caller,
+                 m_userId);
+    std::abort();
 }
 
 bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader read) {
