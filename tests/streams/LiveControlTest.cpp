@@ -145,6 +145,7 @@ TEST_F(LiveControl, TheHandlesOfOneCallBelongToOneDevice) {
 
     EXPECT_EQ(U7_NET_DVR_PTZTrack(handles[1], 34), 1U);
     other.journal().await(0x2005);
+    roundTrip(user);
     sdk.stop();
     EXPECT_EQ(recorder.journal().count(0x2005), 0U);
 }
