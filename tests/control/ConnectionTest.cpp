@@ -78,7 +78,8 @@ TEST_F(ConnectionTest, ARecorderThatFallsSilentAfterTheLoginAnswerIsGivenUpTenPa
     // stamped every heartbeat that the lost connection carried.
     ASSERT_TRUE(test::eventually([&] {
         const std::vector<sim::Session> sessions = recorder.sessions();
-        return std::none_of(sessions.begin(), sessions.end(), [](const sim::Session& each) { return each.number == 1; });
+        return std::none_of(sessions.begin(), sessions.end(),
+                            [](const sim::Session& each) { return each.number == 1; });
     }));
 
     const std::lock_guard lock(heartbeats->mutex);

@@ -55,9 +55,9 @@ TEST_F(RequestTest, TheTwoRequestsWithoutAPublicFunctionWork) {
 
 // A request outside the turn would take another's answer as its own, so it ends the process, which says why.
 TEST_F(RequestTest, ARequestWithoutTheTurnEndsTheProcess) {
-#ifdef NDEBUG
-    GTEST_SKIP() << "the turn is checked only in builds without NDEBUG";
-#endif
+    if (!kChecksTurns) {
+        GTEST_SKIP() << "the turn is checked only in builds without NDEBUG";
+    }
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const DeviceLease device = kplGetLockByUserId(user);
     VEXO_NET_DVR_COLOR_V2 color{};

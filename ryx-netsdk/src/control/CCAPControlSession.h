@@ -31,6 +31,13 @@
 class TiXmlDocument;
 class TiXmlHandle;
 
+/// Whether CCAPControlSession::assertTurn() checks: in every build but those with NDEBUG.
+#ifdef NDEBUG
+inline constexpr bool kChecksTurns = false;
+#else
+inline constexpr bool kChecksTurns = true;
+#endif
+
 /// Always held by shared_ptr. Its threads keep it alive, so its owner ends it with close().
 class CCAPControlSession : public std::enable_shared_from_this<CCAPControlSession> {
 public:
@@ -119,17 +126,15 @@ public:
     /// an answer that only this thread can read. On success, hand the lock to a Turn.
     bool takeLocalTurn() TRY_ACQUIRE(true, m_controlLock);
     /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
-    /// holder calls through std::function, or through an object that holds the Turn. Unless NDEBUG is defined it also
+    /// holder calls through std::function, or through an object that holds the Turn. Where kChecksTurns, it also
     /// checks, and ends the process with a message naming `caller` when this thread holds no Turn: a request made
     /// outside its turn would mix its answer up with another's.
     void assertTurn(const char* caller = __builtin_FUNCTION()) const ASSERT_CAPABILITY(m_controlLock) {
-#ifndef NDEBUG
-        if (!holdsTurn()) {
-            turnMissing(caller);
+        if constexpr (kChecksTurns) {
+            if (!holdsTurn()) {
+                turnMissing(caller);
+            }
         }
-#else
-        static_cast<void>(caller);
-#endif
     }
     bool holdsTurn() const { return m_turnHolder == std::this_thread::get_id(); }
 
