@@ -80,6 +80,8 @@ TEST_F(Encoding, TheListsAreWhatEachChannelOffersForTheStream) {
     EXPECT_EQ(shown(get("comboStreamType")), "Video&Audio");
     EXPECT_TRUE(get("comboStreamType").isEnabled());
     EXPECT_TRUE(recorder().journal().all(mark).empty());
+    // A set is not awaited: only a later request shows that none was sent.
+    EXPECT_TRUE(sentSets().empty());
 }
 
 TEST_F(Encoding, EachControlWritesItsFieldOfTheStreamOnShow) {

@@ -1,6 +1,9 @@
 // Keeping a connection alive, losing it and getting it back.
 
+#include <algorithm>
+#include <atomic>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -56,21 +59,34 @@ TEST_F(ConnectionTest, AMuteRecorderIsGivenUp) {
 // The loss follows the second at once, not a pass later.
 TEST_F(ConnectionTest, ARecorderThatFallsSilentAfterTheLoginAnswerIsGivenUpTenPassesLater) {
     using Clock = std::chrono::steady_clock;
-    std::mutex mutex;
-    std::vector<Clock::time_point> heartbeats;
-    recorder.on(sim::kHeartbeat, [&](sim::Exchange& exchange) {
+    struct Stamps {
+        std::mutex mutex;
+        std::vector<Clock::time_point> times;
+    };
+    // The handler stays with the recorder after the test's body, so it owns what it writes.
+    const auto heartbeats = std::make_shared<Stamps>();
+    recorder.on(sim::kHeartbeat, [heartbeats](sim::Exchange& exchange) {
         exchange.answered = false;
-        const std::lock_guard lock(mutex);
-        heartbeats.push_back(Clock::now());
+        if (exchange.session.number == 1) {
+            const std::lock_guard lock(heartbeats->mutex);
+            heartbeats->times.push_back(Clock::now());
+        }
     });
     ASSERT_TRUE(sdk.awaitReport(kLost));
     const Clock::time_point lost = Clock::now();
+    // The recorder serves a connection's requests in turn, so once it has ended the first conversation, it has
+    // stamped every heartbeat that the lost connection carried.
+    ASSERT_TRUE(test::eventually([&] {
+        const std::vector<sim::Session> sessions = recorder.sessions();
+        return std::none_of(sessions.begin(), sessions.end(),
+                            [](const sim::Session& each) { return each.number == 1; });
+    }));
 
-    const std::lock_guard lock(mutex);
-    ASSERT_EQ(heartbeats.size(), 2U);
+    const std::lock_guard lock(heartbeats->mutex);
+    ASSERT_EQ(heartbeats->times.size(), 2U);
     const auto inMs = [](Clock::duration time) { return std::chrono::duration_cast<std::chrono::milliseconds>(time); };
-    const auto pass = inMs(heartbeats[1] - heartbeats[0]) / 5;
-    EXPECT_LT(inMs(lost - heartbeats[1]).count(), pass.count() / 2);
+    const auto pass = inMs(heartbeats->times[1] - heartbeats->times[0]) / 5;
+    EXPECT_LT(inMs(lost - heartbeats->times[1]).count(), pass.count() / 2);
 }
 
 TEST_F(ConnectionTest, ARecorderThatStopsReadingIsGivenUp) {
@@ -125,8 +141,9 @@ TEST_F(ConnectionTest, FailedAttemptsAreASecondApartAndEndWithTheLogout) {
 }
 
 TEST_F(ConnectionTest, ALossRightAfterTheLoginAnswerIsNotMissedNorRetriedAtFullSpeed) {
-    std::atomic<int> hangUps{3};
-    recorder.extend(sim::kLogin, [&](sim::Exchange& exchange) { exchange.closeAfterAnswer = hangUps-- > 0; });
+    recorder.extend(sim::kLogin, [hangUps = std::make_shared<std::atomic<int>>(3)](sim::Exchange& exchange) {
+        exchange.closeAfterAnswer = (*hangUps)-- > 0;
+    });
     const auto begin = std::chrono::steady_clock::now();
     const std::int32_t second = test::logIn(recorder);
     ASSERT_TRUE(sdk.awaitReport(kRestored, 3));

@@ -2,6 +2,7 @@
 #include <atomic>
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "ControlTest.h"
 #include "vexo/DeviceLease.h"
@@ -50,6 +51,26 @@ TEST_F(RequestTest, TheTwoRequestsWithoutAPublicFunctionWork) {
     EXPECT_TRUE(device.sendOnly(enableAudio));
     EXPECT_EQ(recorder.journal().await(0x302D).print(),
               R"(<PARAMETERS><CH A0="7" A1="1" A2="0" A3="2"/></PARAMETERS>)");
+}
+
+// A request outside the turn would take another's answer as its own, so it ends the process, which says why.
+TEST_F(RequestTest, ARequestWithoutTheTurnEndsTheProcess) {
+    if (!kChecksTurns) {
+        GTEST_SKIP() << "the turn is checked only in builds without NDEBUG";
+    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const DeviceLease device = kplGetLockByUserId(user);
+    VEXO_NET_DVR_COLOR_V2 color{};
+    const char* const kWhy = "CCAPControlSession::ask on device [0-9]+: this thread does not hold the device's turn";
+    EXPECT_DEATH(device->OnSendPacket_GetVideoEffectV2Req(2, &color), kWhy) << "nobody's turn";
+    EXPECT_DEATH(
+        {
+            const CCAPControlSession::Turn turn(*device);
+            std::thread([&] { device->OnSendPacket_GetVideoEffectV2Req(2, &color); }).join();
+        },
+        kWhy)
+        << "another thread's turn";
+    EXPECT_TRUE(device.request([&] { return device->OnSendPacket_GetVideoEffectV2Req(2, &color); }));
 }
 
 std::mutex g_repliesMutex;

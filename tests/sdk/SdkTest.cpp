@@ -15,6 +15,9 @@ Sdk::Sdk() : m_started(U7_NET_DVR_Init() == 1) {
 void Sdk::stop() {
     if (std::exchange(m_started, false)) {
         U7_NET_DVR_SetExceptionCallBack(0, 0, nullptr, nullptr);
+        // The alarm callback cannot be taken back, only replaced, and a test's own would outlive what it points to.
+        U7_NET_DVR_SetDVRMessageCallBack([](std::int32_t, VEXO_NET_DVR_ALARMER*, char*, std::uint32_t, void*) {},
+                                         nullptr);
         EXPECT_EQ(U7_NET_DVR_Cleanup(), 1U);
     }
 }

@@ -141,6 +141,7 @@ TEST_F(LiveControl, TheHandlesOfOneCallBelongToOneDevice) {
 
     EXPECT_EQ(U7_NET_DVR_PTZTrack(handles[1], 34), 1U);
     other.journal().await(0x2005);
+    roundTrip(user);
     sdk.stop();
     EXPECT_EQ(recorder.journal().count(0x2005), 0U);
 }
@@ -397,11 +398,15 @@ TEST_F(LiveRestart, AStreamThatIsRefusedTwiceCallsForANewLogin) {
 }
 
 TEST_F(LiveRestart, AfterARefusedRestartEveryStopCarriesNoHandle) {
-    struct Host {
-        int32_t stream;
-        std::atomic<int> attempts{0};
-        std::atomic<bool> stopped{false};
-    } host{play()};
+    // The SDK reports until the fixture stops it, after the test's body.
+    static struct Host {
+        std::atomic<int32_t> stream;
+        std::atomic<int> attempts;
+        std::atomic<bool> stopped;
+    } host;
+    host.attempts = 0;
+    host.stopped = false;
+    host.stream = play();
     // The host stops the stream when it hears of the third attempt, which comes after a new login.
     U7_NET_DVR_SetExceptionCallBack(
         0, 0,

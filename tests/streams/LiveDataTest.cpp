@@ -78,6 +78,8 @@ TEST_F(LiveData, TheOtherCallbacksGetTheDescriptionAndTheBareData) {
         described.take(3),
         (Deliveries{{1, words(14, 0, 0, 0)}, {2, words(18, 7008, 55, 240 << 16 | 320)}, {3, words(8, 7048, 66, 0)}}));
     EXPECT_EQ(standard.take(2), (Deliveries{{4, "picture"}, {5, "sound"}}));
+    // Else the stream would outlast its viewers, which go with the body.
+    EXPECT_EQ(U7_NET_DVR_StopRealPlay(stream), 1U);
 }
 
 TEST_F(LiveData, AStreamCanBeStoppedFromItsOwnCallback) {

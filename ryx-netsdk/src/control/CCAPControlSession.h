@@ -34,6 +34,13 @@
 class TiXmlDocument;
 class TiXmlHandle;
 
+/// Whether CCAPControlSession::assertTurn() checks: in every build but those with NDEBUG.
+#ifdef NDEBUG
+inline constexpr bool kChecksTurns = false;
+#else
+inline constexpr bool kChecksTurns = true;
+#endif
+
 /// Always held by shared_ptr. Its threads keep it alive, so its owner ends it with close().
 class CCAPControlSession : public std::enable_shared_from_this<CCAPControlSession> {
 public:
@@ -126,8 +133,19 @@ public:
     /// handed to another thread, which sends them in the turn. Only requests whose answers are dropped can be.
     bool stopInTurn(const Send& body);
     /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
-    /// holder calls through std::function, or through an object that holds the Turn. It checks nothing.
-    void assertTurn() const ASSERT_CAPABILITY(m_controlLock) {}
+    /// holder calls through std::function, or through an object that holds the Turn. Where kChecksTurns, it also
+    /// checks, and ends the process with a message naming `caller` when this thread holds no Turn and makes no stop
+    /// that hands its requests over: a request made outside its turn would mix its answer up with another's.
+    void assertTurn(const char* caller = __builtin_FUNCTION()) const ASSERT_CAPABILITY(m_controlLock) {
+        if constexpr (kChecksTurns) {
+            if (!mayRequest()) {
+                turnMissing(caller);
+            }
+        }
+    }
+    bool holdsTurn() const { return m_turnHolder == std::this_thread::get_id(); }
+    /// Holds the turn, or makes a stop whose requests are handed over (`stopInTurn`).
+    bool mayRequest() const;
 
     // The rest of this section, and every OnSendPacket_ function, needs a Turn.
 
@@ -523,6 +541,7 @@ private:
 
     void CtrlLock() ACQUIRE(m_controlLock);
     void CtrlUnLock() RELEASE(m_controlLock);
+    [[noreturn]] void turnMissing(const char* caller) const;
     bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
     bool sendText(unsigned answerType, bool awaited, const std::string& text) REQUIRES(m_controlLock);
     /// Whether the calling thread reads the answers of a connection that is up, and so must not wait for a turn.

@@ -1,6 +1,8 @@
 // Sending one request and pairing its answer with it.
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -154,6 +156,16 @@ void CCAPControlSession::sendHandedOver() {
             }
         }
     }
+}
+
+bool CCAPControlSession::mayRequest() const {
+    return holdsTurn() || t_handingOver == this;
+}
+
+void CCAPControlSession::turnMissing(const char* caller) const {
+    std::fprintf(stderr, "CCAPControlSession::%s on device %d: this thread does not hold the device's turn\n", caller,
+                 m_userId);
+    std::abort();
 }
 
 bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader read) {

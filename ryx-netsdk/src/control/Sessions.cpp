@@ -26,7 +26,7 @@ bool CCAPControlSession::enterSession(const DataSessionPtr& session) {
 
 void CCAPControlSession::stopSession(const DataSessionPtr& session) {
     session->retire();
-    if (m_turnHolder == std::this_thread::get_id()) {
+    if (holdsTurn()) {
         // Its callback may be waiting for the turn that this thread holds.
         assertTurn();
         m_stoppedInTurn.push_back(session);
