@@ -12,7 +12,8 @@
  * - A function on a handle that asks the device nothing still waits for a request in progress on the handle's device,
  *   so that it never falls between the steps of a stop or a restart. Called from the platform callback, which runs on
  *   the thread that reads a device's answers, it does not wait but gives U7_ERR_BUSY while another call on the
- *   handle's device, whichever that is, is under way. Sending voice or passive stream data (VoiceComSendData,
+ *   handle's device, whichever that is, is under way; there, a call to its own device that waits for an answer gives
+ *   U7_ERR_BUSY at once (trellis/sdk/message.h). Sending voice or passive stream data (VoiceComSendData,
  *   SendPassiveDataStream, SendPassiveH264Stream) never waits for a request.
  * - A function that waits for the device waits up to 15 seconds. One marked "send only" returns 1 as soon as its
  *   request is out, with the last error at U7_ERR_TIMEOUT: the device's verdict is never reported.

@@ -58,8 +58,12 @@ bool DeviceLease::succeeded(Outcome outcome) const {
     return outcome == Outcome::NotSent ? failWith(m_session->sendError()) : outcome == Outcome::Done;
 }
 
+bool DeviceLease::mayAwaitAnswer() const {
+    return !m_session->readsOwnAnswers() || failWith(U7_ERR_BUSY);
+}
+
 bool DeviceLease::request(const Send& send, std::uint32_t waitMs) const {
-    if (!m_session) {
+    if (!m_session || !mayAwaitAnswer()) {
         return false;
     }
     const Turn turn(*m_session);
@@ -67,7 +71,7 @@ bool DeviceLease::request(const Send& send, std::uint32_t waitMs) const {
 }
 
 bool DeviceLease::requestUnlessBusy(const Send& send) const {
-    if (!m_session) {
+    if (!m_session || !mayAwaitAnswer()) {
         return false;
     }
     if (!m_session->TryCtrlLock(kBusyWaitMs)) {
@@ -81,12 +85,15 @@ bool DeviceLease::sendOnly(const Send& send) const {
     if (!m_session) {
         return false;
     }
-    const Turn turn(*m_session);
+    if (!m_session->takeSendTurn()) {
+        return failWith(U7_ERR_BUSY);
+    }
+    const Turn turn(*m_session, std::adopt_lock);
     return send() || failWith(m_session->sendError());
 }
 
 bool DeviceLease::start(StartResults& results, const Send& send, const Complete& step, Link link) const {
-    if (!m_session) {
+    if (!m_session || !mayAwaitAnswer()) {
         return false;
     }
     const Turn turn(*m_session);
@@ -123,7 +130,7 @@ bool DeviceLease::transfer(const SendStart& send, const Run& run, Link link) con
 }
 
 std::int32_t DeviceLease::open(SessionKind kind, const Send& send) const {
-    if (!m_session) {
+    if (!m_session || !mayAwaitAnswer()) {
         return kNoHandle;
     }
     const Turn turn(*m_session);

@@ -12,7 +12,9 @@
 enum class Use { Local, Request };
 
 /// A lease is empty, and has set last error U7_ERR_PARAMETER, when its device was not found. Its operations then simply
-/// fail. Each takes the device's turn, and a request that is not sent sets last error U7_ERR_SEND.
+/// fail. Each takes the device's turn, and a request that is not sent sets last error U7_ERR_SEND. On the thread that
+/// reads the device's answers (from the platform callback), one that awaits an answer gives U7_ERR_BUSY at once, and
+/// one that only sends takes the turn only when it is free, and otherwise gives U7_ERR_BUSY.
 class DeviceLease {
 public:
     using Send = CCAPControlSession::Send;
@@ -89,6 +91,10 @@ public:
 
     /// For a call that holds a Turn of its own across several requests: true for Done, else the last error is set.
     bool succeeded(CCAPControlSession::Outcome outcome) const;
+    /// False, with last error U7_ERR_BUSY, on the thread that reads the device's answers, where a call that awaits
+    /// one would wait for itself (`CCAPControlSession::readsOwnAnswers`). Every operation above that asks the device
+    /// checks it.
+    bool mayAwaitAnswer() const;
 
 private:
     DeviceLease(ControlSessionPtr session, Use use, std::optional<SessionKind> kind = std::nullopt);

@@ -22,12 +22,11 @@ bool isCommand(uint32_t command) {
            command == VEXO_PLAY_THROW_B_FRAMES || (command >= VEXO_PLAY_SET_SPEED && command <= VEXO_PLAY_GET_SIZE);
 }
 
-// One command on its way to some playbacks of one device, whose turn it holds throughout.
+// One command on its way to some playbacks of one device, whose turn its caller holds throughout.
 class Steering {
 public:
     Steering(const DeviceLease& device, const Request& request)
         : m_device(device),
-          m_turn(*device),
           m_request(request),
           m_control{request.dwCommand, request.pInput, request.dwInputSize},
           m_handles(request.iPlayHandle, request.iPlayHandle + request.dwCount),
@@ -50,7 +49,6 @@ private:
     bool applyLocally(uint32_t command);
 
     const DeviceLease& m_device;
-    const CCAPControlSession::Turn m_turn;
     const Request& m_request;
     const PLAYBACKCONTROL m_control;
     const Handles m_handles;
@@ -113,7 +111,7 @@ bool Steering::send(const PLAYBACKCONTROL& control) {
     m_device->assertTurn();  // m_turn
     const auto request = [&] { return m_device->OnSendPacket_ControlPlayBackReq(m_handles, nullptr, control); };
     if (m_version == kAnsweringVersion) {
-        return m_device.succeeded(m_device->exchange(request));
+        return m_device.mayAwaitAnswer() && m_device.succeeded(m_device->exchange(request));
     }
     return m_device.succeeded(request() ? Outcome::Done : Outcome::NotSent);
 }
@@ -122,7 +120,7 @@ bool Steering::askDevice(int32_t missing) {
     m_device->assertTurn();  // m_turn
     std::vector<int> values(m_handles.size(), missing);
     const auto request = [&] { return m_device->OnSendPacket_ControlPlayBackReq(m_handles, values.data(), m_control); };
-    if (!m_device.succeeded(m_device->exchange(request))) {
+    if (!m_device.mayAwaitAnswer() || !m_device.succeeded(m_device->exchange(request))) {
         return false;
     }
     for (std::size_t i = 0; i < values.size(); ++i) {
@@ -176,7 +174,14 @@ bool control(const Request& request, int32_t missingSize) {
     const DeviceLease device =
         kplGetUserIdByPlayBackHandles(Handles(request.iPlayHandle, request.iPlayHandle + request.dwCount),
                                       request.dwCommand == VEXO_PLAY_GET_PLAYED_SECONDS ? Use::Local : Use::Request);
-    return device && Steering(device, request).run(missingSize);
+    if (!device) {
+        return false;
+    }
+    if (!device->takeLocalTurn()) {
+        return failWith(U7_ERR_BUSY);
+    }
+    const CCAPControlSession::Turn turn(*device, std::adopt_lock);
+    return Steering(device, request).run(missingSize);
 }
 
 bool kplActivePlayBackControl(int32_t handle, const PLAYBACKCONTROL& command,
@@ -213,7 +218,10 @@ int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
         }
         // One turn from the look at the known size to the new one, so that two calls do not both ask.
         CCAPControlSession& control = *device;
-        const CCAPControlSession::Turn turn(control);
+        if (!control.takeLocalTurn()) {
+            return failWith(U7_ERR_BUSY, kUnknownSize);
+        }
+        const CCAPControlSession::Turn turn(control, std::adopt_lock);
         const auto session = device.find<CCAPPlayBackSession>(playHandle);
         if (!session) {
             return kUnknownSize;
@@ -221,9 +229,12 @@ int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
         int32_t size = session->GetFileSize();
         if (size != kUnknownSize && size <= 0) {
             size = kUnknownSize;
-            device.succeeded(control.exchange([&] {
-                return control.OnSendPacket_ControlPlayBackReq({playHandle}, &size, {VEXO_PLAY_GET_SIZE, nullptr, 0});
-            }));
+            if (device.mayAwaitAnswer()) {
+                device.succeeded(control.exchange([&] {
+                    return control.OnSendPacket_ControlPlayBackReq({playHandle}, &size,
+                                                                   {VEXO_PLAY_GET_SIZE, nullptr, 0});
+                }));
+            }
             session->SetFileSize(size);
         }
         return size;

@@ -100,6 +100,17 @@ const InCallback kCalls[] = {
      0, U7_ERR_BUSY, 0, nullptr},
     {"SaveRealDataV2", [](const Handles& h) { return U7_NET_DVR_SaveRealDataV2(h.stream, 1); }, 0, U7_ERR_BUSY, 0,
      nullptr},
+    // A request to the callback's own device: its answer could be read only by this thread.
+    {"GetDVRConfig",
+     [](const Handles& h) {
+         VEXO_NET_DVR_NTPCFG ntp{};
+         std::uint32_t filled = 0;
+         return U7_NET_DVR_GetDVRConfig(h.user, U7_NET_DVR_GET_NTPCFG, U7_NET_DVR_NO_CHANNEL, &ntp, sizeof ntp,
+                                        &filled);
+     },
+     0, U7_ERR_BUSY, 0, nullptr},
+    {"SendRemoteControl", [](const Handles& h) { return U7_NET_DVR_SendRemoteControl(h.user, 7, kData, sizeof kData); },
+     0, U7_ERR_BUSY, 0, nullptr},
 };
 
 class PlatformCallbackCall : public PlatformCallback, public testing::WithParamInterface<InCallback> {};
@@ -144,6 +155,29 @@ TEST_P(PlatformCallbackCall, TakesEffectAtOnceAndLetsAnotherCallHaveItsAnswer) {
         EXPECT_EQ(row.gone(handles), 0);
         EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
     }
+}
+
+TEST_F(PlatformCallback, OnItsOwnDeviceARequestIsBusyAtOnceAndOneThatOnlySendsGoesOutWhenTheTurnIsFree) {
+    std::uint32_t asked = ~0U;
+    std::uint32_t askError = ~0U;
+    std::uint32_t sent = ~0U;
+    g_onMessage = [&](std::int32_t userId) {
+        VEXO_NET_DVR_WORKSTATE state{};
+        asked = U7_NET_DVR_GetDVRWorkState(userId, &state);
+        askError = U7_NET_DVR_GetLastError();
+        sent = U7_NET_DVR_SendRemoteControl(userId, 7, kData, sizeof kData);
+    };
+    const sim::Journal::Mark before = recorder.journal().mark();
+    U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
+    ASSERT_TRUE(awaitDelivered(1));
+    EXPECT_EQ(asked, 0U);
+    EXPECT_EQ(askError, U7_ERR_BUSY);
+    EXPECT_EQ(sent, 1U);
+    EXPECT_EQ(recorder.journal().await(0x6001, before).type, 0x6001);
+    // Nothing of the refused request went out: the next one is answered as its own.
+    VEXO_NET_DVR_WORKSTATE state{};
+    EXPECT_EQ(U7_NET_DVR_GetDVRWorkState(user, &state), 1U);
+    EXPECT_EQ(recorder.journal().count(kGetWorkState, before), 1U);
 }
 
 TEST_F(PlatformCallback, AnotherDevicesAnswerComesWhileOneDevicesCallbackRuns) {

@@ -7,9 +7,11 @@
 /* Receives the replies to U7_NET_DVR_SendMessage. Ignored when null, or before the SDK is started. It runs on the
  * thread that reads its device's answers, for one reply at a time of all devices, and for each device's replies in the
  * order that they came; a callback set anew waits for the running one to return, unless it is set from there. The
- * device's answers wait while it runs, so it must hand over to another thread any call to that device that waits for
- * an answer; such a call to another device works as anywhere else. A stop or a logout, of any device, takes effect at
- * once, and a function on a handle that asks nothing gives U7_ERR_BUSY rather than wait: see trellis/sdk.h. */
+ * device's answers wait while it runs, so a call to that device that waits for an answer gives U7_ERR_BUSY at once,
+ * and one marked "send only" goes out only while no other call has the device's turn, else U7_ERR_BUSY: such calls
+ * are for another thread. Such a call to another device works as anywhere else. A stop or a logout, of any device,
+ * takes effect at once, and a function on a handle that asks nothing gives U7_ERR_BUSY rather than wait: see
+ * trellis/sdk.h. */
 TRELLIS_API void U7_NET_DVR_SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, uint32_t user);
 TRELLIS_TWIN(SetPlatformCallBack, 2);
 

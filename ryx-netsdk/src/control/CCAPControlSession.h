@@ -128,6 +128,12 @@ public:
     /// that connection is up: a host callback there takes the lock only if it is free, since its holder may be waiting
     /// for an answer that only such a thread can read. On success, hand the lock to a Turn.
     bool takeLocalTurn() TRY_ACQUIRE(true, m_controlLock);
+    /// Whether this thread reads this device's answers, while its connection is up: a request made here would wait
+    /// for an answer that only this thread can read, and for a turn whose holder may be waiting for one.
+    bool readsOwnAnswers() const;
+    /// For a request whose answer is dropped: it waits for the lock, except where `readsOwnAnswers`, where it takes
+    /// the lock only if it is free. On success, hand the lock to a Turn.
+    bool takeSendTurn() TRY_ACQUIRE(true, m_controlLock);
     /// For a stop or a logout: `body`, in the turn. On a thread that reads a device's answers, when the turn is not
     /// free, `body` runs at once without it, ending what the host sees at once, and the requests that it sends are
     /// handed to another thread, which sends them in the turn. Only requests whose answers are dropped can be.

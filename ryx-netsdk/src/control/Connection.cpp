@@ -207,6 +207,18 @@ bool CCAPControlSession::readsAnswersNow() {
     return !t_readsAnswersOf->m_linkDown;
 }
 
+bool CCAPControlSession::readsOwnAnswers() const {
+    return t_readsAnswersOf == this && readsAnswersNow();
+}
+
+bool CCAPControlSession::takeSendTurn() {
+    if (readsOwnAnswers()) {
+        return TryCtrlLock(0);
+    }
+    CtrlLock();
+    return true;
+}
+
 bool CCAPControlSession::takeLocalTurn() {
     if (readsAnswersNow()) {
         return TryCtrlLock(0);
