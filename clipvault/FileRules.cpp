@@ -7,9 +7,9 @@
 namespace vexo_clipvault {
 
 std::string unused_avi_path(const std::string& folder, Seconds time) {
-    std::string path = folder + StorePath::recording_name(time);
+    std::string path = StorePath::recording_path(folder, time);
     for (int number = 1; CFileManager::is_file_exist(path) || CFileManager::is_link(path); ++number) {
-        path = folder + StorePath::recording_name(time, number);
+        path = StorePath::recording_path(folder, time, number);
     }
     return path;
 }

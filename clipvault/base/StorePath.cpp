@@ -72,10 +72,10 @@ bool StorePath::leaves_store() const {
     return is_link(day_folder()) || is_link(device_folder()) || is_link(channel_folder());
 }
 
-std::string StorePath::recording_name(Seconds time, int number) {
+std::string StorePath::recording_path(const std::string& folder, Seconds time, int number) {
     const tag_clvt_time_info clock = StoreClock::gmtime_utc(time);
-    const std::string stem = formatted("%02d%02d%02d", clock.hour, clock.minute, clock.second);
-    return (number == 0 ? stem : stem + formatted("_%d", number)) + std::string(kAviSuffix);
+    const std::string path = formatted("%s%02d%02d%02d.avi", folder.c_str(), clock.hour, clock.minute, clock.second);
+    return number == 0 ? path : path.substr(0, path.size() - kAviSuffix.size()) + formatted("_%d.avi", number);
 }
 
 std::string StorePath::side_index_path(const std::string& recording) {

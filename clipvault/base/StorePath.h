@@ -37,8 +37,9 @@ struct StorePath {
     /// Whether a symbolic link between the root and the file leads somewhere else.
     bool leaves_store() const;
 
-    /// "100000.avi", "100000_1.avi", "100000_2.avi"... for ten o'clock, the first without a number.
-    static std::string recording_name(Seconds time, int number = 0);
+    /// "<folder>100000.avi", "<folder>100000_1.avi", "<folder>100000_2.avi"... for ten o'clock, the first without a
+    /// number. A folder ends in '/', or is empty for the name alone.
+    static std::string recording_path(const std::string& folder, Seconds time, int number = 0);
     /// The side index, which a recording has until it is finished.
     static std::string side_index_path(const std::string& recording);
 

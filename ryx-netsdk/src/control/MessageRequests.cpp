@@ -6,6 +6,13 @@
 #include "ThreadSafety.h"
 #include "control/Requests.h"
 
+namespace {
+
+// The platform-callback lock, over the line below. Never destroyed, as a device may receive while the process exits.
+StdMutex& g_lpVexoClientPlatformMutex = *new StdMutex;
+
+}  // namespace
+
 // The platform callbacks run one at a time, each on the receive thread of its device, and a device's in the order that
 // they came. A receive thread never waits here for another device's callback: its message waits in line, and the
 // thread reads on until it is woken to deliver it.
@@ -17,16 +24,15 @@ struct CCAPControlSession::PlatformLine {
     };
 
     /// Wakes the device whose message is next, should none be running.
-    void wakeNext() REQUIRES(mutex) {
+    void wakeNext() REQUIRES(g_lpVexoClientPlatformMutex) {
         if (!deliverer && !line.empty()) {
             line.front().device->m_wake.wake();
         }
     }
 
-    StdMutex mutex;
     ConditionVariable done;
-    std::deque<Message> line GUARDED_BY(mutex);
-    std::optional<std::thread::id> deliverer GUARDED_BY(mutex);
+    std::deque<Message> line GUARDED_BY(g_lpVexoClientPlatformMutex);
+    std::optional<std::thread::id> deliverer GUARDED_BY(g_lpVexoClientPlatformMutex);
     Holding delivering;
 };
 
@@ -40,9 +46,9 @@ CCAPControlSession::PlatformLine& g_platformLine = *new CCAPControlSession::Plat
 void CCAPControlSession::SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, std::uint32_t user) {
     PlatformLine& platform = g_platformLine;
     const Holding::Wait wait(platform.delivering);
-    UniqueLock lock(platform.mutex);
+    UniqueLock lock(g_lpVexoClientPlatformMutex);
     // The running callback may set one itself.
-    platform.done.wait(lock, [&]() REQUIRES(platform.mutex) {
+    platform.done.wait(lock, [&]() REQUIRES(g_lpVexoClientPlatformMutex) {
         return !platform.deliverer || *platform.deliverer == std::this_thread::get_id();
     });
     g_lpVexoClientPlatformCallBack.set(callback, user);
@@ -62,7 +68,7 @@ void CCAPControlSession::OnReceivePacket_SendMessageRes(TiXmlHandle& message) {
     const std::unique_ptr<unsigned char, void (*)(void*)> owner(payload, vexo_free);
     if (decoded && size != 0) {
         {
-            const LockGuard lock(g_platformLine.mutex);
+            const LockGuard lock(g_lpVexoClientPlatformMutex);
             g_platformLine.line.push_back({this, command, {payload, payload + size}});
         }
         deliverPlatformMessages();
@@ -74,7 +80,7 @@ void CCAPControlSession::deliverPlatformMessages() {
     // Hands the line on however the callback ends, even by ending the thread.
     struct Delivered {
         ~Delivered() {
-            const LockGuard lock(platform.mutex);
+            const LockGuard lock(g_lpVexoClientPlatformMutex);
             platform.delivering.leave();
             platform.deliverer.reset();
             platform.done.notify_all();
@@ -83,7 +89,7 @@ void CCAPControlSession::deliverPlatformMessages() {
         PlatformLine& platform;
     };
     for (;;) {
-        UniqueLock lock(platform.mutex);
+        UniqueLock lock(g_lpVexoClientPlatformMutex);
         if (platform.deliverer || platform.line.empty() || platform.line.front().device != this) {
             return;
         }
@@ -99,7 +105,7 @@ void CCAPControlSession::deliverPlatformMessages() {
 }
 
 void CCAPControlSession::dropPlatformMessages() {
-    const LockGuard lock(g_platformLine.mutex);
+    const LockGuard lock(g_lpVexoClientPlatformMutex);
     std::deque<PlatformLine::Message>& line = g_platformLine.line;
     line.erase(std::remove_if(line.begin(), line.end(), [&](const auto& message) { return message.device == this; }),
                line.end());
