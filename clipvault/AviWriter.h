@@ -34,6 +34,9 @@ public:
     /// Returns when the files closed so far are finished.
     void FinishClosedFiles();
 
+    /// Whether the rings, while the channel records, hold no more than `records` index records and `bytes` of frames.
+    bool HoldsAtMost(int records, std::size_t bytes);
+
     /// The estimated size of the open file if it lies on that partition, else 0.
     std::int64_t GetCurRecFileSize(int disk) const;
     /// Once this is false for a file that was being written, all its frames and tables are on disk.

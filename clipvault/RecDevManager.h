@@ -31,6 +31,8 @@ public:
                     std::uint32_t microseconds) const;
 
     bool IsWriting(const std::string& path) const;
+    /// `CAviWriter::HoldsAtMost` of the channel; true for a device that is not registered.
+    bool RingsHoldAtMost(int handle, int channel, int records, std::size_t bytes) const;
     int GetRecInfo(LocalRecord& record) const override;
     int GetRecSegInfo(const std::string& path, RecSegments& segments) const;
     int GetRecDataSize(const std::string& path, const RecSegment& range, std::int64_t& bytes) const;

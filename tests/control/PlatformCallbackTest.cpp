@@ -161,7 +161,10 @@ TEST_F(PlatformCallback, OnItsOwnDeviceARequestIsBusyAtOnceAndOneThatOnlySendsGo
     std::uint32_t asked = ~0U;
     std::uint32_t askError = ~0U;
     std::uint32_t sent = ~0U;
-    g_onMessage = [&](std::int32_t userId) {
+    // The answer may come before the message's own call has let go of the turn, which is then not free.
+    std::promise<void> turnFree;
+    g_onMessage = [&, freed = turnFree.get_future().share()](std::int32_t userId) {
+        freed.wait();
         VEXO_NET_DVR_WORKSTATE state{};
         asked = U7_NET_DVR_GetDVRWorkState(userId, &state);
         askError = U7_NET_DVR_GetLastError();
@@ -169,6 +172,7 @@ TEST_F(PlatformCallback, OnItsOwnDeviceARequestIsBusyAtOnceAndOneThatOnlySendsGo
     };
     const sim::Journal::Mark before = recorder.journal().mark();
     U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
+    turnFree.set_value();
     ASSERT_TRUE(awaitDelivered(1));
     EXPECT_EQ(asked, 0U);
     EXPECT_EQ(askError, U7_ERR_BUSY);

@@ -69,6 +69,8 @@ TEST_P(ReconnectManagerEndedByHost, StillRestoresTheStreamAndEveryLoginAndFreesT
     first.drop(sim::Port::Live);
     ASSERT_TRUE(test::eventually([&] { return ended.load(); }));
     ASSERT_TRUE(awaitReport(VEXO_EXCEPTION_LIVE_RESTORED, streaming, stream)) << "the stream that was being restarted";
+    // The recorder may take the new connection only later, and its end of it counts among the descriptors below.
+    ASSERT_TRUE(test::eventually([&] { return first.connections(sim::Port::Live).size() == 1; }));
     second.drop();
     ASSERT_TRUE(awaitReport(VEXO_EXCEPTION_CONTROL_RESTORED, other, 0));
     EXPECT_EQ(U7_NET_DVR_IsValidUserID(other), 1);

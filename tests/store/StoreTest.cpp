@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "GlobalObj.h"
 #include "support/Words.h"
 
 namespace {
@@ -117,15 +118,17 @@ int StoreTest::input(int channel, const test::Frame& frame) const {
                                   frame.header.seconds, frame.header.microseconds, m_device);
 }
 
+/// A channel's rings hold 500 index records and 1 MiB of frames, and silence leaves the last 100 records and the last
+/// half of the bytes to real frames. Below half of the records and a quarter of the bytes, a frame and the silence
+/// ahead of it always find room. The writer leaves less than a write of 16 KiB behind, which holds at most 248 frames
+/// (each takes at least 66 bytes), so the rings always get there while the disk takes what it is given.
 void StoreTest::feed(int channel, const Frames& frames) const {
-    std::size_t sinceWait = 0;
+    const auto haveRoom = [&] {
+        return vexo_clipvault::library().RecDevMan().RingsHoldAtMost(m_device, channel, 250, 256 * 1024);
+    };
     for (const test::Frame& frame : frames) {
+        ASSERT_TRUE(test::eventually(haveRoom));
         ASSERT_EQ(input(channel, frame), CLVT_OK);
-        sinceWait += frame.data.size();
-        if (sinceWait > 100'000) {
-            waitForDisk();
-            sinceWait = 0;
-        }
     }
     waitForDisk();
 }

@@ -48,7 +48,7 @@ protected:
     long restartAtNoon();
     void restartInZone(const std::string& zone);
 
-    /// Puts frames into a recording channel, never so fast that its rings could overflow.
+    /// Puts frames into a recording channel, each once its rings have room for it, and for silence ahead of it.
     void feed(int channel, const Frames& frames) const;
     int input(int channel, const test::Frame& frame) const;
     /// Starts the channel, feeds it and stops it.

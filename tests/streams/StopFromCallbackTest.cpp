@@ -1,10 +1,10 @@
 // Stops made from inside callbacks: one returns only once the stopped handle's callback has, unless that callback
 // waits, directly or through others, for the stopping one.
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
 
 #include "LiveTest.h"
@@ -69,16 +69,13 @@ public:
             const VEXO_NET_DVR_REALPLAYREQ request{1, 0, {}, nullptr};
             stream->handle = U7_NET_DVR_RealPlay(user, &request, Stream::onLive, stream, 1);
             ASSERT_GT(stream->handle, 0);
-            m_streams.push_back(stream);
-            ASSERT_TRUE(awaitLiveConnections(m_streams.size()));
+            ASSERT_TRUE(awaitLiveConnections(m_connections.size() + 1));
+            m_connections[stream] = recorder.connections(sim::Port::Live).back();
         }
     }
 
     /// A key frame to the live stream's callback.
-    void trigger(const Stream& stream) {
-        const std::size_t index = std::find(m_streams.begin(), m_streams.end(), &stream) - m_streams.begin();
-        recorder.connections(sim::Port::Live).at(index)->send(packetsOf(camera.video(1, "key")));
-    }
+    void trigger(const Stream& stream) { m_connections.at(&stream)->send(packetsOf(camera.video(1, "key"))); }
 
     void startVoice(Stream& stream) {
         const auto onVoice = [](std::int32_t, char*, std::uint32_t, std::uint8_t, void* user) {
@@ -99,7 +96,8 @@ public:
     }
 
 private:
-    std::vector<const Stream*> m_streams;
+    /// Kept from the start, since the open ones that the recorder lists change as callbacks stop streams.
+    std::map<const Stream*, std::shared_ptr<sim::Connection>> m_connections;
 };
 
 /// A kind of handle: how it is started with its callback on a Stream, made to call it, and stopped.

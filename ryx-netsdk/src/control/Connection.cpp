@@ -89,10 +89,11 @@ void CCAPControlSession::StartThread(bool withPlayBackThread) {
 
 void CCAPControlSession::StopThread() {
     SetLoginOK(false);
+    // What a stop or a logout has handed over goes out first, while the receive thread still reads the answer that
+    // the turn's holder may be waiting for; once it stops, it shuts the connection.
+    m_postman.stop();
     m_receiveThread.requestStop();
     m_playBackThread.requestStop();
-    // What a stop or a logout has handed over goes out first.
-    m_postman.stop();
     m_connection.reset();
     wakePlayBackThread();
     SetCanRecv(false);
