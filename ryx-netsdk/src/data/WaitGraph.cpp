@@ -1,6 +1,7 @@
 #include "data/WaitGraph.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 /// A thread, with what it waits for now.
@@ -16,22 +17,31 @@ namespace {
 thread_local Holding::Node t_self;
 
 ConditionVariable g_changed;
-// Of the threads, those inside awaitOthers(); only they need to hear of a change.
-int g_awaiting = 0;
+// Of the threads, those inside awaitOthers(); only they need to hear of a change. Changed under Holding::s_mutex.
+std::atomic<int> g_awaiting = 0;
 
 }  // namespace
 
 void Holding::enter() {
-    const LockGuard lock(s_mutex);
+    const LockGuard lock(m_mutex);
     m_holders.push_back(&t_self);
 }
 
 void Holding::leave() {
-    const LockGuard lock(s_mutex);
-    m_holders.erase(std::find(m_holders.begin(), m_holders.end(), &t_self));
+    {
+        const LockGuard lock(m_mutex);
+        m_holders.erase(std::find(m_holders.begin(), m_holders.end(), &t_self));
+    }
     if (g_awaiting != 0) {
+        // Under the walk's lock, so that no waiter misses it between testing and waiting.
+        const LockGuard lock(s_mutex);
         g_changed.notify_all();
     }
+}
+
+std::vector<const Holding::Node*> Holding::holders() const {
+    const LockGuard lock(m_mutex);
+    return m_holders;
 }
 
 Holding::Wait::Wait(const Holding& holding) {
@@ -53,7 +63,7 @@ bool Holding::reaches(const Node* from, const Node* to, std::vector<const Node*>
         return false;
     }
     seen.push_back(from);
-    for (const Node* holder : from->waitsFor->m_holders) {
+    for (const Node* holder : from->waitsFor->holders()) {
         if (holder == to || (holder != from && reaches(holder, to, seen))) {
             return true;
         }
@@ -62,7 +72,7 @@ bool Holding::reaches(const Node* from, const Node* to, std::vector<const Node*>
 }
 
 bool Holding::onlyWaitersFor(const Node* self) const {
-    for (const Node* holder : m_holders) {
+    for (const Node* holder : holders()) {
         std::vector<const Node*> seen;
         if (holder != self && !reaches(holder, self, seen)) {
             return false;

@@ -40,11 +40,16 @@ public:
     struct Node;
 
 private:
+    std::vector<const Node*> holders() const EXCLUDES(m_mutex);
     /// Whether `from` waits for `to`, directly or through others. `seen` ends the walk of a cycle that `to` is not on.
     static bool reaches(const Node* from, const Node* to, std::vector<const Node*>& seen) REQUIRES(s_mutex);
     /// Whether every thread that holds it, `self` aside, waits for `self`.
     bool onlyWaitersFor(const Node* self) const REQUIRES(s_mutex);
 
+    /// Over every thread's wait. A walk under it sees a settled chain: a thread that waits cannot enter or leave a
+    /// Holding meanwhile, so the holders that the walk relies on stay, though others come and go.
     static StdMutex s_mutex;
-    std::vector<const Node*> m_holders GUARDED_BY(s_mutex);
+    /// Only over the holders, so that entering and leaving, which every callback does, does not take `s_mutex`.
+    mutable StdMutex m_mutex;
+    std::vector<const Node*> m_holders GUARDED_BY(m_mutex);
 };
