@@ -1,5 +1,6 @@
 // The control connection, the thread that reads it and keeps it alive, and the playback thread.
 
+#include "ScopeEnd.h"
 #include "control/Requests.h"
 
 namespace {
@@ -16,24 +17,6 @@ constexpr auto kRetryPause = 40ms;
 
 // The session whose answers this thread reads.
 thread_local const CCAPControlSession* t_readsAnswersOf = nullptr;
-
-// Also when a callback ends the thread.
-class HeldUntilEnded {
-public:
-    explicit HeldUntilEnded(Holding& holding) : m_holding(&holding) { holding.enter(); }
-    HeldUntilEnded(const HeldUntilEnded&) = delete;
-    HeldUntilEnded& operator=(const HeldUntilEnded&) = delete;
-    ~HeldUntilEnded() { end(); }
-
-    void end() {
-        if (m_holding) {
-            std::exchange(m_holding, nullptr)->leave();
-        }
-    }
-
-private:
-    Holding* m_holding;
-};
 
 }  // namespace
 
@@ -124,12 +107,10 @@ void CCAPControlSession::PlayBackProc() {
 
 void CCAPControlSession::MainProc() {
     t_readsAnswersOf = this;
-    HeldUntilEnded reading(m_answerReader);
+    m_answerReader.enter();
+    ScopeEnd reading([this] { m_answerReader.leave(); });
     // However the thread ends, even by a callback that ends it: the line must not wait for this thread.
-    const struct LeavesTheLine {
-        ~LeavesTheLine() { device.dropPlatformMessages(); }
-        CCAPControlSession& device;
-    } leaving{*this};
+    ScopeEnd leaving([this] { dropPlatformMessages(); });
     const ConnectionPtr connection = m_connection.get();
     FrameReader frames(kMaxFrame);
     UniqueLock lock(m_eventLock);
@@ -148,12 +129,12 @@ void CCAPControlSession::MainProc() {
 
     lock.lock();
     m_linkDown = true;
-    reading.end();
+    reading.runNow();
     PostSingal();
     // A login that is still under way may yet succeed with the answer that it has; only then is there a loss.
     m_event.wait(lock, [&] { return !m_firstLogin || !Worker::shouldRun(); });
     lock.unlock();
-    dropPlatformMessages();
+    leaving.runNow();
     if (Worker::shouldRun() && IsValidLogin()) {
         giveUp();
     }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "ScopeEnd.h"
 #include "codec/Document.h"
 #include "control/Requests.h"
 
@@ -117,10 +118,8 @@ bool CCAPControlSession::stopInTurn(const Send& body) {
             return body();
         }
     }
-    const struct HandingOver {
-        explicit HandingOver(const CCAPControlSession* device) { t_handingOver = device; }
-        ~HandingOver() { t_handingOver = nullptr; }
-    } handingOver(this);
+    t_handingOver = this;
+    const ScopeEnd handedOver([] { t_handingOver = nullptr; });
     return body();
 }
 

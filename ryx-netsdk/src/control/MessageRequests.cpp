@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "ScopeEnd.h"
 #include "ThreadSafety.h"
 #include "control/Requests.h"
 
@@ -77,17 +78,6 @@ void CCAPControlSession::OnReceivePacket_SendMessageRes(TiXmlHandle& message) {
 
 void CCAPControlSession::deliverPlatformMessages() {
     PlatformLine& platform = g_platformLine;
-    // Hands the line on however the callback ends, even by ending the thread.
-    struct Delivered {
-        ~Delivered() {
-            const LockGuard lock(g_lpVexoClientPlatformMutex);
-            platform.delivering.leave();
-            platform.deliverer.reset();
-            platform.done.notify_all();
-            platform.wakeNext();
-        }
-        PlatformLine& platform;
-    };
     for (;;) {
         UniqueLock lock(g_lpVexoClientPlatformMutex);
         if (platform.deliverer || platform.line.empty() || platform.line.front().device != this) {
@@ -97,7 +87,14 @@ void CCAPControlSession::deliverPlatformMessages() {
         platform.line.pop_front();
         platform.deliverer = std::this_thread::get_id();
         platform.delivering.enter();
-        const Delivered delivered{platform};
+        // Hands the line on however the callback ends, even by ending the thread.
+        const ScopeEnd delivered([&] {
+            const LockGuard handOn(g_lpVexoClientPlatformMutex);
+            platform.delivering.leave();
+            platform.deliverer.reset();
+            platform.done.notify_all();
+            platform.wakeNext();
+        });
         lock.unlock();
         m_gate.call(g_lpVexoClientPlatformCallBack, m_userId, message.command,
                     const_cast<unsigned char*>(message.payload.data()), static_cast<unsigned>(message.payload.size()));

@@ -1,5 +1,6 @@
 // A lost connection: telling the host, logging in again, and restarting the sessions that outlast it.
 
+#include "ScopeEnd.h"
 #include "codec/CCAPStructureWrapper.h"
 #include "control/CCAPControlSession.h"
 #include "data/Log.h"
@@ -134,19 +135,10 @@ bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps&
     {
         // A host may end this thread as it hears of the restart, before anything has changed: then the thread that
         // takes its place restarts the session.
-        struct Heard {
-            ~Heard() {
-                if (!done) {
-                    device.queueRestart(session);
-                }
-            }
-            CCAPControlSession& device;
-            const DataSession& session;
-            bool done = false;
-        } heard{*this, session};
+        ScopeEnd unheard([&] { queueRestart(session); });
         report(steps.lost, session);
         report(steps.reconnecting, session);
-        heard.done = true;
+        unheard.dismiss();
     }
     session.StopThread();
     ++session.reconnectCounter;
