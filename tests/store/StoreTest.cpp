@@ -123,8 +123,10 @@ int StoreTest::input(int channel, const test::Frame& frame) const {
 /// ahead of it always find room. The writer leaves less than a write of 16 KiB behind, which holds at most 248 frames
 /// (each takes at least 66 bytes), so the rings always get there while the disk takes what it is given.
 void StoreTest::feed(int channel, const Frames& frames) const {
+    constexpr int kRecordsHeld = 250;
+    constexpr std::size_t kBytesHeld = 256 * 1024;
     const auto haveRoom = [&] {
-        return vexo_clipvault::library().RecDevMan().RingsHoldAtMost(m_device, channel, 250, 256 * 1024);
+        return vexo_clipvault::library().RecDevMan().RingsHoldAtMost(m_device, channel, kRecordsHeld, kBytesHeld);
     };
     for (const test::Frame& frame : frames) {
         ASSERT_TRUE(test::eventually(haveRoom));
