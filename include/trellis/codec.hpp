@@ -13,7 +13,9 @@
 //   and reads by name. Some records have one encoding for both, or code only version 1.
 // - A record writer adds nothing when `size` is not its record's size. A record reader fills no more than `size`
 //   bytes and reports in `*filled` the bytes filled; most report 0 for a buffer that is not their record's size.
-// - A record writer or reader given a null pointer writes nothing and leaves `*filled` as it was.
+// - A record writer or reader given a null pointer writes nothing and leaves `*filled` as it was. The exception is
+//   the two readers that never report a byte count, XML2AutoSwitchCfg and XML2NetDevConnectCfg: they read their one
+//   value whether or not `filled` is null.
 // - Documents carry passwords in the clear, so never log one.
 #pragma once
 

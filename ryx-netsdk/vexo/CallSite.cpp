@@ -1,11 +1,23 @@
 #include "vexo/CallSite.h"
 
+#include <pthread.h>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "CatchAll.h"
 #include "data/SharedState.h"
+
+CallFrame::CallFrame(const CallSite& site) {
+    // Before the line is printed, since writing it may be a cancellation point.
+    pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &m_cancelState);
+    site.printCallLine();
+}
+
+CallFrame::~CallFrame() {
+    pthread_setcancelstate(m_cancelState, nullptr);
+}
 
 void CallSite::printCallLine() const {
     const char* slash = std::strrchr(file, '/');

@@ -14,7 +14,7 @@
 /// Runs `body`; `failure` is the result should it throw. The last error is left as it is.
 template <class Body>
 std::int32_t exported(std::int32_t failure, Body body, const CallSite& site = CallSite()) {
-    site.printCallLine();
+    const CallFrame frame(site);
     return catchAll([&]() -> std::int32_t { return body(); },
                     [&] {
                         site.reportException();

@@ -5,7 +5,7 @@
 
 #define FIXED_FUNCTION(name, result) \
     TRELLIS_API int32_t name(...) {  \
-        CallSite().printCallLine();  \
+        const CallFrame frame;       \
         return result;               \
     }
 
@@ -13,7 +13,7 @@
 #define TRELLIS_FIXED_CLEARING_ERROR(result, facade, twin) FIXED_FUNCTION(twin, failWith(U7_ERR_NONE, result))
 #define TRELLIS_FIXED_VOID(facade, twin) \
     TRELLIS_API void twin(...) {         \
-        CallSite().printCallLine();      \
+        const CallFrame frame;           \
     }
 
 #include "trellis/sdk/fixed.h"

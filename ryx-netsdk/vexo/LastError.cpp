@@ -126,12 +126,12 @@ void clearErrorText() {
 }
 
 uint32_t VEXO_NET_DVR_GetLastError() {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return g_dwVexoClientLastError;
 }
 
 char* VEXO_NET_DVR_GetErrorMsg() {
-    CallSite().printCallLine();
+    const CallFrame frame;
     if (!isRegistryOpen()) {
         return nullptr;
     }

@@ -108,7 +108,7 @@ uint32_t VEXO_NET_DVR_MakeKeyFrameSub(int32_t userId, int32_t channel) {
 }
 
 void VEXO_NET_DVR_RealPlayDataProcessModel(uint32_t model) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     g_iVexoClientRealPlayDataProcessModel = model;
 }
 

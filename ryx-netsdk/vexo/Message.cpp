@@ -3,7 +3,7 @@
 #include "vexo/Export.h"
 
 void VEXO_NET_DVR_SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, uint32_t user) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     if (callback && isRegistryOpen()) {
         Session::SetPlatformCallBack(callback, user);
     }

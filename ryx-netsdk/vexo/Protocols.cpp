@@ -18,7 +18,7 @@ constexpr const char* kGenuineModems[] = {"Arvel AW210", "Arvel AW260", "Brisko 
 
 uint32_t VEXO_NET_DVR_GetIPCProtoList(int32_t userId, VEXO_NET_DVR_IPC_PROTO_LIST* list) {
     if (!list) {
-        CallSite().printCallLine();
+        const CallFrame frame;
         return 0;
     }
     return requestAndWait(userId, &Session::OnSendPacket_GetIPCProtocolListReq, list);

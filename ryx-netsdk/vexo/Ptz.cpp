@@ -28,7 +28,7 @@ uint32_t VEXO_NET_DVR_PTZControl_Other(int32_t userId, int32_t channel, uint32_t
 }
 
 uint32_t VEXO_NET_DVR_PTZControl_EX(int32_t realHandle, uint32_t command, uint32_t stop) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_PTZControl(realHandle, command, stop);
 }
 
@@ -42,7 +42,7 @@ uint32_t VEXO_NET_DVR_PTZControlWithSpeed_Other(int32_t userId, int32_t channel,
 }
 
 uint32_t VEXO_NET_DVR_PTZControlWithSpeed_EX(int32_t realHandle, uint32_t command, uint32_t stop, uint32_t speed) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_PTZControlWithSpeed(realHandle, command, stop, speed);
 }
 
@@ -55,7 +55,7 @@ uint32_t VEXO_NET_DVR_TransPTZ_Other(int32_t userId, int32_t channel, const char
 }
 
 uint32_t VEXO_NET_DVR_TransPTZ_EX(int32_t realHandle, const char* data, uint32_t size) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_TransPTZ(realHandle, data, size);
 }
 
@@ -68,7 +68,7 @@ uint32_t VEXO_NET_DVR_PTZPreset_Other(int32_t userId, int32_t channel, uint32_t 
 }
 
 uint32_t VEXO_NET_DVR_PTZPreset_EX(int32_t realHandle, uint32_t command, uint32_t preset) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_PTZPreset(realHandle, command, preset);
 }
 
@@ -82,7 +82,7 @@ uint32_t VEXO_NET_DVR_PTZCruise_Other(int32_t userId, int32_t channel, uint32_t 
 }
 
 uint32_t VEXO_NET_DVR_PTZCruise_EX(int32_t realHandle, uint32_t command, uint8_t route, uint8_t point, uint16_t value) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_PTZCruise(realHandle, command, route, point, value);
 }
 
@@ -95,7 +95,7 @@ uint32_t VEXO_NET_DVR_PTZTrack_Other(int32_t userId, int32_t channel, uint32_t c
 }
 
 uint32_t VEXO_NET_DVR_PTZTrack_EX(int32_t realHandle, uint32_t command) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_PTZTrack(realHandle, command);
 }
 

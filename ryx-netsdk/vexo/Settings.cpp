@@ -20,7 +20,7 @@ constexpr Range kReconnectInterval{30, 120};
 template <class Function, class User>
 uint32_t storeCallback(CallbackSlot<Function, User>& slot, Function callback, User user,
                        const CallSite& site = CallSite()) {
-    site.printCallLine();
+    const CallFrame frame(site);
     if (callback) {
         slot.set(callback, user);
     }
@@ -30,32 +30,32 @@ uint32_t storeCallback(CallbackSlot<Function, User>& slot, Function callback, Us
 }  // namespace
 
 uint32_t VEXO_NET_DVR_SetConnectTime(uint32_t waitMs, uint32_t tries) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     g_dwVexoClientWaitTime = kConnectWaitMs.clamp(waitMs);
     g_dwVexoClientTryTimes = kConnectTries.clamp(tries);
     return 1;
 }
 
 uint32_t VEXO_NET_DVR_SetReconnect(uint32_t interval, uint32_t enable) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     g_dwVexoClientInterVal = kReconnectInterval.clamp(interval);
     g_bVexoClientEnableRecon = enable;
     return 1;
 }
 
 uint32_t VEXO_NET_DVR_GetSDKVersion() {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return g_dwVexoClientNetSDKVersion;
 }
 
 uint32_t VEXO_NET_DVR_GetSDKBuildVersion() {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return g_dwVexoClientNetSDKBuildVersion;
 }
 
 uint32_t VEXO_NET_DVR_SetExceptionCallBack(uint32_t /*message*/, uint32_t /*window*/, VEXO_EXCEPTION_CALLBACK callback,
                                            void* user) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     g_lpVexoClientExceptionCallBack.set(callback, user);
     return 1;
 }

@@ -26,14 +26,14 @@ uint32_t VEXO_NET_DVR_SetVideoEffect(int32_t userId, uint32_t channel, uint32_t 
 
 uint32_t VEXO_NET_DVR_SetVideoEffectV2(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast,
                                        uint32_t saturation, uint32_t hue) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_SetVideoEffect(userId, channel, coarseToByte(brightness), coarseToByte(contrast),
                                        coarseToByte(saturation), coarseToByte(hue));
 }
 
 uint32_t VEXO_NET_DVR_SetVideoEffectV3(int32_t userId, uint32_t channel, uint32_t brightness, uint32_t contrast,
                                        uint32_t saturation, uint32_t hue) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_SetVideoEffect(userId, channel, brightness, contrast, saturation, hue);
 }
 
@@ -74,6 +74,6 @@ uint32_t VEXO_NET_DVR_GetVideoEffectV2(int32_t userId, uint32_t channel, uint32_
 
 uint32_t VEXO_NET_DVR_GetVideoEffectV3(int32_t userId, uint32_t channel, uint32_t* brightness, uint32_t* contrast,
                                        uint32_t* saturation, uint32_t* hue) {
-    CallSite().printCallLine();
+    const CallFrame frame;
     return VEXO_NET_DVR_GetVideoEffect(userId, channel, brightness, contrast, saturation, hue);
 }

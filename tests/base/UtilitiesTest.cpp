@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <future>
+#include <pthread.h>
 
+#include <future>
+#include <stdexcept>
+
+#include "CatchAll.h"
 #include "IOFile.h"
 #include "Mutex.h"
 #include "Semaphore.h"
@@ -34,6 +38,29 @@ TEST(Mutex, TryLockGivesUpInTimeOrGetsItOnRelease) {
         EXPECT_GE(Clock::now() - start, 60ms);
     }
     EXPECT_TRUE(patient.get());
+}
+
+// A host ends a thread inside code that runs in catchAll; under the sanitizers too, the unwinding passes unharmed.
+TEST(CatchAll, HandlesWhatIsThrownAndLetsTheEndOfTheThreadPass) {
+    EXPECT_EQ(catchAll([]() -> int { throw std::runtime_error("thrown"); }, [] { return 2; }), 2);
+
+    static bool handled = false;
+    const auto cancelledInside = [](void*) -> void* {
+        pthread_cancel(pthread_self());
+        handled = catchAll(
+            [] {
+                pthread_testcancel();
+                return false;
+            },
+            [] { return true; });
+        return nullptr;
+    };
+    pthread_t thread{};
+    ASSERT_EQ(pthread_create(&thread, nullptr, cancelledInside, nullptr), 0);
+    void* result = nullptr;
+    ASSERT_EQ(pthread_join(thread, &result), 0);
+    EXPECT_EQ(result, PTHREAD_CANCELED);
+    EXPECT_FALSE(handled);
 }
 
 TEST(Semaphore, CountsAndWakesItsWaiter) {

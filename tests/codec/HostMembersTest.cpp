@@ -161,6 +161,11 @@ const RowMembers kRowMembers[] = {
 #include "trellis/commands.def"
 };
 
+bool readsWithoutAByteCount(const RowMembers& row) {
+    return row.read == CCAPStructureWrapper::XML2AutoSwitchCfg ||
+           row.read == CCAPStructureWrapper::XML2NetDevConnectCfg;
+}
+
 // Each call is first made whole, to show that it writes where a null argument must leave things as they are.
 TEST(HostMembers, EveryRecordMemberGivenANullPointerWritesNothing) {
     // Two channels of a mask, and values and children that every style of reader takes.
@@ -196,8 +201,32 @@ TEST(HostMembers, EveryRecordMemberGivenANullPointerWritesNothing) {
             row.read(version, nullptr, record.data(), record.size(), &filled);
             row.read(version, parameters, nullptr, record.size(), &filled);
             EXPECT_EQ(filled, kUnreported);
-            row.read(version, parameters, record.data(), record.size(), nullptr);
-            EXPECT_TRUE(record.equals(untouched));
+            if (!readsWithoutAByteCount(row)) {
+                row.read(version, parameters, record.data(), record.size(), nullptr);
+                EXPECT_TRUE(record.equals(untouched));
+            }
+        }
+    }
+}
+
+// They report no byte count, so the count's pointer is no output of theirs: the value is read without it.
+TEST(HostMembers, TheReadersWithoutAByteCountReadTheirValueWithoutOne) {
+    const struct {
+        const char* parameters;
+        int version;
+        Image value;
+    } cases[] = {
+        {"<PARAMETERS B='5' A='6'/>", 1, Image(4).u32(0, {6})},
+        {"<PARAMETERS X='1' A='-2'/>", 0, Image(4).u32(0, {-2})},
+        {"<PARAMETERS B='5'/>", 1, Image(4).u32(0, {0})},
+    };
+    for (RecordReader* read : {CCAPStructureWrapper::XML2AutoSwitchCfg, CCAPStructureWrapper::XML2NetDevConnectCfg}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.parameters);
+            Answer answer(c.parameters, c.version);
+            Image value = Image(4).u32(0, {9});
+            read(c.version, CCAPStructureWrapper::XML2Parameter(answer), value.data(), value.size(), nullptr);
+            EXPECT_TRUE(value.equals(c.value));
         }
     }
 }

@@ -18,12 +18,16 @@ TRELLIS_TWIN(GetSDKVersion, 0);
 TRELLIS_API uint32_t U7_NET_DVR_GetSDKBuildVersion(void);
 TRELLIS_TWIN(GetSDKBuildVersion, 0);
 
-/* The first two arguments are not used. A null callback ends the reports. */
+/* The first two arguments are not used. A null callback ends the reports. It returns at once: a call of the callback
+ * that it replaces may still be running, or about to begin, so the old callback's context may be freed only once that
+ * callback is known to have returned for good (after U7_NET_DVR_Cleanup, for instance). */
 TRELLIS_API uint32_t U7_NET_DVR_SetExceptionCallBack(uint32_t message, uint32_t window,
                                                      VEXO_EXCEPTION_CALLBACK callback, void* user);
 TRELLIS_TWIN(SetExceptionCallBack, 4);
 
-/* This and the setters below return 0 for a null callback, and keep the one they have. */
+/* This and the setters below return 0 for a null callback, and keep the one they have. Like the exception callback's
+ * setter it returns at once, while a call of the alarm callback that it replaces may still be running or about to
+ * begin: free the old callback's context only once no alarm can reach it (after U7_NET_DVR_Cleanup, for instance). */
 TRELLIS_API uint32_t U7_NET_DVR_SetDVRMessageCallBack(VEXO_MESSAGE_CALLBACK callback, void* user);
 TRELLIS_TWIN(SetDVRMessageCallBack, 2);
 

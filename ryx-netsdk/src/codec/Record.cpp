@@ -53,7 +53,7 @@ std::optional<Fields> beginRead(Rules rules, std::size_t recordSize, int version
             *filled = bytes;
         }
     };
-    if (!element || !record || !filled) {
+    if (!element || !record || (!filled && !(rules & kNoByteCount))) {
         return std::nullopt;
     }
     if (!takesSize(rules, recordSize, size)) {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "ThreadSafety.h"
+#include "Waker.h"
 #include "data/DataSession.h"
 
 class SessionPoller {
@@ -19,8 +19,7 @@ public:
     void wake();
 
 private:
-    class Doorbell;
-
-    StdMutex m_mutex;
-    const Doorbell* m_doorbell GUARDED_BY(m_mutex) = nullptr;
+    /// The poller's own from its start to its end, so that the descriptors of a process do not change with the
+    /// comings and goings of the threads that run it. A ring while none runs ends the next one's first pass early.
+    const Waker m_doorbell;
 };
