@@ -10,9 +10,9 @@ if (($# != 0 && $# != 3)); then
     exit 2
 fi
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
-    # The hint names xvfb-run, so it is installed before the hint is given.
-    scripts/install-packages.sh xvfb xauth </dev/null
     echo "No display: run this on a desktop, over 'ssh -X', or as 'xvfb-run ./run.sh'." >&2
+    # The hint names xvfb-run, so that is what is installed, and nothing else.
+    scripts/install-packages.sh xvfb xauth </dev/null
     exit 1
 fi
 

@@ -12,6 +12,22 @@ public:
     /// Sends the restart request, asking nothing and checking no right. A failure is only logged.
     static void RebootDevice();
 
-    /// Asks the operator, with `text` as the question's first line, and restarts if the user has the right to.
+    /// Asks the operator, with `text` as the question's first line, and restarts if the user has the right to; within a
+    /// `RestartAtEnd`, only as that ends.
     static void AskForReboot(const QString& text = {});
+
+    /// While one lives, as it does through a Save, a restart that the operator agrees to waits for its end, so that
+    /// what is sent meanwhile reaches the recorder before it goes down. However many questions are asked, it makes at
+    /// most one restart; once the operator has agreed, a further question would change nothing, and is not asked.
+    /// One at a time, on the GUI thread.
+    class RestartAtEnd {
+    public:
+        RestartAtEnd();
+        /// Checks the user's right and restarts, when the operator agreed.
+        ~RestartAtEnd();
+        Q_DISABLE_COPY(RestartAtEnd)
+    };
+
+private:
+    static void rebootWithRight();
 };

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QTextCodec>
 
+#include "Tool.h"
 #include "cfgPage.h"
 #include "hostFiles.h"
 #include "trellis/sdk.h"
@@ -389,6 +390,14 @@ std::vector<cfgPage*> configure::pages() const {
 }
 
 void configure::clickSave() {
+    if (saveLoadedPages()) {
+        QVexoMessageBox::information(this, tr("Warning"), tr("Save successfully"));
+    }
+}
+
+bool configure::saveLoadedPages() {
+    // A restart that a page asks for would cut off the records of the pages after it.
+    const Tool::RestartAtEnd restart;
     for (cfgPage* page : pages()) {
         if (!page->m_baLoaded.isNotZero()) {
             continue;
@@ -397,10 +406,10 @@ void configure::clickSave() {
         const QVexoMessageBox::Revealing showingThePage([this, page] { reveal(page); });
         if (page->saveInfo() == 0) {
             UI_LOG_ERROR("saveInfo\n");
-            return;
+            return false;
         }
     }
-    QVexoMessageBox::information(this, tr("Warning"), tr("Save successfully"));
+    return true;
 }
 
 void configure::clickSaveAndClose() {

@@ -128,6 +128,8 @@ private:
     void reveal(const cfgPage* page);
     /// Every page, group by group.
     std::vector<cfgPage*> pages() const;
+    /// Saves each page that has read something, in order, up to the first that fails. False after a failure.
+    bool saveLoadedPages();
 
     CSys_D* m_system = nullptr;
     std::bitset<VEXO_MAX_RIGHTS> m_rights;  ///< By VEXO_REMOTE_RIGHT.

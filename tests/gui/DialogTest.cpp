@@ -117,8 +117,9 @@ QWidget& DialogTest::page() {
     return *current;
 }
 
-Messages DialogTest::clickSave(const std::vector<Answer>& answers) {
-    return messagesFrom([this] { click(find(dialog(), "cfg_btnSave")); }, answers);
+Messages DialogTest::clickSave(const std::vector<Answer>& answers,
+                               const std::function<void(std::size_t)>& beforeAnswer) {
+    return messagesFrom([this] { click(find(dialog(), "cfg_btnSave")); }, answers, beforeAnswer);
 }
 
 Requests DialogTest::save() {

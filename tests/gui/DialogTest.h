@@ -58,8 +58,9 @@ protected:
         return find<Widget>(page(), name);
     }
 
-    /// Clicks Save and returns the message boxes, which get the `answers` in turn and then "OK".
-    Messages clickSave(const std::vector<Answer>& answers = {});
+    /// Clicks Save and returns the message boxes, which get the `answers` in turn and then "OK" (see messagesFrom).
+    Messages clickSave(const std::vector<Answer>& answers = {},
+                       const std::function<void(std::size_t)>& beforeAnswer = {});
     /// Clicks Save, expects the success box alone, and returns `sentSets()`.
     Requests save();
 

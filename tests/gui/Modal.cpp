@@ -78,12 +78,16 @@ public:
     }
 };
 
-Handler messageCollector(Messages& messages, const std::vector<Answer>& answers) {
-    return [&messages, answers](QDialog& dialog) {
+Handler messageCollector(Messages& messages, const std::vector<Answer>& answers,
+                         const std::function<void(std::size_t)>& beforeAnswer = {}) {
+    return [&messages, answers, beforeAnswer](QDialog& dialog) {
         if (!dialog.inherits(kMessageBox)) {
             return false;
         }
         const Answer answer = messages.size() < answers.size() ? answers[messages.size()] : Answer::kOk;
+        if (beforeAnswer) {
+            beforeAnswer(messages.size());
+        }
         messages.push_back(describe(dialog));
         click(button(dialog, answer == Answer::kOk ? "OK" : "Cancel"));
         return true;
@@ -92,9 +96,10 @@ Handler messageCollector(Messages& messages, const std::vector<Answer>& answers)
 
 }  // namespace
 
-Messages messagesFrom(const Action& action, const std::vector<Answer>& answers) {
+Messages messagesFrom(const Action& action, const std::vector<Answer>& answers,
+                      const std::function<void(std::size_t)>& beforeAnswer) {
     Messages messages;
-    runWith(messageCollector(messages, answers), action);
+    runWith(messageCollector(messages, answers, beforeAnswer), action);
     return messages;
 }
 

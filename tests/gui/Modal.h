@@ -21,7 +21,9 @@ using Messages = std::vector<std::string>;
 enum class Answer { kOk, kCancel };
 
 /// Runs `action` and returns the message boxes that it brought up. They get the `answers` in turn, and then "OK".
-Messages messagesFrom(const Action& action, const std::vector<Answer>& answers = {});
+/// `beforeAnswer`, when given, runs as each box appears, with its place from 0, before the box is answered.
+Messages messagesFrom(const Action& action, const std::vector<Answer>& answers = {},
+                      const std::function<void(std::size_t)>& beforeAnswer = {});
 
 /// Runs the event loop until a timer or a thread brings up a message box, answers it and returns it as "title: text".
 std::string awaitMessage(Answer answer = Answer::kOk);
