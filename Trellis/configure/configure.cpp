@@ -13,6 +13,7 @@
 #include "uiLog.h"
 #include "ui_configure.h"
 #include "vexoMessageBox.h"
+#include "yieldingLayout.h"
 
 namespace {
 
@@ -187,6 +188,7 @@ QWidget* configure::createPageScroller() {
     scroller->setWidgetResizable(true);
     scroller->setWidget(m_pageArea);
     m_pageArea->setAutoFillBackground(false);
+    keepSideRoom(*scroller, kPageMargins.left());
     return scroller;
 }
 
@@ -218,6 +220,7 @@ void configure::creatPages(const PageTable& table) {
         place.entry = &entry;
         if (entry.create != nullptr) {
             place.page = entry.create(*this);
+            letColumnsYield(*place.page);
             row->addWidget(place.page);
         }
     }
