@@ -9,6 +9,7 @@
 
 #include "cfgPage.h"
 #include "hostFiles.h"
+#include "titleBar.h"
 #include "trellis/sdk.h"
 #include "uiLog.h"
 #include "ui_configure.h"
@@ -168,8 +169,7 @@ QLayout* configure::createNavigationBar() {
 }
 
 QLayout* configure::createCloseCorner() {
-    auto* close = new QToolButton(m_titleArea);
-    close->setObjectName("btnClose");
+    auto* close = new CloseButton(m_titleArea);
     close->setFixedSize(kCloseButtonSize);
     connect(close, &QToolButton::clicked, this, &configure::clickBtnClose);
 
