@@ -10,10 +10,12 @@
 #include "Tool.h"
 #include "cfgPage.h"
 #include "hostFiles.h"
+#include "titleBar.h"
 #include "trellis/sdk.h"
 #include "uiLog.h"
 #include "ui_configure.h"
 #include "vexoMessageBox.h"
+#include "yieldingLayout.h"
 
 namespace {
 
@@ -168,8 +170,7 @@ QLayout* configure::createNavigationBar() {
 }
 
 QLayout* configure::createCloseCorner() {
-    auto* close = new QToolButton(m_titleArea);
-    close->setObjectName("btnClose");
+    auto* close = new CloseButton(m_titleArea);
     close->setFixedSize(kCloseButtonSize);
     connect(close, &QToolButton::clicked, this, &configure::clickBtnClose);
 
@@ -188,6 +189,7 @@ QWidget* configure::createPageScroller() {
     scroller->setWidgetResizable(true);
     scroller->setWidget(m_pageArea);
     m_pageArea->setAutoFillBackground(false);
+    keepSideRoom(*scroller, kPageMargins.left());
     return scroller;
 }
 
@@ -219,6 +221,7 @@ void configure::creatPages(const PageTable& table) {
         place.entry = &entry;
         if (entry.create != nullptr) {
             place.page = entry.create(*this);
+            letColumnsYield(*place.page);
             row->addWidget(place.page);
         }
     }

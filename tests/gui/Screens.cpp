@@ -6,10 +6,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLayout>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QTest>
 #include <QWidget>
 
 namespace test {
@@ -69,6 +73,18 @@ void expectCellsWhole(const QAbstractItemView& view, const QModelIndex& parent, 
     }
 }
 
+/// Whether the field has room for the whole of its text, beside the two pixels that it keeps clear at each end.
+bool holdsItsText(const QLineEdit& field) {
+    constexpr int kTextEnds = 2 * 2;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    const QRect room = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
+    return field.fontMetrics().horizontalAdvance(field.displayText()) + kTextEnds <=
+           room.marginsRemoved(field.textMargins()).width();
+}
+
 void expectNothingCutOff(const QWidget& window, const QString& name) {
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->window() != &window) {
@@ -77,6 +93,9 @@ void expectNothingCutOff(const QWidget& window, const QString& name) {
         const int width = neededWidth(*widget);
         if (width > 0 && (widget->width() < width || widget->height() < widget->fontMetrics().ascent())) {
             reportCut(name, widget->property("text").toString());
+        }
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget); field != nullptr && !holdsItsText(*field)) {
+            reportCut(name, field->displayText(), " in " + field->objectName());
         }
         const auto* view = qobject_cast<const QAbstractItemView*>(widget);
         if (view && view->model() && !widget->inherits("QHeaderView")) {
@@ -176,11 +195,83 @@ void expectTextClearOfButtons(const QLabel& label, const QString& name) {
     }
 }
 
+/// The labels before `field` in the rows of the grids that hold it.
+QList<const QLabel*> labelsOf(const QWidget& field) {
+    QList<const QLabel*> labels;
+    for (const QGridLayout* grid : field.window()->findChildren<QGridLayout*>()) {
+        int fieldRow = -1;
+        int fieldColumn = -1;
+        int span = 0;
+        for (int index = 0; index < grid->count() && fieldRow < 0; ++index) {
+            QLayoutItem& item = *grid->itemAt(index);
+            if (item.widget() == &field || (item.layout() != nullptr && holds(*item.layout(), field))) {
+                grid->getItemPosition(index, &fieldRow, &fieldColumn, &span, &span);
+            }
+        }
+        for (int index = 0; index < grid->count() && fieldRow >= 0; ++index) {
+            int row = 0;
+            int column = 0;
+            grid->getItemPosition(index, &row, &column, &span, &span);
+            const auto* label = qobject_cast<const QLabel*>(grid->itemAt(index)->widget());
+            if (label != nullptr && row == fieldRow && column < fieldColumn && label->isVisible() &&
+                !label->text().isEmpty()) {
+                labels.append(label);
+            }
+        }
+    }
+    return labels;
+}
+
+void expectInView(const QWidget& widget, const QString& name, const QWidget& field, bool across) {
+    bool reachable = false;
+    const QRect area = shownArea(widget, *widget.window(), reachable);
+    if (area.width() < widget.width() || (!across && area.height() < widget.height())) {
+        ADD_FAILURE() << name.toStdString() << ": with the focus in " << describe(field).toStdString() << ", "
+                      << describe(widget).toStdString() << " is only partly in view";
+    }
+}
+
 }  // namespace
+
+void expectTabKeepsLabelsInView(QWidget& root, const QString& name) {
+    // A view takes Tab from cell to cell, and lets the focus go after its last.
+    constexpr int kMostPresses = 1000;
+    QApplication::setActiveWindow(root.window());
+    QWidget* const start = QApplication::focusWidget();
+    QWidget* field = start;
+    for (int presses = 0; presses < kMostPresses && (field == nullptr || !root.isAncestorOf(field)); ++presses) {
+        QTest::keyClick(field != nullptr ? field : root.window(), Qt::Key_Tab);
+        field = QApplication::focusWidget();
+        if (field == start) {
+            return;  // Nothing below the root takes the focus.
+        }
+    }
+    QSet<const QWidget*> visited;
+    for (int presses = 0; presses < kMostPresses && field != nullptr && root.isAncestorOf(field); ++presses) {
+        QApplication::processEvents();
+        if (!visited.contains(field)) {
+            visited.insert(field);
+            expectInView(*field, name, *field, true);
+            for (const QLabel* label : labelsOf(*field)) {
+                expectInView(*label, name, *field, false);
+            }
+        }
+        QTest::keyClick(field, Qt::Key_Tab);
+        if (QApplication::focusWidget() != field && visited.contains(QApplication::focusWidget())) {
+            break;
+        }
+        field = QApplication::focusWidget();
+    }
+}
 
 void expectUsable(const QWidget& root, const QString& name) {
     QApplication::processEvents();
     const QWidget& window = *root.window();
+    for (const QScrollArea* view : window.findChildren<QScrollArea*>()) {
+        if (view->isVisible() && view->window() == &window && view->horizontalScrollBar()->isVisible()) {
+            ADD_FAILURE() << name.toStdString() << ": " << view->objectName().toStdString() << " scrolls sideways";
+        }
+    }
     QList<QPair<const QWidget*, QRect>> controls;
     for (const QWidget* widget : root.findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->window() != &window) {

@@ -11,7 +11,11 @@ namespace test {
 void screenshot(QWidget& widget, const QString& name);
 
 /// Fails the test if a widget below `root` has less height than it needs, or a button or label is cut off where no
-/// scroll bar reaches it, or overlaps another.
+/// scroll bar reaches it, or overlaps another, or if a view of widgets in its window scrolls sideways.
 void expectUsable(const QWidget& root, const QString& name);
+
+/// Moves the focus with Tab through the widgets below `root`, from the first, and fails the test where a widget that
+/// takes it, or the label of its row, is not then wholly on show.
+void expectTabKeepsLabelsInView(QWidget& root, const QString& name);
 
 }  // namespace test

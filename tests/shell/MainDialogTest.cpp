@@ -7,6 +7,7 @@
 #include "cfgPage.h"
 #include "gui/DialogTest.h"
 #include "trellis/dialog.h"
+#include "vexowidget.h"
 
 namespace test {
 namespace {
@@ -234,6 +235,30 @@ TEST_F(MainDialog, TheEntryRunsAStyledDialogUntilItIsClosed) {
                             EXPECT_FALSE(window.isVisible());
                         });
     EXPECT_EQ(m_oSys_D.m_userId, userId());
+}
+
+/// Whether a pixel in the middle of the widget stands out from the one at the left end of its row.
+bool marked(QWidget& widget) {
+    constexpr int kContrast = 96;
+    const QImage picture = widget.grab().toImage();
+    const int edge = picture.width() / 8;
+    for (int y = picture.height() / 3; y < picture.height() * 2 / 3; ++y) {
+        for (int x = picture.width() / 3; x < picture.width() * 2 / 3; ++x) {
+            if (std::abs(picture.pixelColor(x, y).lightness() - picture.pixelColor(edge, y).lightness()) >= kContrast) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(MainDialog, TheCloseButtonsShowACrossWithoutTheStyleSheet) {
+    VexoWidget secondary;
+    for (QWidget* window : std::initializer_list<QWidget*>{&dialog(), &secondary}) {
+        window->setStyleSheet({});  // As without the host's res/ folder.
+        window->show();
+        EXPECT_TRUE(marked(find(*window, "btnClose"))) << window->metaObject()->className();
+    }
 }
 
 }  // namespace

@@ -112,6 +112,7 @@ bool follow(QWidget& root, const QStringList& steps, const QString& picture, boo
             root.resize(root.minimumSize());
             screenshot(root, "smallest-" + picture);
             expectUsable(root, picture);
+            expectTabKeepsLabelsInView(root, picture);
         }
         return inDialog;
     }
@@ -153,12 +154,39 @@ TEST_F(Walk, EveryPageIsUsableAtTheSmallestSize) {
         QWidget& page = openPage(entry.label);
         screenshot(page, "smallest-page-" + pictureName(entry.label));
         expectUsable(page, entry.label);
+        expectTabKeepsLabelsInView(page, entry.label);
     }
     // A custom bit rate adds a row.
     QWidget& encoding = openPage("Video Parameters");
     choose(get("comboVideoBit"), "Customize");
     screenshot(encoding, "smallest-page-video-parameters-customized");
     expectUsable(encoding, "Video Parameters");
+    // The columns beside a firmware file's path give way to it.
+    QWidget& update = openPage("Update");
+    enter(get("lineEdit"), "/home/operator/fw.bin");
+    screenshot(update, "smallest-page-update-file");
+    expectUsable(update, "Update");
+}
+
+/// Widths that pages have of their own, which the smallest dialog leaves them. No widget: the page itself.
+const struct {
+    const char* page;
+    const char* widget;
+    int width;
+} kOwnWidths[] = {
+    {"Scheduled Record", "line", 500}, {"Device Log", "logTable", 500}, {"HDD Setting", "line", 500},
+    {"Acount Setting", "", 405},       {"User Online", "", 460},        {"Stream Info", "", 460},
+};
+
+TEST_F(Walk, PagesKeepTheirOwnWidthsAtTheSmallestSize) {
+    dialog().resize(1, 1);
+    for (const auto& row : kOwnWidths) {
+        SCOPED_TRACE(row.page);
+        QWidget& page = openPage(row.page);
+        const QWidget& widget = *row.widget == '\0' ? page : get(row.widget);
+        EXPECT_EQ(widget.minimumWidth(), row.width);
+        EXPECT_GE(widget.width(), row.width);
+    }
 }
 
 TEST_F(Walk, EveryDialogOpens) {
