@@ -1,5 +1,5 @@
 // Recordings that the store wrote, damaged while it was stopped, and what its start makes of them.
-#include "StoreTest.h"
+#include "Playback.h"
 #include "support/Command.h"
 #include "support/FileSizeLimit.h"
 #include "support/Words.h"
@@ -212,6 +212,38 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingBehindTheEndCostsNoFrame) {
         }
         VEXO_AviFile_ReleaseRecSegList(segments);
     }
+}
+
+/// A finished recording cut short: its tables list frames that are gone, and tell nothing. It is rebuilt from the
+/// frames that it holds, and, holding none, goes as any file without a frame does.
+TEST_F(RebuildTest, ARecordingCutShortIsListedForTheFramesThatItHolds) {
+    const Frames frames = withSound(m_video, CLVT_AUDIO_ALAW, 0);
+    record(0, frames);
+    const std::string closed = test::readFile(pathOf(0));
+    const std::size_t end = framesEnd(closed);
+    const std::size_t half = kHeadSize + (end - kHeadSize) / 2;
+    const std::vector<std::size_t> held = framesBefore(closed, half);
+    const std::size_t count = held.size() - 1;
+    long last = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (closed.substr(held[i] + 56, 4) == "00dc") {
+            last = wordAt(closed, held[i] + 8 + 12);
+        }
+    }
+    std::string index = closed.substr(end, 8 + 16 * count);
+    setWord(index, 4, 16 * count);
+    restartWith({{pathOf(0), closed.substr(0, half)}, {pathOf(1), closed.substr(0, kHeadSize + 100)}});
+
+    const std::string rebuilt = test::readFile(pathOf(0));
+    EXPECT_TRUE(rebuilt.substr(kHeadSize) == closed.substr(kHeadSize, held.back() - kHeadSize) + index);
+    const auto files = query(kMonday);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].path, pathOf(0));
+    EXPECT_EQ(std::tuple(+files[0].start, +files[0].end, +files[0].size), std::tuple(kTenOClock, last, rebuilt.size()));
+    EXPECT_EQ(Playback(m_device, {}).playAll(), slice(frames, 0, count));
+    EXPECT_EQ(decodingErrors(pathOf(0)), "");
+    EXPECT_EQ(test::decodedPictures(pathOf(0)).size(), (count + 1) / 2);
+    EXPECT_FALSE(fs::exists(pathOf(1)));
 }
 
 }  // namespace
