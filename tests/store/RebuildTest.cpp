@@ -12,8 +12,11 @@ namespace {
 constexpr std::size_t kHeadSize = 77824;
 constexpr std::size_t kMoviSize = 77816;
 constexpr std::size_t kFirstFrame = kHeadSize;
+constexpr std::size_t kFrameSeconds = 20;
+constexpr std::size_t kChunkId = 56;
 constexpr std::size_t kChunkSize = 60;
 constexpr std::size_t kPrefixSize = 64;
+constexpr std::size_t kIndexEntry = 16;
 constexpr std::size_t kSegmentTable = 228;
 constexpr std::size_t kTablesEnd = 74236;
 constexpr std::size_t kAudioFormatTag = 74320;
@@ -87,7 +90,9 @@ protected:
         startLibrary();
     }
 
-    /// One second of G.711 for each picture from `first` on, at its time.
+    static constexpr std::size_t kNoSound = SIZE_MAX;
+
+    /// The 40 ms of G.711 that belong to each picture from `first` on, at its time.
     Frames withSound(const Frames& video, std::uint8_t encoding, std::size_t first) {
         FrameSource source(kTenOClock);
         source.audioEncoding = encoding;
@@ -111,9 +116,9 @@ TEST_F(RebuildTest, ALostHeaderIsMadeWithTheSoundThatTheWriterDescribed) {
         std::uint8_t encoding;
         std::size_t first;
     } cases[] = {
-        {"A-law, late", CLVT_AUDIO_ALAW, 5},      {"A-law, on time", CLVT_AUDIO_ALAW, 0},
-        {"A-law, none", CLVT_AUDIO_ALAW, 125},    {"mu-law, late", CLVT_AUDIO_MULAW, 5},
-        {"mu-law, on time", CLVT_AUDIO_MULAW, 0}, {"mu-law, none", CLVT_AUDIO_MULAW, 125},
+        {"A-law, late", CLVT_AUDIO_ALAW, 5},        {"A-law, on time", CLVT_AUDIO_ALAW, 0},
+        {"A-law, none", CLVT_AUDIO_ALAW, kNoSound}, {"mu-law, late", CLVT_AUDIO_MULAW, 5},
+        {"mu-law, on time", CLVT_AUDIO_MULAW, 0},   {"mu-law, none", CLVT_AUDIO_MULAW, kNoSound},
     };
     std::vector<Recorded> recorded;
     std::map<std::string, std::string> damaged;
@@ -205,7 +210,8 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingBehindTheEndCostsNoFrame) {
                   std::tuple(kTenOClock, kTenOClock + 4, cases[channel].rebuilt.size()));
         _PSS_REGSEG* segments = nullptr;
         int count = 0;
-        ASSERT_EQ(VEXO_AviFile_GetRecSegList(channel, kMonday, kMonday + kDay - 1, 8, &segments, &count, m_device),
+        ASSERT_EQ(VEXO_AviFile_GetRecSegList(channel, kMonday, kMonday + kDay - 1, CLVT_ALL_RECORD_TYPES, &segments,
+                                             &count, m_device),
                   CLVT_OK);
         for (const _PSS_REGSEG* segment = segments; segment; segment = segment->next) {
             EXPECT_GE(segment->begin, kTenOClock);
@@ -226,12 +232,12 @@ TEST_F(RebuildTest, ARecordingCutShortIsListedForTheFramesThatItHolds) {
     const std::size_t count = held.size() - 1;
     long last = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (closed.substr(held[i] + 56, 4) == "00dc") {
-            last = wordAt(closed, held[i] + 8 + 12);
+        if (closed.substr(held[i] + kChunkId, 4) == "00dc") {
+            last = wordAt(closed, held[i] + kFrameSeconds);
         }
     }
-    std::string index = closed.substr(end, 8 + 16 * count);
-    setWord(index, 4, 16 * count);
+    std::string index = closed.substr(end, 8 + kIndexEntry * count);
+    setWord(index, 4, kIndexEntry * count);
     restartWith({{pathOf(0), closed.substr(0, half)}, {pathOf(1), closed.substr(0, kHeadSize + 100)}});
 
     const std::string rebuilt = test::readFile(pathOf(0));
