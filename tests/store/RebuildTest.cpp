@@ -156,8 +156,9 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingBehindTheEndCostsNoFrame) {
         older.substr(kFirstFrame, framesBefore(older, kFirstFrame + 400 * 1024).back() - kFirstFrame);
     ASSERT_EQ(VEXO_AviFile_DelAviFileByName(nine.c_str()), CLVT_OK);
 
-    const Recorded base = recordTwice(0, withSound(m_video, CLVT_AUDIO_ALAW, 0));
-    record(4, withSound(m_video, CLVT_AUDIO_ALAW, 5));
+    const Frames sound = withSound(m_video, CLVT_AUDIO_ALAW, 0), lateSound = withSound(m_video, CLVT_AUDIO_ALAW, 5);
+    const Recorded base = recordTwice(0, sound);
+    record(4, lateSound);
     Frames steppingBack = m_video;
     for (std::size_t i = 115; i < steppingBack.size(); ++i) {
         steppingBack[i].header.seconds -= 5;
@@ -183,14 +184,16 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingBehindTheEndCostsNoFrame) {
         std::string file;
         std::string sideIndex;
         std::string rebuilt;
+        Frames played;
     } cases[] = {
-        {"a chunk too large, within the file", withChunk(tooLarge, (end - frames[tooLarge]) / 4 * 2), "", base.closed},
+        {"a chunk too large, within the file", withChunk(tooLarge, (end - frames[tooLarge]) / 4 * 2), "", base.closed,
+         sound},
         {"frames of an older recording behind the end", withoutTables(base.unfinished) + behind, base.sideIndex,
-         crashedWithOlder},
-        {"the same, without the side index", withoutTables(base.unfinished) + behind, "", crashedWithOlder},
-        {"a chunk past the end", withChunk(frames.size() / 2, 0x7FFFFFF0), "", base.closed},
-        {"the writer's silence ahead of late sound", withoutTables(late), "", late},
-        {"a time step back inside the file", withoutTables(backwards), "", backwards},
+         crashedWithOlder, sound},
+        {"the same, without the side index", withoutTables(base.unfinished) + behind, "", crashedWithOlder, sound},
+        {"a chunk past the end", withChunk(frames.size() / 2, 0x7FFFFFF0), "", base.closed, sound},
+        {"the writer's silence ahead of late sound", withoutTables(late), "", late, lateSound},
+        {"a time step back inside the file", withoutTables(backwards), "", backwards, steppingBack},
     };
     std::map<std::string, std::string> damaged;
     for (int channel = 0; channel < 6; ++channel) {
@@ -217,6 +220,7 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingBehindTheEndCostsNoFrame) {
             EXPECT_GE(segment->begin, kTenOClock);
         }
         VEXO_AviFile_ReleaseRecSegList(segments);
+        EXPECT_EQ(Playback(m_device, {channel}).playAll(), cases[channel].played);
     }
 }
 
