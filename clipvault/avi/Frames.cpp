@@ -1,6 +1,9 @@
 #include "avi/Frames.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 
 #include "base/Log.h"
 
@@ -8,12 +11,11 @@ namespace vexo_clipvault::vexo_avi {
 namespace {
 
 bool is_valid_head(const vexo_avi_frame_head& head) {
-    return head.junk.id == kJunk && head.node.header.magic == CLVT_FRAME_MAGIC &&
-           head.chunk.size <= CLVT_MAX_FRAME_DATA;
+    return head.junk.id == kJunk && head.node.header.magic == CLVT_FRAME_MAGIC;
 }
 
-/// Moves `position` forward to the next "JUNK" code.
-int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end) {
+/// Moves `position` forward to the next "JUNK" code. Only a search through garbage is reported.
+int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end, bool report) {
     std::array<char, 4 * kKiB> block;
     const std::int64_t start = position;
     while (position + kPrefixSize <= end) {
@@ -24,13 +26,53 @@ int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end
         const std::size_t found = std::string_view(block.data(), got).find(bytes_of(kJunk));
         if (found != std::string_view::npos) {
             position += found;
-            CLVT_WARN("fast_find_node, head_pos = %d\n", as_int(position - start));
+            if (report) {
+                CLVT_WARN("fast_find_node, head_pos = %d\n", as_int(position - start));
+            }
             return CLVT_OK;
         }
         position += got - (sizeof kJunk - 1);  // the code may lie across two blocks
     }
-    CLVT_WARN("not find frame head, data_len = %d ==================\n", as_int(end - start));
+    if (report) {
+        CLVT_WARN("not find frame head, data_len = %d ==================\n", as_int(end - start));
+    }
     return CLVT_ERR_END_OF_FILE;
+}
+
+/// Whether a frame may end at `position`: the next frame's prefix or the idx1 chunk begins there, or `end` comes
+/// first, where a cut may also have left the beginning of a prefix.
+bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end) {
+    const ChunkHeader opening{kJunk, sizeof(clvt_frame_head_node)};
+    ChunkHeader next{};
+    const std::int64_t got =
+        position < end ? file.read_file(position, &next, std::min<std::int64_t>(sizeof next, end - position)) : 0;
+    if (got == sizeof next && next.id == kIdx1) {
+        return true;
+    }
+    return got >= 0 && (got == sizeof next || got == end - position) && std::memcmp(&next, &opening, got) == 0;
+}
+
+/// The chunk size of a frame, taken as it stands where the header agrees and it fits, and otherwise only where what
+/// follows confirms it: first the header's length, then the size given.
+std::optional<std::uint32_t> confirmed_size(const CFileIO& file, const StoredFrame& frame, std::int64_t end) {
+    const std::uint32_t given = frame.head.chunk.size;
+    const std::uint32_t length = frame.head.node.header.length;
+    const auto confirmed = [&](std::int64_t size) {
+        return size <= CLVT_MAX_FRAME_DATA && frame.data_position() + size <= end &&
+               may_end_at(file, frame.data_position() + size, end);
+    };
+    // The writer's silence gives no length in its header.
+    const bool contradicted = length != 0 && padded(length) != given;
+    if (!contradicted && given <= CLVT_MAX_FRAME_DATA && frame.data_position() + given <= end) {
+        return given;
+    }
+    if (length != 0 && confirmed(padded(length))) {
+        return static_cast<std::uint32_t>(padded(length));
+    }
+    if (contradicted && confirmed(given)) {
+        return given;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -54,19 +96,28 @@ my_aviidx_ex make_index_record(const StoredFrame& frame, std::size_t length, con
 
 int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end, StoredFrame& frame) {
     while (position + kPrefixSize <= end) {
-        frame.position = position;
+        frame = StoredFrame{position};
         if (const int result = file.read_record(position, frame.head)) {
             return result;
         }
-        if (is_valid_head(frame.head)) {
-            return frame.end() <= end ? CLVT_OK : CLVT_ERR_END_OF_FILE;
-        }
-        if (frame.head.junk.id == kIdx1) {
+        const bool valid = is_valid_head(frame.head);
+        if (valid) {
+            if (const auto size = confirmed_size(file, frame, end)) {
+                frame.mended = *size != frame.head.chunk.size;
+                frame.head.chunk.size = *size;
+                return CLVT_OK;
+            }
+        } else if (frame.head.junk.id == kIdx1) {
             break;
+        } else {
+            CLVT_WARN(" =============== invalid frame head =======================\n");
         }
-        CLVT_WARN(" =============== invalid frame head =======================\n");
-        if (const int result = fast_find_node(file, ++position, end)) {
+        // Only garbage is reported: a frame passed over may be the last of a file that is still growing.
+        if (const int result = fast_find_node(file, ++position, end, !valid)) {
             return result;
+        }
+        if (valid) {
+            CLVT_WARN("frame passed over, pos = %d, chunk size = %u\n", as_int(frame.position), frame.head.chunk.size);
         }
     }
     return CLVT_ERR_END_OF_FILE;

@@ -11,6 +11,8 @@ namespace vexo_clipvault {
 struct StoredFrame {
     std::int64_t position = 0;
     vexo_avi_frame_head head{};
+    /// Its chunk size was contradicted by its header and by what follows, and `head` holds the one that they confirm.
+    bool mended = false;
 
     std::int64_t data_position() const { return position + kPrefixSize; }
     std::int64_t end() const { return data_position() + head.chunk.size; }
@@ -23,8 +25,10 @@ vexo_avi_frame_head make_frame_head(const Frame& frame, TypeMask mask, std::uint
 /// The side index record of a frame with `length` bytes of data.
 my_aviidx_ex make_index_record(const StoredFrame& frame, std::size_t length, const AviLayout& layout);
 
-/// The first frame at or after `position`, passing over garbage. CLVT_ERR_END_OF_FILE at the idx1 chunk and when no
-/// whole frame is left before `end`; CLVT_ERR_FAILED when the file cannot be read.
+/// The first frame at or after `position`, passing over garbage. A chunk size that the frame's header contradicts, or
+/// that runs past `end`, is not trusted alone: the frame is taken at the length that what follows it confirms, else
+/// passed over. CLVT_ERR_END_OF_FILE at the idx1 chunk and when no whole frame is left before `end`; CLVT_ERR_FAILED
+/// when the file cannot be read.
 int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end, StoredFrame& frame);
 
 /// Hands the whole records of a side index to `visit` until that answers false.

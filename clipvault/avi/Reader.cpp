@@ -87,6 +87,17 @@ void vexo_avi_reader::check_avi_idx1() {
     ChunkHeader chunk{};
     m_finished = m_file.read_record(m_layout.movi_end(), chunk) == CLVT_OK && chunk.id == kIdx1;
     m_dataEnd = m_finished ? m_layout.movi_end() : m_file.file_size();
+    // Behind the last frame that the index lists lie none of the file's own, but what a rebuild left there of an
+    // older recording.
+    Idx1Entry last{};
+    const std::int64_t entries = m_finished ? chunk.size / sizeof last : 0;
+    if (entries > 0 &&
+        m_file.read_record(m_layout.movi_end() + sizeof chunk + (entries - 1) * sizeof last, last) == CLVT_OK) {
+        const std::int64_t end = m_layout.get_relpos_by_ofset(last.offset) + stored_size(last.size);
+        if (end > m_layout.first_frame() && end <= m_dataEnd) {
+            m_dataEnd = end;
+        }
+    }
 }
 
 int vexo_avi_reader::check_next_frame(std::int64_t position, StoredFrame& frame) {

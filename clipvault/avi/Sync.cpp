@@ -14,11 +14,19 @@ std::size_t data_length(const vexo_avi_frame_head& head) {
     return padded(head.node.header.length) == head.chunk.size ? head.node.header.length : head.chunk.size;
 }
 
+/// The time that a recording's name gives, before which none of its own frames lies but the ones that go back in time
+/// behind them.
+std::optional<Seconds> time_of_name(const std::string& path) {
+    const auto place = StorePath::parse(path);
+    return place ? place->name_time() : std::nullopt;
+}
+
 }  // namespace
 
-/// The whole frames found so far.
+/// The whole frames found so far, and those of them that belong to the file.
 struct vexo_avi_sync::Inventory {
-    explicit Inventory(const AviLayout& layout) : end(layout.first_frame()) {}
+    Inventory(const AviLayout& layout, const std::string& path)
+        : end(layout.first_frame()), named(time_of_name(path)) {}
 
     void add(const my_aviidx_ex& record, std::int64_t frameEnd) {
         frames.update_strn_recseg(record);
@@ -26,11 +34,26 @@ struct vexo_avi_sync::Inventory {
         end = frameEnd;
     }
 
-    /// Where the frames are scanned for, the headers that describe the streams.
+    /// Where the frames are scanned for, the headers that describe the streams. A frame that follows the file's own
+    /// without a break in their chain is the file's, whatever its time; after a break, one from before the file's
+    /// time is what a file system left of an older recording, and stays out of the tables where it lies.
     void add(const StoredFrame& frame, const AviLayout& layout) {
         const FrameHeader& header = frame.head.node.header;
+        const bool linked = frame.position == end && !frame.mended && frame.head.node.backLink == backLink;
+        const bool own = !named || (linked && followsOwn) || (header.seconds != 0 && header.seconds >= *named);
+        found = true;
+        followsOwn = own;
+        backLink = frame.head.chunk.size + kBackLinkBias;
+        if (!own) {
+            end = frame.end();
+            return;
+        }
+        if (frame.mended) {
+            mended.push_back(frame);
+        }
         std::optional<FrameHeader>& first = frame.head.chunk.id == kAudioChunk ? firstAudio : firstVideo;
-        if (!first) {
+        // The writer's silence ahead of the first sound is no sound, and only sound tells its form.
+        if (!first && (header.length != 0 || frame.head.chunk.id != kAudioChunk)) {
             first = header;
         }
         add(vexo_avi::make_index_record(frame, data_length(frame.head), layout), frame.end());
@@ -38,9 +61,15 @@ struct vexo_avi_sync::Inventory {
 
     TableBuilder frames;
     std::vector<Idx1Entry> entries;
-    std::int64_t end;
+    std::int64_t end;  ///< of the last frame found
+    bool found = false;
+    std::vector<StoredFrame> mended;
     std::optional<FrameHeader> firstVideo;
     std::optional<FrameHeader> firstAudio;
+
+    const std::optional<Seconds> named;
+    bool followsOwn = true;      ///< the frame before is the file's
+    std::uint32_t backLink = 0;  ///< that the next frame has when it follows the one before, as the first frame has
 };
 
 int vexo_avi_sync::restore_avi_file(const std::string& path) {
@@ -113,7 +142,7 @@ int vexo_avi_sync::finish() {
     }
     // Without the side index every frame is found by a scan, which also finds those that a lost header is made from.
     const bool rebuilding = m_headLost || !m_sideIndex.is_opened();
-    Inventory inventory = rebuilding ? Inventory(m_layout) : read_indexed_frames(fileSize);
+    Inventory inventory = rebuilding ? Inventory(m_layout, m_path) : read_indexed_frames(fileSize);
     if (const int result = scan_remaining_frames(inventory, fileSize)) {
         return logged(result);
     }
@@ -121,12 +150,15 @@ int vexo_avi_sync::finish() {
     // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording, with a key frame,
     // before it is changed. Frames without one are kept as they are: only a file without a frame is none.
     if (rebuilding && inventory.frames.tables().rec_seg_cnt == 0) {
-        return logged(inventory.entries.empty() ? CLVT_ERR_FILE : CLVT_ERR_FAILED);
+        return logged(inventory.found ? CLVT_ERR_FAILED : CLVT_ERR_FILE);
     }
     if (m_headLost) {
         if (const int result = write_head(inventory)) {
             return logged(result);
         }
+    }
+    if (const int result = mend_chunk_sizes(inventory)) {
+        return logged(result);
     }
 
     // The header is brought up to date even when there is no room for the index: the frames play without it.
@@ -137,6 +169,17 @@ int vexo_avi_sync::finish() {
         return logged(CLVT_ERR_FAILED);
     }
     ::unlink(StorePath::side_index_path(m_path).c_str());
+    return CLVT_OK;
+}
+
+/// So that every reader finds the frames that the index lists, also those that read a file from chunk to chunk.
+int vexo_avi_sync::mend_chunk_sizes(const Inventory& inventory) {
+    for (const StoredFrame& frame : inventory.mended) {
+        const std::int64_t position = frame.position + offsetof(vexo_avi_frame_head, chunk.size);
+        if (const int result = write_int(position, frame.head.chunk.size)) {
+            return result;
+        }
+    }
     return CLVT_OK;
 }
 
@@ -153,7 +196,7 @@ int vexo_avi_sync::write_head(const Inventory& inventory) {
 
 /// The side index spares reading the recording, for as far as it describes frame after frame that fits the file.
 vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSize) const {
-    Inventory inventory(m_layout);
+    Inventory inventory(m_layout, m_path);
     vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
         const std::int64_t end = inventory.end + stored_size(record.entry.size);
         const bool fits = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
@@ -171,8 +214,10 @@ vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSiz
     StoredFrame last{m_layout.get_relpos_by_ofset(inventory.entries.back().offset)};
     if (m_file.read_record(last.position, last.head) != CLVT_OK || last.head.junk.id != kJunk ||
         last.end() != inventory.end) {
-        return Inventory(m_layout);
+        return Inventory(m_layout, m_path);
     }
+    inventory.found = true;
+    inventory.backLink = last.head.chunk.size + kBackLinkBias;
     return inventory;
 }
 

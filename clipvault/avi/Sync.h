@@ -19,9 +19,10 @@ public:
     static int restore_avi_file(const std::string& path);
     /// Makes the tables, the header counts and the idx1 chunk of a recording without a side index anew from its
     /// frames, and its header too when that cannot be read: a file whose close never reached the disk, or was
-    /// damaged, reads again like one that was closed. CLVT_ERR_FILE, with the file unchanged, when no frame of it can
-    /// be read; CLVT_ERR_FAILED, with the file unchanged, when frames but no key frame can be, or when it cannot be
-    /// read or written.
+    /// damaged, reads again like one that was closed. Frames after a break in their chain whose times lie before the
+    /// file's name stay where they are, out of the tables and the index, and only a last frame cut short is cut off.
+    /// CLVT_ERR_FILE, with the file unchanged, when no frame of it can be read; CLVT_ERR_FAILED, with the file
+    /// unchanged, when frames but no key frame can be, or when it cannot be read or written.
     static int rebuild_avi_file(const std::string& path);
 
     /// Takes over the files of a writer after its `close_fast`.
@@ -52,6 +53,7 @@ private:
     int read_layout();
     int finish();
     int write_head(const Inventory& inventory);
+    int mend_chunk_sizes(const Inventory& inventory);
     Inventory read_indexed_frames(std::int64_t fileSize) const;
     int scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const;
     int merge_idx_file(const Inventory& inventory);

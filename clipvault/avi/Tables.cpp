@@ -1,5 +1,7 @@
 #include "avi/Tables.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace vexo_clipvault {
@@ -86,7 +88,21 @@ int read_tables(const CFileIO& file, AviLayout& layout, StrnTables& tables) {
     if (const int result = check_head(file, layout)) {
         return result;
     }
-    return !layout.tables || file.read_record(*layout.tables, tables) == CLVT_OK ? CLVT_OK : logged(CLVT_ERR_FAILED);
+    if (!layout.tables) {
+        return CLVT_OK;
+    }
+    if (file.read_record(*layout.tables, tables) != CLVT_OK) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    // Made for more than the file holds, by now: a file cut short tells no more by its tables than one without.
+    const auto keyFrames = get_iframe_info(tables);
+    if (std::any_of(keyFrames.begin(), keyFrames.end(),
+                    [&](const clvt_i_frame_info& group) { return group.position + kPrefixSize > size; })) {
+        CLVT_WARN("tables point past the end, file_size = %d\n", as_int(size));
+        tables.rec_seg_cnt = 0;
+        tables.keyFrameCount = 0;
+    }
+    return CLVT_OK;
 }
 
 RecSegments get_recseg_info(const StrnTables& tables) {

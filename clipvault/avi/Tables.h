@@ -41,7 +41,8 @@ private:
 
 namespace vexo_avi {
 
-/// `check_head`, and the tables, which are empty in a file that has not been closed.
+/// `check_head`, and the tables, which are empty in a file that has not been closed, and in one that has been cut
+/// short of a frame that they list.
 int read_tables(const CFileIO& file, AviLayout& layout, StrnTables& tables);
 
 /// The valid segments. Here and below, a table whose count is beyond its size is empty.

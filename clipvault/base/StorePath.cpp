@@ -18,6 +18,7 @@ constexpr std::string_view kChannelPrefix = "channel";
 constexpr std::string_view kFirstDay = "19700101";
 constexpr std::string_view kLastDay = "21000101";
 constexpr std::size_t kTimeOfDayDigits = 6;
+constexpr Seconds kMinute = 60;
 constexpr std::string_view kAviSuffix = ".avi";
 constexpr std::string_view kSideIndexSuffix = "_idx";
 
@@ -66,6 +67,16 @@ std::string StorePath::channel_folder() const {
 
 std::string StorePath::get_nodeidx_fname() const {
     return channel_folder() + '/' + kIndexName;
+}
+
+std::optional<Seconds> StorePath::name_time() const {
+    const auto day = parse_day(this->day);
+    if (!day || !is_own_recording(file)) {
+        return std::nullopt;
+    }
+    int hour = 0, minute = 0, second = 0;
+    std::sscanf(file.c_str(), "%2d%2d%2d", &hour, &minute, &second);
+    return *day + hour * kHour + minute * kMinute + second;
 }
 
 bool StorePath::leaves_store() const {

@@ -33,6 +33,9 @@ struct StorePath {
     std::string get_nodeidx_fname() const;
     std::string get_recfile_full_path(const std::string& name) const { return channel_folder() + '/' + name; }
     std::string path() const { return get_recfile_full_path(file); }
+    /// The time that the day and the file's name give, which its first frame has: nothing unless the library may have
+    /// given it that name.
+    std::optional<Seconds> name_time() const;
 
     /// Whether a symbolic link between the root and the file leads somewhere else.
     bool leaves_store() const;

@@ -100,11 +100,11 @@ TEST_F(ReaderTest, DamageCostsOnlyTheFramesThatItHits) {
     const std::size_t second = 77824 + 5064, fourth = second + 5066 + 5064;
     setWord(file, 77824 + 28, 0xFFFFFFF0);   // a length beyond the chunk
     setWord(file, second + 8, 0);            // no magic
-    setWord(file, fourth + 60, 0x7FFFFFFF);  // a chunk beyond any frame
+    setWord(file, fourth + 60, 0x7FFFFFFF);  // a chunk beyond any frame, whose length its header gives
     setWord(file, 2228, 0x7FFFFFFF);         // counts beyond their tables
     setWord(file, 74232, 0x7FFFFFFF);
     test::writeFile(m_path, file);
-    EXPECT_EQ(framesIn(m_path), (test::Frames{frames[0], frames[2], frames[4]}));
+    EXPECT_EQ(framesIn(m_path), (test::Frames{frames[0], frames[2], frames[3], frames[4]}));
     EXPECT_EQ(firstAfterSeek(0), 0);
 
     for (const std::size_t offset : {0, 8, 16, 20, 24, 77820}) {

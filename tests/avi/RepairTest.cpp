@@ -126,6 +126,35 @@ TEST_F(RepairTest, ALostHeaderIsMadeAgainFromTheFrames) {
     }
 }
 
+/// A header that reads, without tables, and puts the movi list where the writer puts padding: not one of the writer's
+/// making, so it is not made anew from the frames, finished or unfinished, that follow where the writer puts them.
+TEST_F(RepairTest, AReadableHeaderThatPutsTheFramesElsewhereIsNotWrittenOver) {
+    const Unfinished unfinished = saveUnfinished(m_source.madeUp(30));
+    const std::string finished = test::readFile(m_path);
+    const auto elsewhere = [](std::string file) {
+        file.replace(212, 4, "JUNK");
+        setWord(file, 16, 74340 - 20);
+        return file.replace(74340, 12, std::string("LIST\0\0\0\0movi", 12));
+    };
+    for (const bool withSideIndex : {false, true}) {
+        SCOPED_TRACE(withSideIndex);
+        const std::string file = elsewhere(withSideIndex ? unfinished.file : finished);
+        const std::size_t frames = (withSideIndex ? file.size() : 77820 + wordAt(finished, 77816)) - 77824;
+        if (withSideIndex) {
+            put({file, unfinished.sideIndex});
+            avi_repair_abnormal_file(m_path);
+        } else {
+            test::writeFile(m_path, file);
+            avi_rebuild_lost_tables(m_path);
+        }
+        const std::string after = test::readFile(m_path);
+        EXPECT_EQ(after.substr(12, 12), file.substr(12, 12));
+        EXPECT_EQ(after.substr(212, 4), "JUNK");
+        EXPECT_EQ(after.substr(74340, 4) + after.substr(74348, 4), "LISTmovi");
+        EXPECT_TRUE(after.substr(77824, frames) == file.substr(77824, frames));
+    }
+}
+
 TEST_F(RepairTest, WhatCannotBeRepairedIsLeftAsItWas) {
     const Unfinished whole = saveUnfinished(m_source.madeUp(2));
     test::writeFile(m_path, whole.file);
