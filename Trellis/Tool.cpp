@@ -24,14 +24,11 @@ void Tool::RebootDevice() {
 }
 
 void Tool::AskForReboot(const QString& text) {
-    if (g_restart == Restart::kAgreedForTheEnd) {
-        return;
-    }
     const QString question = (text.isEmpty() ? tr("操作完成") : text) + "\n" + tr("是否现在重启?");
     if (!QVexoMessageBox::confirm(nullptr, tr("提示"), question)) {
         return;
     }
-    if (g_restart == Restart::kAtEnd) {
+    if (g_restart != Restart::kAtOnce) {
         g_restart = Restart::kAgreedForTheEnd;
         return;
     }

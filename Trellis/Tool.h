@@ -17,9 +17,8 @@ public:
     static void AskForReboot(const QString& text = {});
 
     /// While one lives, as it does through a Save, a restart that the operator agrees to waits for its end, so that
-    /// what is sent meanwhile reaches the recorder before it goes down. However many questions are asked, it makes at
-    /// most one restart; once the operator has agreed, a further question would change nothing, and is not asked.
-    /// One at a time, on the GUI thread.
+    /// what is sent meanwhile reaches the recorder before it goes down. Each question is asked where it is asked, and
+    /// the restart is made once at the end when any of them was answered OK. One at a time, on the GUI thread.
     class RestartAtEnd {
     public:
         RestartAtEnd();

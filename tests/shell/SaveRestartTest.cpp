@@ -101,13 +101,16 @@ TEST_F(SaveRestart, FollowsTheErrorOfALaterPage) {
 
 TEST_F(SaveRestart, IsMadeOnceWhenTwoPagesAskForIt) {
     const std::vector<int> records = {kSetDevice, kSetCards, kSetInput};
-    make({kDeviceId, kHttpPort, kInputName});
-    EXPECT_EQ(clickSave(), (Messages{kQuestion, kSaved})) << "once agreed to, the restart is not asked for again";
-    EXPECT_EQ(requests(), records + kRestart);
-
+    // Each page asks; any OK makes the one restart.
+    const std::vector<std::vector<Answer>> answers = {{}, {Answer::kCancel}, {Answer::kOk, Answer::kCancel}};
+    for (std::size_t save = 0; save < answers.size(); ++save) {
+        make({kDeviceId, kHttpPort, kInputName}, save % 2);
+        EXPECT_EQ(clickSave(answers[save]), (Messages{kQuestion, kQuestion, kSaved}));
+        EXPECT_EQ(requests(), records + kRestart);
+    }
     make({kDeviceId, kHttpPort, kInputName}, 1);
-    EXPECT_EQ(clickSave({Answer::kCancel}), (Messages{kQuestion, kQuestion, kSaved}));
-    EXPECT_EQ(requests(), records + kRestart);
+    EXPECT_EQ(clickSave({Answer::kCancel, Answer::kCancel}), (Messages{kQuestion, kQuestion, kSaved}));
+    EXPECT_EQ(requests(), records);
 }
 
 TEST_F(SaveRestart, OutsideASaveIsMadeAtOnce) {
