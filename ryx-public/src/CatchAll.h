@@ -8,10 +8,9 @@
 /// must: a handler that swallowed that would abort the process.
 ///
 /// The unwinding of a thread carries no exception object, so the handler that lets it pass binds its reference to
-/// null, as the runtime means it to. The undefined-behaviour checks are off in this frame for that alone: GCC keeps
-/// the null check of a handler's binding when only "null" is named. `body` and `onThrow` are checked as ever.
+/// null, as the runtime means it to; the sanitizer's null check is off here for that alone.
 template <class Body, class OnThrow>
-__attribute__((no_sanitize("undefined"))) auto catchAll(Body&& body, OnThrow&& onThrow) -> decltype(body()) {
+__attribute__((no_sanitize("null"))) auto catchAll(Body&& body, OnThrow&& onThrow) -> decltype(body()) {
     try {
         return body();
     } catch (abi::__forced_unwind&) {
