@@ -213,6 +213,17 @@ TEST_F(PlatformCallback, OnItsOwnDeviceARequestIsBusyAtOnceAndOneThatOnlySendsGo
     EXPECT_EQ(recorder.journal().count(kGetWorkState, before), 1U);
 }
 
+// A request made meanwhile sets the answer that it awaits, and then none.
+TEST_F(PlatformCallback, AReplyThatComesOnlyAfterTheNextRequestStillReachesIt) {
+    recorder.script(0x6000, sim::Script().answer(kReply).hold().once());
+    U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
+    roundTrip(user);
+    recorder.release();
+    // The reply comes ahead of this answer, and the thread that reads both runs the callback before it reads on.
+    roundTrip(user);
+    EXPECT_EQ(g_delivered, 1);
+}
+
 TEST_F(PlatformCallback, AnotherDevicesAnswerComesWhileOneDevicesCallbackRuns) {
     const std::int32_t second = logIn(recorder);
     ASSERT_GT(second, 0);
