@@ -75,11 +75,15 @@ protected:
         });
     }
 
-    /// Has the callback of the device's next reply end its thread so, and waits until the thread is gone.
-    void endReaderOf(std::int32_t userId, ThreadEnd end) {
+    /// Has the callback of the device's next reply do `first`, and then end its thread so; waits until the thread is
+    /// gone.
+    void endReaderOf(std::int32_t userId, ThreadEnd end, const std::function<void()>& first = nullptr) {
         std::atomic<pid_t> reader{0};
         g_onMessage = [&, userId, end](std::int32_t from) {
             if (from == userId) {
+                if (first) {
+                    first();
+                }
                 reader = threadId();
                 endThisThread(end);
             }
@@ -320,10 +324,19 @@ TEST_P(PlatformCallbackEndingItsThread, LeavesItsLoginFailingAtOnceAndTheOtherDe
     other.answer(0x6000, kReply);
     const std::int32_t otherUser = logIn(other);
     ASSERT_GT(otherUser, 0);
-    ASSERT_NO_FATAL_FAILURE(endReaderOf(user, GetParam()));
+    // The recorder never answers: a request that awaits an answer ends with a lost connection, or with its time-out.
+    recorder.script(kGetVideoLoss, sim::Script().silent());
+    const sim::Journal::Mark before = recorder.journal().mark();
+    // One is under way as the thread ends.
+    std::future<std::uint32_t> underWay;
+    ASSERT_NO_FATAL_FAILURE(endReaderOf(user, GetParam(), [&] {
+        underWay = std::async(std::launch::async, [&] { return readVideoLoss(user); });
+        recorder.journal().await(kGetVideoLoss, before);
+    }));
+    ASSERT_EQ(underWay.wait_for(kAtOnce), std::future_status::ready) << "it waits for its answer";
+    EXPECT_EQ(underWay.get(), U7_ERR_TIMEOUT);
 
-    // A request that went out would wait for an answer until its time-out.
-    recorder.setSilent(true);
+    // Those that come afterwards are not sent.
     std::future<std::uint32_t> asked = std::async(std::launch::async, [&] { return readVideoLoss(user); });
     ASSERT_EQ(asked.wait_for(kAtOnce), std::future_status::ready) << "it waits for an answer";
     EXPECT_EQ(asked.get(), U7_ERR_SEND);
