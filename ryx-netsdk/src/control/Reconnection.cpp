@@ -38,7 +38,8 @@ void CCAPControlSession::giveUp() {
     SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] send reconnect succ\n", m_userId, missed);
 }
 
-// A login whose answers no thread reads any more is of no use to restore.
+// A host that ends the thread that reads a login's answers ends that login's work, as ending a stream's thread ends
+// the stream's: a new login would give it a reader again.
 bool CCAPControlSession::restores() const {
     return g_bVexoClientEnableRecon && !m_readerEnded;
 }
