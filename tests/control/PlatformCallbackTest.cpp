@@ -84,8 +84,10 @@ protected:
                 if (first) {
                     first();
                 }
+                // Nothing of this callback is read once the test has seen the thread's number, and may replace it.
+                const ThreadEnd how = end;
                 reader = threadId();
-                endThisThread(end);
+                endThisThread(how);
             }
         };
         U7_NET_DVR_SendMessage(userId, 7, kData, sizeof kData);
