@@ -28,16 +28,18 @@
  *   callback takes effect at once, even while another call has the device's turn: only its message to the device
  *   follows, from another thread, once that call is done.
  * - A callback may end its thread, with pthread_exit or pthread_cancel; a cancel takes effect at the latest as the
- *   callback returns. No function of the SDK can be cancelled while it runs: one that a callback calls after
- *   cancelling its thread runs to its end, and the cancel takes effect once it has returned. A thread that serves every
- * login goes on as a new thread, which takes up the work where it was left: the reconnect manager's (the exception
- * callback while a login or its streams and alarm channels are restored; a restart whose first report ended the thread
- * is made again), the alarm manager's (alarm messages) and discovery's (cameras found). Ending a thread of one login or
- * one handle ends that work: the one that reads the login's answers (the platform callback, after which the login's
- * requests go unanswered; and the report of a lost connection, which is restored all the same), the one that serves the
- * login's playbacks and downloads (their data callbacks), and that of a live stream, a playback or a voice talk (its
- * data callbacks). A live stream's thread comes back when its login is restored after a loss. The handles that an ended
- * thread served can still be stopped and their logins logged out.
+ *   callback returns. No function of the SDK can be cancelled while it runs: one that a callback calls after cancelling
+ *   its thread runs to its end, and the cancel takes effect once it has returned. A thread that serves every login goes
+ *   on as a new thread, which takes up the work where it was left: the reconnect manager's (the exception callback
+ *   while a login or its streams and alarm channels are restored; a restart whose first report ended the thread is made
+ *   again), the alarm manager's (alarm messages) and discovery's (cameras found). Ending a thread of one login or one
+ *   handle ends that work: the one that reads the login's answers (the platform callback; and the report of a lost
+ *   connection, which is restored all the same), the one that serves the login's playbacks and downloads (their data
+ *   callbacks), and that of a live stream, a playback or a voice talk (its data callbacks). A live stream's thread
+ *   comes back when its login is restored after a loss. The handles that an ended thread served can still be stopped
+ *   and their logins logged out. A login whose platform callback has ended its thread is never restored, nor are its
+ *   streams and alarm channels: from then on each of its requests fails at once with U7_ERR_SEND, as on a lost
+ *   connection, and it is to be logged out.
  * - Every function prints one line on standard output when it is called.
  * - Every U7_NET_* function has a twin of the same signature named VEXO_NET_*, to which it forwards. */
 #pragma once

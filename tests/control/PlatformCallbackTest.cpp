@@ -1,10 +1,14 @@
 // The platform callback runs on the thread that reads its device's answers. What it calls must not hold those answers,
-// or another device's, up: other callers would be told of a time-out that never was.
+// or another device's, up: other callers would be told of a time-out that never was. Nor may a callback that ends that
+// thread leave its login's callers waiting, or hold up the other devices' callbacks.
 
 #include <future>
 #include <mutex>
+#include <thread>
 
 #include "ControlTest.h"
+#include "support/ThreadEnds.h"
+#include "support/Threads.h"
 
 namespace {
 
@@ -17,6 +21,9 @@ constexpr int kStopStream = 0x1004;
 constexpr int kStopAlarms = 0x3019;
 constexpr int kLogout = 0x1001;
 constexpr std::uint8_t kData[] = {1};
+constexpr const char* kReply = R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)";
+// Far below the time-out of an answer, and far above a turn that sends nothing.
+constexpr auto kAtOnce = 5s;
 
 // The callback's user word has no room for a pointer.
 std::function<void(std::int32_t userId)> g_onMessage;
@@ -45,10 +52,11 @@ protected:
     void SetUp() override {
         SdkTest::SetUp();
         g_delivered = 0;
+        g_inside = 0;
         g_overlapped = false;
         g_order.clear();
         U7_NET_DVR_SetPlatformCallBack(onMessage, 0);
-        recorder.answer(0x6000, R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)");
+        recorder.answer(0x6000, kReply);
     }
 
     void TearDown() override {
@@ -58,6 +66,33 @@ protected:
 
     [[nodiscard]] static bool awaitDelivered(int count) {
         return eventually([&] { return g_delivered == count; });
+    }
+
+    [[nodiscard]] static bool awaitDeliveredTo(std::int32_t userId) {
+        return eventually([&] {
+            const std::lock_guard lock(g_orderMutex);
+            return std::any_of(g_order.begin(), g_order.end(), [&](const auto& call) { return call.first == userId; });
+        });
+    }
+
+    /// Has the callback of the device's next reply do `first`, and then end its thread so; waits until the thread is
+    /// gone.
+    void endReaderOf(std::int32_t userId, ThreadEnd end, const std::function<void()>& first = nullptr) {
+        std::atomic<pid_t> reader{0};
+        g_onMessage = [&, userId, end](std::int32_t from) {
+            if (from == userId) {
+                if (first) {
+                    first();
+                }
+                // Nothing of this callback is read once the test has seen the thread's number, and may replace it.
+                const ThreadEnd how = end;
+                reader = threadId();
+                endThisThread(how);
+            }
+        };
+        U7_NET_DVR_SendMessage(userId, 7, kData, sizeof kData);
+        ASSERT_TRUE(eventually([&] { return reader != 0 && !isRunning(reader); }));
+        g_onMessage = nullptr;
     }
 };
 
@@ -184,6 +219,17 @@ TEST_F(PlatformCallback, OnItsOwnDeviceARequestIsBusyAtOnceAndOneThatOnlySendsGo
     EXPECT_EQ(recorder.journal().count(kGetWorkState, before), 1U);
 }
 
+// A request made meanwhile sets the answer that it awaits, and then none.
+TEST_F(PlatformCallback, AReplyThatComesOnlyAfterTheNextRequestStillReachesIt) {
+    recorder.script(0x6000, sim::Script().answer(kReply).hold().once());
+    U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
+    roundTrip(user);
+    recorder.release();
+    // The reply comes ahead of this answer, and the thread that reads both runs the callback before it reads on.
+    roundTrip(user);
+    EXPECT_EQ(g_delivered, 1);
+}
+
 TEST_F(PlatformCallback, AnotherDevicesAnswerComesWhileOneDevicesCallbackRuns) {
     const std::int32_t second = logIn(recorder);
     ASSERT_GT(second, 0);
@@ -269,6 +315,75 @@ TEST_F(PlatformCallback, EachDevicesRepliesComeInTheirOrderOneCallbackAtATime) {
     EXPECT_FALSE(g_overlapped);
     const std::lock_guard lock(g_orderMutex);
     EXPECT_THAT(g_order, testing::ElementsAre(std::pair(user, 7U), std::pair(otherUser, 1U), std::pair(otherUser, 2U)));
+}
+
+class PlatformCallbackEndingItsThread : public PlatformCallback, public testing::WithParamInterface<ThreadEnd> {};
+
+INSTANTIATE_TEST_SUITE_P(Ends, PlatformCallbackEndingItsThread, kThreadEnds, nameOf);
+
+TEST_P(PlatformCallbackEndingItsThread, LeavesItsLoginFailingAtOnceAndTheOtherDevicesCallbacksGoingOn) {
+    sim::Recorder other;
+    other.answer(0x6000, kReply);
+    const std::int32_t otherUser = logIn(other);
+    ASSERT_GT(otherUser, 0);
+    // The recorder never answers: a request that awaits an answer ends with a lost connection, or with its time-out.
+    recorder.script(kGetVideoLoss, sim::Script().silent());
+    const sim::Journal::Mark before = recorder.journal().mark();
+    // One is under way as the thread ends.
+    std::future<std::uint32_t> underWay;
+    ASSERT_NO_FATAL_FAILURE(endReaderOf(user, GetParam(), [&] {
+        underWay = std::async(std::launch::async, [&] { return readVideoLoss(user); });
+        recorder.journal().await(kGetVideoLoss, before);
+    }));
+    ASSERT_EQ(underWay.wait_for(kAtOnce), std::future_status::ready) << "it waits for its answer";
+    EXPECT_EQ(underWay.get(), U7_ERR_TIMEOUT);
+
+    // Those that come afterwards are not sent.
+    std::future<std::uint32_t> asked = std::async(std::launch::async, [&] { return readVideoLoss(user); });
+    ASSERT_EQ(asked.wait_for(kAtOnce), std::future_status::ready) << "it waits for an answer";
+    EXPECT_EQ(asked.get(), U7_ERR_SEND);
+    EXPECT_FAILS_WITH(U7_NET_DVR_SendRemoteControl(user, 7, kData, sizeof kData), U7_ERR_SEND);
+
+    // Were it to wait for the callback that ended its thread, it would never return; so it has a thread of its own.
+    const auto set = std::make_shared<std::promise<void>>();
+    std::thread setter([set] {
+        U7_NET_DVR_SetPlatformCallBack(onMessage, 0);
+        set->set_value();
+    });
+    const bool returned = set->get_future().wait_for(40s) == std::future_status::ready;
+    if (returned) {
+        setter.join();
+    } else {
+        setter.detach();
+    }
+    EXPECT_TRUE(returned) << "SetPlatformCallBack waits for the callback that ended its thread";
+    U7_NET_DVR_SendMessage(otherUser, 7, kData, sizeof kData);
+    EXPECT_TRUE(awaitDeliveredTo(otherUser));
+}
+
+// A stream whose restart fails calls for a new login, which would let the login's requests be answered again.
+TEST_F(PlatformCallback, ALoginWithoutItsReaderIsNotRestoredWhenItsStreamIsLost) {
+    static std::atomic<pid_t> s_streamThread{0};
+    s_streamThread = 0;
+    const auto onData = [](std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, void*) {
+        s_streamThread = threadId();
+    };
+    const VEXO_NET_DVR_REALPLAYREQ request{1, 0, {}, nullptr};
+    const std::int32_t stream = U7_NET_DVR_RealPlay(user, &request, onData, nullptr, 0);
+    ASSERT_GT(stream, 0);
+    ASSERT_TRUE(eventually([&] { return s_streamThread != 0; }));
+    ASSERT_NO_FATAL_FAILURE(endReaderOf(user, ThreadEnd::Exit));
+
+    recorder.drop(sim::Port::Live);
+    // The stream's thread asks for the restart, and then ends.
+    ASSERT_TRUE(eventually([&] { return !isRunning(s_streamThread); }));
+    // Restoring another login comes after that restart, which would have been reported first.
+    sim::Recorder other;
+    const std::int32_t otherUser = logIn(other);
+    ASSERT_GT(otherUser, 0);
+    other.drop();
+    ASSERT_TRUE(sdk.awaitReport(VEXO_EXCEPTION_CONTROL_RESTORED));
+    EXPECT_THAT(sdk.reportsOf(stream), testing::IsEmpty());
 }
 
 }  // namespace

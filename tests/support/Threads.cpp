@@ -21,6 +21,10 @@ std::size_t runningThreads() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
+bool isRunning(pid_t thread) {
+    return std::filesystem::exists("/proc/self/task/" + std::to_string(thread));
+}
+
 bool sleepsOnFutex(pid_t thread) {
     // The number of the call that it is blocked in, or "running".
     std::ifstream call("/proc/self/task/" + std::to_string(thread) + "/syscall");

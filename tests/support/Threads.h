@@ -14,6 +14,9 @@ pid_t threadId();
 std::size_t openDescriptors();
 std::size_t runningThreads();
 
+/// Whether that thread of the process has yet to end.
+bool isRunning(pid_t thread);
+
 /// Whether that thread sleeps in the kernel on a futex: for a lock, a condition or a join.
 bool sleepsOnFutex(pid_t thread);
 

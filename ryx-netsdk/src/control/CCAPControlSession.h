@@ -569,6 +569,8 @@ private:
 
     bool connect(int timeoutMs, int transferTimeoutMs);
     void MainProc();
+    /// As the receive thread ends, however it does.
+    void stopReading(Connection& connection);
     void PlayBackProc();
     bool receivePass(Connection& connection, FrameReader& frames);
     bool OnTimeOut();
@@ -576,6 +578,8 @@ private:
     void heartBeatIfDue(Connection& connection);
     void ExtractData(FrameReader& frames);
     void giveUp();
+    /// Whether a lost connection, or a lost session, is to be restored.
+    bool restores() const;
     void setAndNotify(std::atomic<bool>& flag, bool on);
     void SetFirstLoginFlag(bool on) { setAndNotify(m_firstLogin, on); }
     void SetLoginOK(bool on) { m_loggedIn = on; }
@@ -621,6 +625,8 @@ private:
     std::atomic<bool> m_canReceive{false};
     std::atomic<bool> m_firstLogin{true};  ///< no login on this connection has been confirmed yet
     std::atomic<bool> m_loggedIn{false};
+    /// A host's callback ended the receive thread as it read: no thread reads this login's answers any more.
+    std::atomic<bool> m_readerEnded{false};
     std::atomic<int> m_operations{0};
     std::atomic<int> m_idlePasses{0};
     std::atomic<int> m_missedPasses{0};

@@ -108,10 +108,12 @@ void CCAPControlSession::PlayBackProc() {
 void CCAPControlSession::MainProc() {
     t_readsAnswersOf = this;
     m_answerReader.enter();
-    ScopeEnd reading([this] { m_answerReader.leave(); });
-    // However the thread ends, even by a callback that ends it: the line must not wait for this thread.
-    ScopeEnd leaving([this] { dropPlatformMessages(); });
     const ConnectionPtr connection = m_connection.get();
+    // However the thread ends, even by a callback that ends it: nobody waits for an answer that no thread will read,
+    // and the platform line does not wait for this thread.
+    ScopeEnd reading([&] { stopReading(*connection); });
+    // A callback that ends this thread while it reads leaves the login without a reader for good.
+    ScopeEnd endedByHost([this] { m_readerEnded = true; });
     FrameReader frames(kMaxFrame);
     UniqueLock lock(m_eventLock);
     while (!m_event.wait_for(lock, kRetryPause, [&] { return IsCanRecv() || !Worker::shouldRun(); })) {
@@ -125,19 +127,28 @@ void CCAPControlSession::MainProc() {
     } catch (const std::bad_alloc&) {
         SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] out of memory\n", m_userId);
     }
-    connection->interrupt();
+    endedByHost.dismiss();
+    reading.runNow();
 
     lock.lock();
-    m_linkDown = true;
-    reading.runNow();
-    PostSingal();
     // A login that is still under way may yet succeed with the answer that it has; only then is there a loss.
     m_event.wait(lock, [&] { return !m_firstLogin || !Worker::shouldRun(); });
     lock.unlock();
-    leaving.runNow();
     if (Worker::shouldRun() && IsValidLogin()) {
         giveUp();
     }
+}
+
+void CCAPControlSession::stopReading(Connection& connection) {
+    // Requests fail at once from here on, as on any lost connection.
+    connection.interrupt();
+    {
+        const LockGuard lock(m_eventLock);
+        m_linkDown = true;
+        m_answerReader.leave();
+        PostSingal();
+    }
+    dropPlatformMessages();
 }
 
 // False when the connection is of no more use.

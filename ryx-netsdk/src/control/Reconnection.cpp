@@ -38,6 +38,12 @@ void CCAPControlSession::giveUp() {
     SESSION_LOG("[U7-Client] [%s:%08d:%s] ctrlsession[0x%x] keepalive[%d] send reconnect succ\n", m_userId, missed);
 }
 
+// A host that ends the thread that reads a login's answers ends that login's work, as ending a stream's thread ends
+// the stream's: a new login would give it a reader again.
+bool CCAPControlSession::restores() const {
+    return g_bVexoClientEnableRecon && !m_readerEnded;
+}
+
 bool CCAPControlSession::SendReconnectMsg(Event message) {
     // A device that accepts each login and then hangs up must not be stormed.
     const std::chrono::milliseconds pause(m_nextReconnect.RemainingMs());
@@ -76,7 +82,7 @@ void CCAPControlSession::OnDisconnectControlSession() {
 }
 
 bool CCAPControlSession::OnReconnectControlSession() {
-    if (!g_bVexoClientEnableRecon) {
+    if (!restores()) {
         return true;
     }
     StopThread();
@@ -127,7 +133,7 @@ bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps&
     StartResults results(1);
     StartResult& result = results.front();
     result.session = m_sessions.find(handle);
-    if (!g_bVexoClientEnableRecon || !result.session) {
+    if (!restores() || !result.session) {
         return true;
     }
     DataSession& session = *result.session;
