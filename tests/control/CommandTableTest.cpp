@@ -408,7 +408,11 @@ TEST(CommandTable, TheHeaderNamesTheCommandsThatCarryARecord) {
             carried.insert(each.set);
         }
     }
-    EXPECT_EQ(numbers, carried);
+    std::vector<int> unnamed, uncarried;
+    std::set_difference(carried.begin(), carried.end(), numbers.begin(), numbers.end(), std::back_inserter(unnamed));
+    std::set_difference(numbers.begin(), numbers.end(), carried.begin(), carried.end(), std::back_inserter(uncarried));
+    EXPECT_EQ(unnamed, std::vector<int>{}) << "carried, and not named here";
+    EXPECT_EQ(uncarried, std::vector<int>{}) << "named here, and carrying nothing";
     EXPECT_EQ(numbers.size(), std::size(named)) << "a command named twice";
 }
 
