@@ -94,39 +94,62 @@ function(trellis_add_fuzzer name)
   endif()
 endfunction()
 
-# The layers of the product, top first, as ARCHITECTURE.md lists them. A target links and includes only targets of the
-# layers below its own, and none links or includes the simulator; trellis_check_layers() stops the configuration where
-# one does.
+# The layers of the product, top first, as ARCHITECTURE.md lists them, each with the targets below it that it may link
+# and whose files it may include. The pages see the SDK only through the headers of include/trellis/, and the SDK sees
+# the store only through libclipvault and include/clipvault/, so neither names the other's targets: libTrellis alone
+# joins the pages to the SDK. trellis_check_layers() stops the configuration where a target uses one that its row does
+# not name, or the simulator, or where a row names one that is not below it.
 set(TRELLIS_LAYERS
-  trellis-host
-  Trellis
-  trellis_pages
-  trellis_base
-  netsdk_u7
-  netsdk_vexo
-  netsdk_control
-  netsdk_discovery
-  netsdk_data
-  netsdk_player
-  netsdk_codec
-  clipvault
-  clipvault_core
-  clipvault_avi
-  clipvault_base
-  ryx_public
-  ryx_thread_safety)
+  "trellis-host:      Trellis"
+  "Trellis:           trellis_pages netsdk_u7"
+  "trellis_pages:     trellis_base"
+  "trellis_base:"
+  "netsdk_u7:         netsdk_vexo"
+  "netsdk_vexo:       netsdk_control netsdk_discovery netsdk_data netsdk_player netsdk_codec clipvault ryx_public"
+  "netsdk_control:    netsdk_data netsdk_player netsdk_codec ryx_public"
+  "netsdk_discovery:  netsdk_data netsdk_codec ryx_public"
+  "netsdk_data:       netsdk_player netsdk_codec clipvault ryx_public"
+  "netsdk_player:"
+  "netsdk_codec:      ryx_public"
+  "clipvault:         clipvault_core"
+  "clipvault_core:    clipvault_avi clipvault_base ryx_thread_safety"
+  "clipvault_avi:     clipvault_base ryx_thread_safety"
+  "clipvault_base:    ryx_thread_safety"
+  "ryx_public:        ryx_thread_safety"
+  "ryx_thread_safety:")
 
-# trellis_include_roots(<target> <result>)
+# trellis_unwrap(<entry> <result> <faults>)
+#
+# The target or folder that a link or an include folder names. Those that hold only in the build tree are unwrapped,
+# one that holds only once installed names nothing here, and any other generator expression, which could name a target
+# on a condition that the check cannot weigh, is added to <faults> and gives nothing.
+function(trellis_unwrap entry result faults)
+  set(wrapped "^\\$<(LINK_ONLY|BUILD_INTERFACE|BUILD_LOCAL_INTERFACE):(.*)>$")
+  while(entry MATCHES "${wrapped}")
+    string(REGEX REPLACE "${wrapped}" "\\2" entry "${entry}")
+  endwhile()
+  if(entry MATCHES "^\\$<INSTALL_INTERFACE:.*>$")
+    set(entry)
+  elseif(entry MATCHES "\\$<")
+    set(${faults} ${${faults}} "${entry}" PARENT_SCOPE)
+    set(entry)
+  endif()
+  set(${result} "${entry}" PARENT_SCOPE)
+endfunction()
+
+# trellis_include_roots(<target> <result> <faults>)
 #
 # The folders of the product that the compiler searches for the target's includes, in its order: the target's own, then
-# those that its links bring, however indirectly. Imported targets bring only folders outside the product.
-function(trellis_include_roots target result)
+# those that its links bring, however indirectly. Imported targets bring only folders outside the product. A link or a
+# folder that trellis_unwrap() cannot read is added to <faults>.
+function(trellis_include_roots target result faults)
   set(roots)
+  set(unread)
   set(seen)
   set(queue ${target})
   while(queue)
     list(POP_FRONT queue current)
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" current "${current}")
+    trellis_unwrap("${current}" current unread)
     if(NOT TARGET "${current}" OR current IN_LIST seen)
       continue()
     endif()
@@ -143,8 +166,8 @@ function(trellis_include_roots target result)
       get_target_property(links ${current} INTERFACE_LINK_LIBRARIES)
     endif()
     foreach(dir IN LISTS dirs)
-      string(REGEX REPLACE "^\\$<BUILD_INTERFACE:(.*)>$" "\\1" dir "${dir}")
-      if(dir AND NOT dir MATCHES "\\$<")
+      trellis_unwrap("${dir}" dir unread)
+      if(dir)
         list(APPEND roots ${dir})
       endif()
     endforeach()
@@ -152,6 +175,7 @@ function(trellis_include_roots target result)
   endwhile()
   list(REMOVE_DUPLICATES roots)
   set(${result} ${roots} PARENT_SCOPE)
+  set(${faults} ${unread} PARENT_SCOPE)
 endfunction()
 
 # trellis_owned_files(<target> <result>)
@@ -179,30 +203,62 @@ function(trellis_owned_files target result)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-# Stops the configuration where a target of the product has no layer, links or includes a target that is not below it,
-# or links or includes the simulator or a test's code. An include is resolved to a file as the compiler resolves it,
-# and the file belongs to the target that it is a source of, so a folder may hold two targets. A file that belongs to
-# none, such as a public header or one of the system, limits nothing.
+# Sets `refusal` to why the layer `target`, at `level` in `layers`, may not link or include `used`, or to nothing.
+macro(trellis_refusal used verb)
+  list(FIND layers "${used}" below)
+  if("${used}" IN_LIST uses_of_${target})
+    set(refusal)
+  elseif(below EQUAL -1)
+    set(refusal "which no library may ${verb}")
+  elseif(below LESS_EQUAL level)
+    set(refusal "which is not below ${target}")
+  else()
+    set(refusal "which the layer of ${target} does not name")
+  endif()
+endmacro()
+
+# Stops the configuration where a target of the product has no layer, links or includes a target that its layer does
+# not name, or links or includes the simulator or a test's code. An include is resolved to a file as the compiler
+# resolves it, and the file belongs to the target that it is a source of, so a folder may hold two targets. A file that
+# belongs to none, such as a public header or one of the system, limits nothing.
 function(trellis_check_layers)
+  set(faults)
+  set(layers)
+  foreach(row IN LISTS TRELLIS_LAYERS)
+    string(REGEX REPLACE "^([^:]+):(.*)$" "\\1" target "${row}")
+    string(REGEX REPLACE "^([^:]+):(.*)$" "\\2" uses "${row}")
+    separate_arguments(uses_of_${target} UNIX_COMMAND "${uses}")
+    list(APPEND layers ${target})
+  endforeach()
+  foreach(target IN LISTS layers)
+    list(FIND layers ${target} level)
+    foreach(used IN LISTS uses_of_${target})
+      list(FIND layers ${used} below)
+      if(below LESS_EQUAL level)
+        list(APPEND faults "The layer of ${target} names ${used}, which is not below it")
+      endif()
+    endforeach()
+  endforeach()
+
   get_property(components GLOBAL PROPERTY TRELLIS_COMPONENTS)
   foreach(component IN LISTS components)
     get_target_property(folder ${component} SOURCE_DIR)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
-    if(NOT component IN_LIST TRELLIS_LAYERS AND NOT folder MATCHES "^(tests|simulator|bench|fuzz)(/|$)")
+    if(NOT component IN_LIST layers AND NOT folder MATCHES "^(tests|simulator|bench|fuzz)(/|$)")
       message(FATAL_ERROR "${component} in ${folder} has no place in TRELLIS_LAYERS (cmake/Targets.cmake)")
     endif()
   endforeach()
 
   # The lower of two targets that list one file owns it: the header set of ryx_thread_safety lies among ryx_public's.
-  set(owners ${components} ${TRELLIS_LAYERS})
+  set(owners ${components} ${layers})
   list(REMOVE_DUPLICATES owners)
   set(ordered)
   foreach(target IN LISTS owners)
-    if(NOT target IN_LIST TRELLIS_LAYERS)
+    if(NOT target IN_LIST layers)
       list(APPEND ordered ${target})
     endif()
   endforeach()
-  list(APPEND ordered ${TRELLIS_LAYERS})
+  list(APPEND ordered ${layers})
   foreach(target IN LISTS ordered)
     trellis_owned_files(${target} files_of_${target})
     foreach(file IN LISTS files_of_${target})
@@ -210,10 +266,12 @@ function(trellis_check_layers)
     endforeach()
   endforeach()
 
-  set(faults)
-  foreach(target IN LISTS TRELLIS_LAYERS)
-    list(FIND TRELLIS_LAYERS ${target} level)
-    trellis_include_roots(${target} roots)
+  foreach(target IN LISTS layers)
+    list(FIND layers ${target} level)
+    trellis_include_roots(${target} roots unread)
+    foreach(entry IN LISTS unread)
+      list(APPEND faults "${target} reaches its includes through ${entry}, which the layer check cannot read")
+    endforeach()
     foreach(source IN LISTS files_of_${target})
       if(NOT "${owner_of_${source}}" STREQUAL target)
         continue()
@@ -236,27 +294,40 @@ function(trellis_check_layers)
             break()
           endif()
         endforeach()
-        list(FIND TRELLIS_LAYERS "${owner}" below)
-        file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
         if(NOT owner OR owner STREQUAL target)
           continue()
-        elseif(below EQUAL -1)
-          list(APPEND faults "${shown} of ${target} includes ${name} of ${owner}, which no library may include")
-        elseif(below LESS_EQUAL level)
-          list(APPEND faults "${shown} of ${target} includes ${name} of ${owner}, which is not below ${target}")
+        endif()
+        trellis_refusal(${owner} include)
+        if(refusal)
+          file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+          list(APPEND faults "${shown} of ${target} includes ${name} of ${owner}, ${refusal}")
         endif()
       endforeach()
     endforeach()
 
     get_target_property(links ${target} LINK_LIBRARIES)
     get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
-    foreach(link IN LISTS links interface)
-      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-      list(FIND TRELLIS_LAYERS "${link}" below)
-      if(link STREQUAL "simulator")
-        list(APPEND faults "${target} links the simulator, which no library may link")
-      elseif(below GREATER_EQUAL 0 AND below LESS_EQUAL level)
-        list(APPEND faults "${target} links ${link}, which is not below it")
+    foreach(entry IN LISTS links interface)
+      set(unread)
+      trellis_unwrap("${entry}" link unread)
+      if(unread)
+        list(APPEND faults "${target} links ${entry}, which the layer check cannot read")
+        continue()
+      elseif(NOT TARGET "${link}" OR link STREQUAL target)
+        continue()
+      endif()
+      # Of the targets outside the layers, only those of the simulator and the tests are refused.
+      if(NOT link IN_LIST layers)
+        get_target_property(imported ${link} IMPORTED)
+        get_target_property(folder ${link} SOURCE_DIR)
+        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        if(imported OR NOT folder MATCHES "^(tests|simulator|bench|fuzz)(/|$)")
+          continue()
+        endif()
+      endif()
+      trellis_refusal(${link} link)
+      if(refusal)
+        list(APPEND faults "${target} links ${link}, ${refusal}")
       endif()
     endforeach()
   endforeach()

@@ -77,6 +77,11 @@ void readValues(TiXmlHandle& answer) {
     int number = 0;
     unsigned word = 0;
     unsigned short port = 0;
+    Codec::XML2Parameter(answer);
+    Codec::XML2ParameterV2(answer);
+    Codec::XML2MessageType(answer);
+    Codec::XML2ResultCode(answer);
+    Codec::XML2Version(answer);
     Codec::XML2Channel(answer);
     Codec::XML2CommonParamRes(answer, number);
     Codec::XML2LoginRes(answer, number, port, Out(), Out(VEXO_IPV4_LEN), Out(VEXO_IPV4_LEN), Out(VEXO_MACADDR_LEN),

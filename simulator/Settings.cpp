@@ -1,5 +1,6 @@
 #include "simulator/Settings.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "simulator/InitialSettings.h"
@@ -7,11 +8,8 @@
 namespace sim {
 namespace {
 
-constexpr int kFirstGet = 0x4001;
-constexpr int kFirstSet = 0x4101;
-constexpr int kLastSet = 0x418C;
-
-// Runs of consecutive set types whose records are read by consecutive get types.
+// Runs of consecutive set types whose records are read by consecutive get types, in order. The first and the last
+// bound the sets; every type between them is one, even where no run holds it.
 constexpr struct {
     int firstSet;
     int lastSet;
@@ -21,6 +19,9 @@ constexpr struct {
     {0x413D, 0x415C, 0x403E}, {0x415D, 0x4160, 0x405F}, {0x4161, 0x4166, 0x4064},
     {0x4167, 0x4182, 0x406C}, {0x4183, 0x4187, 0x4089}, {0x4188, 0x418C, 0x408F},
 };
+constexpr int kFirstGet = kSetRuns[0].firstGet;
+constexpr int kFirstSet = kSetRuns[0].firstSet;
+constexpr int kLastSet = kSetRuns[std::size(kSetRuns) - 1].lastSet;
 
 // The get types that carry one record for each bit of a channel mask, with the get type of that record.
 constexpr struct {

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "codec/ConfigDispatch.h"
 #include "data/CommandMap.h"
+#include "simulator/Settings.h"
 #include "trellis/commands.h"
 #include "vexo/RecordChecks.h"
 
@@ -392,12 +395,54 @@ TEST(CommandTable, TheHeaderNamesTheCommandsThatCarryARecord) {
         {U7_NET_DVR_GET_VIDEOFORMAT_ARRAY, 322},
         {U7_NET_DVR_SET_VIDEOFORMAT_ARRAY, 522},
     };
+    std::set<int> numbers;
     for (const auto& [name, number] : named) {
         EXPECT_EQ(static_cast<int>(name), number);
-        const int type = expectedType(number);
-        EXPECT_TRUE(type > 0x4100 ? codec::findSetRow(type) : codec::findGetRow(type)) << number;
+        numbers.insert(number);
     }
-    EXPECT_EQ(std::size(named), 174U);
+    // kCarried, which is held to the codec's rows above, names every command that carries a record.
+    std::set<int> carried;
+    for (const Carried& each : kCarried) {
+        carried.insert(each.get);
+        if (each.set) {
+            carried.insert(each.set);
+        }
+    }
+    std::vector<int> unnamed, uncarried;
+    std::set_difference(carried.begin(), carried.end(), numbers.begin(), numbers.end(), std::back_inserter(unnamed));
+    std::set_difference(numbers.begin(), numbers.end(), carried.begin(), carried.end(), std::back_inserter(uncarried));
+    EXPECT_EQ(unnamed, std::vector<int>{}) << "carried, and not named here";
+    EXPECT_EQ(uncarried, std::vector<int>{}) << "named here, and carrying nothing";
+    EXPECT_EQ(numbers.size(), std::size(named)) << "a command named twice";
+}
+
+// The simulator pairs set and get types by its own runs, apart from the codec: a set type that they miss would be
+// answered as a get and stored nowhere, and a test of the record would still pass.
+TEST(CommandTable, TheSimulatorKeepsEachSetWhereItsGetReadsIt) {
+    const auto serve = [](sim::Settings& settings, int type, const std::string& parameters) {
+        const std::string message =
+            "<MESSAGE VERSION='1'><HEADER TYPE='" + std::to_string(type) + "'/>" + parameters + "</MESSAGE>";
+        sim::Answer answer{type};
+        settings.serve(sim::Request::parse(message), answer);
+        return std::to_string(answer.code) + " " + answer.parameters->print();
+    };
+    for (const Carried& each : kCarried) {
+        if (!each.set) {
+            continue;
+        }
+        const int getType = expectedType(each.get);
+        const int setType = expectedType(each.set);
+        SCOPED_TRACE(testing::Message() << std::hex << "0x" << setType << " for 0x" << getType);
+        sim::Settings settings;
+        if (each.form == kArray) {
+            // The records of channels 1 and 2, of which a get of channel 2 finds the second alone.
+            serve(settings, setType, "<PARAMETERS CH='3'><CH V='1'/><CH V='2'/></PARAMETERS>");
+            EXPECT_EQ(serve(settings, getType, "<PARAMETERS CH='2'/>"), "0 <PARAMETERS><CH V=\"2\"/></PARAMETERS>");
+        } else {
+            serve(settings, setType, "<PARAMETERS CH='1' V='7'/>");
+            EXPECT_EQ(serve(settings, getType, "<PARAMETERS CH='1'/>"), "0 <PARAMETERS V=\"7\"/>");
+        }
+    }
 }
 
 }  // namespace

@@ -1,14 +1,8 @@
 #include <cstring>
-#include <map>
 #include <memory>
-#include <regex>
-#include <set>
 #include <vector>
 
 #include "ControlTest.h"
-#include "codec/ConfigDispatch.h"
-#include "data/CommandMap.h"
-#include "support/Files.h"
 
 namespace {
 
@@ -90,32 +84,6 @@ TEST_F(ConfigTest, AGetIsSentOnlyWhenTheCodecCanFillTheBuffer) {
         }
     }
     EXPECT_EQ(readVideoLoss(user), 0U);
-}
-
-// Each entry is "GET_" or "SET_" and a record's name.
-TEST(ConfigCommands, AreThoseThatTheHeaderLists) {
-    using Commands = std::set<std::string>;
-    const std::string list = test::readFile(INCLUDE_DIR "/trellis/commands.def");
-    std::map<int, std::string> named;
-    Commands listed;
-    const std::regex row(R"(\nU7_(RECORD|LIST|ARRAY)(_GET)?\((\w+), +(\d+), +\w+,(?: +(\d+),)?)");
-    for (std::sregex_iterator each(list.begin(), list.end(), row), end; each != end; ++each) {
-        named[std::stoi(each->str(4))] = "GET_" + each->str(3);
-        listed.insert("GET_" + each->str(3));
-        if (!(*each)[2].matched) {
-            named[std::stoi(each->str(5))] = "SET_" + each->str(3);
-            listed.insert("SET_" + each->str(3));
-        }
-    }
-    Commands carried;
-    for (int row = 0; row < g_dwU7MessageMapSize; ++row) {
-        const auto [command, type] = g_lpU7MessageMap[row];
-        if (codec::findGetRow(type) || codec::findSetRow(type)) {
-            carried.insert(named.count(command) ? named[command] : "unnamed " + std::to_string(command));
-        }
-    }
-    EXPECT_EQ(carried.size(), 174U);
-    EXPECT_EQ(listed, carried);
 }
 
 TEST_F(ConfigTest, AnAnswerThatComesAfterTheTimeOutWritesNowhere) {

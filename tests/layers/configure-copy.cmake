@@ -1,20 +1,17 @@
-# Configures a copy of the product, with one include appended to one of its files, and checks that the configuration
+# Configures a copy of the product, with one line appended to one of its files, and checks that the configuration
 # stops with the fault given, or passes when none is given.
 #
-#   cmake -DSOURCE=<project> -DWORK=<scratch folder> [-DFILE=<file> -DINCLUDE=<name> [-DANGLE=ON] -DFAULT=<text>]
+#   cmake -DSOURCE=<project> -DWORK=<scratch folder> -DROW=<file that sets FILE, LINE and FAULT, each maybe empty>
 #         -DGENERATOR=<generator> -DC_COMPILER=<path> -DCXX_COMPILER=<path> -P configure-copy.cmake
 
+include(${ROW})
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/source)
 foreach(part CMakeLists.txt cmake include Trellis clipvault ryx-netsdk ryx-public simulator host)
   file(COPY ${SOURCE}/${part} DESTINATION ${WORK}/source)
 endforeach()
 if(FILE)
-  if(ANGLE)
-    file(APPEND ${WORK}/source/${FILE} "#include <${INCLUDE}>\n")
-  else()
-    file(APPEND ${WORK}/source/${FILE} "#include \"${INCLUDE}\"\n")
-  endif()
+  file(APPEND ${WORK}/source/${FILE} "${LINE}\n")
 endif()
 
 execute_process(
@@ -26,7 +23,7 @@ file(REMOVE_RECURSE ${WORK})
 if(NOT FAULT AND NOT result EQUAL 0)
   message(FATAL_ERROR "The copy does not configure:\n${output}")
 elseif(FAULT AND result EQUAL 0)
-  message(FATAL_ERROR "The copy configures with \"${INCLUDE}\" in ${FILE}")
+  message(FATAL_ERROR "The copy configures with \"${LINE}\" in ${FILE}")
 elseif(FAULT)
   string(FIND "${output}" "\n    ${FAULT}\n" found)
   if(found EQUAL -1)

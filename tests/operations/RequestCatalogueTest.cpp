@@ -1,11 +1,18 @@
 // The rules that every one-request function keeps, tried on each row of the catalogue.
 #include "RequestCatalogue.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "codec/MessageType.h"
 #include "sdk/SdkTest.h"
 #include "simulator/InitialSettings.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -122,6 +129,109 @@ TEST_F(RequestCatalogueTest, ALostConnectionFailsTheSend) {
     for (const Row& row : catalogue::rows()) {
         expectFailure(row, Arguments(user), U7_ERR_SEND);
     }
+}
+
+// The requests that no row sends, each tried by the tests of its area: those of login and its upkeep, of the data
+// sessions, and of the functions that make more than one request or answer in a way of their own.
+const MessageType::Value kTriedElsewhere[] = {
+    // Login, and what the session sends by itself.
+    MessageType::kLogin,
+    MessageType::kLogout,
+    MessageType::kHeartBeat,
+    MessageType::kGetDeviceAbility,
+    MessageType::kEnableAudio,
+    MessageType::kGetVideoEffectV2,
+    // Live streams and their controls.
+    MessageType::kStartStream,
+    MessageType::kStopStream,
+    MessageType::kMakeIFrame,
+    MessageType::kPTZControl,
+    MessageType::kPTZTrans,
+    MessageType::kPTZPreset,
+    MessageType::kPTZCruise,
+    MessageType::kPTZTrack,
+    MessageType::kGetPTZCruise,
+    MessageType::kPTZ3D,
+    // Playback, downloads and the search for files.
+    MessageType::kStartPlayBack,
+    MessageType::kControlPlayBack,
+    MessageType::kStopPlayBack,
+    MessageType::kStartFileDownLoad,
+    MessageType::kStopFileDownLoad,
+    MessageType::kStartPlayBackV2,
+    MessageType::kStopPlayBackV2,
+    MessageType::kControlPlayBackV2,
+    MessageType::kStartFindFile,
+    MessageType::kStopFindFile,
+    // Voice, serial ports, alarms and captures.
+    MessageType::kStartVoice,
+    MessageType::kStopVoice,
+    MessageType::kStartVoiceMR,
+    MessageType::kStopVoiceMR,
+    MessageType::kStartSerial,
+    MessageType::kSendSerialData,
+    MessageType::kStopSerial,
+    MessageType::kSend2232Port,
+    MessageType::kSend2SerialPort,
+    MessageType::kStartUpLoadAlarm,
+    MessageType::kStopUpLoadAlarm,
+    MessageType::kAlarm,
+    MessageType::kCaptureJpeg,
+    // Maintenance: configuration files, formatting, upgrades and the log.
+    MessageType::kGetConfigFile,
+    MessageType::kSetConfigFile,
+    MessageType::kStartFormat,
+    MessageType::kGetFormatStatus,
+    MessageType::kStopFormat,
+    MessageType::kStartUpgrade,
+    MessageType::kGetUpgradeStatus,
+    MessageType::kGetUpgradeProgress,
+    MessageType::kStopUpgrade,
+    MessageType::kStartFindLog,
+    MessageType::kStopFindLog,
+    MessageType::kGetLogCount,
+    MessageType::kGetLogContent,
+    // Cameras, passive decoding, logos and the MAC address exchange.
+    MessageType::kDiscovery,
+    MessageType::kModifyIPC,
+    MessageType::kStartMatrixPassiveDecode,
+    MessageType::kStopMatrixPassiveDecode,
+    MessageType::kUpLoadMatrixLogo,
+    MessageType::kSwitchMatrixLogo,
+    MessageType::kGetMatrixPassiveDecodeStatus,
+    MessageType::kStartPassiveData,
+    MessageType::kStopPassiveData,
+    MessageType::kGetMacAddr,
+    MessageType::kSetMacAddr,
+};
+
+std::string hex(unsigned type) {
+    std::ostringstream text;
+    text << std::hex << std::showbase << type;
+    return text.str();
+}
+
+// A request added without its row, or without its place in the list above, would be tried by nothing.
+TEST(RequestCatalogueRows, WithTheRequestsTriedElsewhereAreEveryMessageType) {
+    const std::string declarations = test::readFile(MESSAGE_TYPES);
+    const std::regex declared(R"(\bk\w+ = (0x[0-9A-F]+),)");
+    std::set<std::string> missing, tried;
+    for (std::sregex_iterator each(declarations.begin(), declarations.end(), declared), end; each != end; ++each) {
+        if (const unsigned type = std::stoul(each->str(1), nullptr, 16); type != MessageType::kNone) {
+            missing.insert(hex(type));
+        }
+    }
+    ASSERT_FALSE(missing.empty()) << "no message type in " << MESSAGE_TYPES;
+    for (const Row& row : catalogue::rows()) {
+        tried.insert(hex(row.type));
+    }
+    for (const unsigned type : kTriedElsewhere) {
+        EXPECT_TRUE(tried.insert(hex(type)).second) << hex(type) << " is tried twice";
+    }
+    for (const std::string& type : tried) {
+        EXPECT_EQ(missing.erase(type), 1U) << type << " is no message type";
+    }
+    EXPECT_THAT(missing, testing::IsEmpty()) << "tried by nothing";
 }
 
 }  // namespace
