@@ -139,6 +139,9 @@ public:
     /// handed to another thread, which builds and sends them in the turn. Only requests whose answers are dropped can
     /// be, and their builders hold what they need, since they run after `body` has returned.
     bool stopInTurn(const Send& body);
+    /// For a request whose answer is dropped, made to every device: `body`, in the turn; on the thread that reads this
+    /// device's answers, when the turn is not free, its requests are handed over as a stop's are.
+    bool tellInTurn(const Send& body);
     /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
     /// holder calls through std::function, or through an object that holds the Turn. Where kChecksTurns, it also
     /// checks, and ends the process with a message naming `caller` when this thread holds no Turn and makes no stop
@@ -551,6 +554,8 @@ private:
     [[noreturn]] void turnMissing(const char* caller) const;
     bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
     bool sendRequest(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
+    /// `body` in the turn, unless `mustNotWait` and the turn is not free: then its requests are handed over.
+    bool inTurnOrHandedOver(const Send& body, bool mustNotWait);
     /// Whether the calling thread reads the answers of a connection that is up, and so must not wait for a turn.
     static bool readsAnswersNow();
     bool hasHandedOver() const EXCLUDES(m_handOverMutex);

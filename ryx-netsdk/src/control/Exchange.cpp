@@ -107,7 +107,15 @@ thread_local const CCAPControlSession* t_handingOver = nullptr;
 }  // namespace
 
 bool CCAPControlSession::stopInTurn(const Send& body) {
-    if (!readsAnswersNow()) {
+    return inTurnOrHandedOver(body, readsAnswersNow());
+}
+
+bool CCAPControlSession::tellInTurn(const Send& body) {
+    return inTurnOrHandedOver(body, readsOwnAnswers());
+}
+
+bool CCAPControlSession::inTurnOrHandedOver(const Send& body, bool mustNotWait) {
+    if (!mustNotWait) {
         const Turn turn(*this);
         return body();
     }
