@@ -40,6 +40,7 @@ void sendMadeUpVideo(int /*channel*/, Connection& connection) {
 
 LiveStreams::LiveStreams(Recorder& recorder) : m_source(sendMadeUpVideo) {
     recorder.on(kStart, [this](Exchange& exchange) { start(exchange); });
+    recorder.on(kStop, [this](Exchange& exchange) { stop(exchange); });
 }
 
 void LiveStreams::setSource(Source source) {
@@ -65,6 +66,9 @@ void LiveStreams::start(Exchange& exchange) {
         const bool accepted =
             channel >= 0 && channel < exchange.recorder.options().channels && refusal == m_refusals.end();
         const int refused = refusal == m_refusals.end() ? kRefused : refusal->second;
+        if (accepted) {
+            m_running.insert(m_nextHandle);
+        }
         exchange.parameters().set("A" + std::to_string(index++), accepted ? m_nextHandle++ : refused);
         if ((stream.number("M") & kTransportBits) != 0) {
             continue;
@@ -89,6 +93,18 @@ void LiveStreams::start(Exchange& exchange) {
                 std::find_if(first, last, [&](const auto& entry) { return entry.second == &connection; }));
         });
     }
+}
+
+void LiveStreams::stop(const Exchange& exchange) {
+    const std::lock_guard lock(m_mutex);
+    for (const Element::Attribute& attribute : exchange.request.attributes) {
+        m_running.erase(exchange.request.number(attribute.first));
+    }
+}
+
+std::set<int> LiveStreams::running() const {
+    const std::lock_guard lock(m_mutex);
+    return m_running;
 }
 
 std::string livePacket(int frameType, int count, int number, std::size_t frameSize, std::string_view payload) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -31,12 +32,18 @@ public:
     /// it with `handle` in place of one of its own.
     void refuse(int channel, int handle);
 
+    /// The handles of the streams that it has started and that no stop has named since: a recorder goes on sending a
+    /// stream until it is told to stop it.
+    std::set<int> running() const;
+
 private:
     void start(Exchange& exchange);
+    void stop(const Exchange& exchange);
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     Source m_source;
     int m_nextHandle = kFirstHandle;
+    std::set<int> m_running;
     std::map<int, int> m_refusals;                ///< by channel
     std::multimap<int, Connection*> m_streaming;  ///< by channel, while their handlers run
 };

@@ -15,11 +15,9 @@ uint32_t VEXO_NET_DVR_SendMessage(int32_t userId, int32_t command, const uint8_t
         return sendOnly({userId, valid}, &Session::OnSendPacket_SendMessageReq, command, data, size);
     }
     return deviceCall(0, valid, [&] {
+        // From the platform callback, the copy for its own device, when another call has the turn, follows that call.
         for (const ControlSessionPtr& device : loggedInDevices()) {
-            if (device->takeSendTurn()) {
-                const Session::Turn turn(*device, std::adopt_lock);
-                device->OnSendPacket_SendMessageReq(command, data, size);
-            }
+            device->tellInTurn([&] { return device->OnSendPacket_SendMessageReq(command, data, size); });
         }
         return true;
     });

@@ -20,6 +20,7 @@ constexpr int kGetAlarmOutputs = 0x300C;
 constexpr int kStopStream = 0x1004;
 constexpr int kStopAlarms = 0x3019;
 constexpr int kLogout = 0x1001;
+constexpr int kSendMessage = 0x6000;
 constexpr std::uint8_t kData[] = {1};
 constexpr const char* kReply = R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)";
 // Far below the time-out of an answer, and far above a turn that sends nothing.
@@ -56,7 +57,7 @@ protected:
         g_overlapped = false;
         g_order.clear();
         U7_NET_DVR_SetPlatformCallBack(onMessage, 0);
-        recorder.answer(0x6000, kReply);
+        recorder.answer(kSendMessage, kReply);
     }
 
     void TearDown() override {
@@ -65,7 +66,7 @@ protected:
     }
 
     [[nodiscard]] static bool awaitDelivered(int count) {
-        return eventually([&] { return g_delivered == count; });
+        return eventually([&] { return g_delivered >= count; });
     }
 
     [[nodiscard]] static bool awaitDeliveredTo(std::int32_t userId) {
@@ -126,6 +127,9 @@ const InCallback kCalls[] = {
      kStopAlarms, [](const Handles& h) { return static_cast<std::int32_t>(U7_NET_DVR_CloseAlarmChan(h.alarms)); }},
     {"Logout", [](const Handles& h) { return U7_NET_DVR_Logout(h.user); }, 1, U7_ERR_TIMEOUT, kLogout,
      [](const Handles& h) { return U7_NET_DVR_IsValidUserID(h.user) + 1; }},
+    // To every device, the callback's own included.
+    {"SendMessageToAll", [](const Handles&) { return U7_NET_DVR_SendMessage(0, 7, kData, sizeof kData); }, 1,
+     U7_ERR_TIMEOUT, kSendMessage, nullptr},
     {"GetRealPlayInfo",
      [](const Handles& h) {
          std::uint32_t bitRate = 0;
@@ -162,10 +166,17 @@ TEST_P(PlatformCallbackCall, TakesEffectAtOnceAndLetsAnotherCallHaveItsAnswer) {
     ASSERT_GT(handles.alarms, 0);
 
     const sim::Journal::Mark before = recorder.journal().mark();
+    sim::Journal::Mark inCallback{};
+    std::atomic<bool> first{true};
     std::promise<void> entered;
     std::uint32_t result = ~0U;
     std::uint32_t error = ~0U;
     g_onMessage = [&](std::int32_t) {
+        // A message of the row's own call is answered too.
+        if (!first.exchange(false)) {
+            return;
+        }
+        inCallback = recorder.journal().mark();
         entered.set_value();
         // The other call is out, and its answer waits behind this callback.
         recorder.journal().await(kGetWorkState, before);
@@ -184,7 +195,7 @@ TEST_P(PlatformCallbackCall, TakesEffectAtOnceAndLetsAnotherCallHaveItsAnswer) {
     EXPECT_EQ(result, row.result);
     EXPECT_EQ(error, row.error);
     if (row.message != 0) {
-        EXPECT_EQ(recorder.journal().await(row.message, before).type, row.message);
+        EXPECT_EQ(recorder.journal().await(row.message, inCallback).type, row.message);
     }
     if (row.gone) {
         EXPECT_EQ(row.gone(handles), 0);
@@ -221,7 +232,7 @@ TEST_F(PlatformCallback, OnItsOwnDeviceARequestIsBusyAtOnceAndOneThatOnlySendsGo
 
 // A request made meanwhile sets the answer that it awaits, and then none.
 TEST_F(PlatformCallback, AReplyThatComesOnlyAfterTheNextRequestStillReachesIt) {
-    recorder.script(0x6000, sim::Script().answer(kReply).hold().once());
+    recorder.script(kSendMessage, sim::Script().answer(kReply).hold().once());
     U7_NET_DVR_SendMessage(user, 7, kData, sizeof kData);
     roundTrip(user);
     recorder.release();
@@ -238,7 +249,7 @@ TEST_F(PlatformCallback, AnotherDevicesAnswerComesWhileOneDevicesCallbackRuns) {
     g_onMessage = [&](std::int32_t userId) {
         if (first.exchange(false)) {
             // The other device's message has come too, ahead of the answer below.
-            EXPECT_TRUE(eventually([&] { return recorder.journal().count(0x6000) == 2; }));
+            EXPECT_TRUE(eventually([&] { return recorder.journal().count(kSendMessage) == 2; }));
             VEXO_NET_DVR_WORKSTATE state{};
             result = U7_NET_DVR_GetDVRWorkState(userId == user ? second : user, &state);
         }
@@ -290,7 +301,7 @@ TEST_F(PlatformCallback, EachDevicesRepliesComeInTheirOrderOneCallbackAtATime) {
     const std::int32_t otherUser = logIn(other);
     for (const int command : {1, 2}) {
         const std::string reply = R"(<PARAMETERS CMD=")" + std::to_string(command) + R"(" CONTENT="YWJj" SIZE="3"/>)";
-        other.script(0x6000, sim::Script().where("CMD", command).answer(reply));
+        other.script(kSendMessage, sim::Script().where("CMD", command).answer(reply));
     }
     std::promise<void> entered;
     std::promise<void> release;
@@ -305,7 +316,7 @@ TEST_F(PlatformCallback, EachDevicesRepliesComeInTheirOrderOneCallbackAtATime) {
     ASSERT_EQ(entered.get_future().wait_for(40s), std::future_status::ready);
     U7_NET_DVR_SendMessage(otherUser, 1, kData, sizeof kData);
     U7_NET_DVR_SendMessage(otherUser, 2, kData, sizeof kData);
-    other.journal().await(0x6000, 2);
+    other.journal().await(kSendMessage, 2);
     // A round trip: the replies came before its answer, which the other device's thread has read by now.
     VEXO_NET_DVR_WORKSTATE state{};
     EXPECT_EQ(U7_NET_DVR_GetDVRWorkState(otherUser, &state), 1U);
@@ -323,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, PlatformCallbackEndingItsThread, kThreadEnds, nam
 
 TEST_P(PlatformCallbackEndingItsThread, LeavesItsLoginFailingAtOnceAndTheOtherDevicesCallbacksGoingOn) {
     sim::Recorder other;
-    other.answer(0x6000, kReply);
+    other.answer(kSendMessage, kReply);
     const std::int32_t otherUser = logIn(other);
     ASSERT_GT(otherUser, 0);
     // The recorder never answers: a request that awaits an answer ends with a lost connection, or with its time-out.

@@ -1,11 +1,15 @@
 // A camera that the recorder goes on refusing, while its neighbours and a download of the same login run.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <mutex>
 
 #include "RecordingsTest.h"
 #include "simulator/LiveStreams.h"
+#include "support/Latch.h"
+#include "support/Threads.h"
 
 namespace {
 
@@ -17,9 +21,21 @@ using testing::ElementsAre;
 using testing::Not;
 
 constexpr int kStartStream = sim::LiveStreams::kStart;
+constexpr int kSendMessage = 0x6000;
+
+// The platform callback's user word has no room for a pointer.
+std::function<void()> g_onPlatformMessage;
+
+void onPlatformMessage(std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, std::uint32_t) {
+    if (g_onPlatformMessage) {
+        g_onPlatformMessage();
+    }
+}
 
 class RefusedStream : public RecordingsTest {
 protected:
+    ~RefusedStream() override { g_onPlatformMessage = nullptr; }
+
     RefusedStream() {
         recorder.extend(kStartStream, [this](sim::Exchange& exchange) {
             if (exchange.request.child("ND0").number("C") == kRefusedIndex) {
@@ -49,6 +65,8 @@ protected:
     }
 
     static constexpr int kRefusedIndex = 1;
+    /// For a data callback. It outlives the test's body, which releases it, since the callback may still be waking.
+    Latch callbackHeld;
 
 private:
     mutable std::mutex m_mutex;
@@ -112,6 +130,53 @@ TEST_F(RefusedStream, CallsForOneNewLoginAtMostAndNeitherCutsTheDownloadNorAsksM
         return reports.size() > restorations && reports.back() == 0x9001;
     }));
     EXPECT_EQ(U7_NET_DVR_StopRealPlay(refused), 1U);
+}
+
+// A download that is stopped, but whose running callback its end still waits for, is no session that a new login would
+// end: the stream that the recorder refuses calls for its new login all the same.
+TEST_F(RefusedStream, ADownloadOnItsWayOutHoldsBackNoNewLogin) {
+    acceptByHand();
+    sim::Recorder other;
+    ASSERT_GT(logIn(other), 0);
+    const struct LetGo {
+        Latch& latch;
+        ~LetGo() { latch.release(); }
+    } letGo{callbackHeld};
+    onCall = [&](const Call&) { callbackHeld.pass(); };
+    const std::string path = folder / "stopped.u7";
+    const std::int32_t download = U7_NET_DVR_GetFileByTime(user, kFirstChannel, &kBegin, &kEnd, path.c_str());
+    ASSERT_GT(download, 0);
+    ASSERT_TRUE(U7_NET_DVR_SetPlayDataCallBack(download, collect, kUserWord));
+    const auto data = link();
+    ASSERT_GT(play(kRefusedIndex), 0);
+    data->send(framed(FrameSource(kBeginSeconds).madeUp(1).front()));
+    ASSERT_TRUE(callbackHeld.awaitHeld());
+
+    // The second restart's answer waits, and the restart holds the turn meanwhile.
+    const sim::Journal::Mark before = recorder.journal().mark();
+    recorder.script(kStartStream, sim::Script().after(1).hold().once());
+    recorder.service<sim::LiveStreams>().refuse(kRefusedIndex, -5);
+    recorder.journal().await(kStartStream, 2, before);
+    // So a stop made in the other login's platform callback ends the download at once, and then waits for its
+    // callback. Should the test fail, the stop returns only after the test, once the latch lets the callback go.
+    static std::atomic<pid_t> stopper{0};
+    static std::atomic<bool> stopped{false};
+    g_onPlatformMessage = [download] {
+        stopper = threadId();
+        // Whether the recorder is told depends on when the new login cuts the connection.
+        U7_NET_DVR_StopGetFile(download);
+        stopped = true;
+    };
+    U7_NET_DVR_SetPlatformCallBack(onPlatformMessage, 0);
+    other.push(kSendMessage, R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)");
+    ASSERT_TRUE(eventually([] { return stopper != 0 && sleepsOnFutex(stopper); }));
+    recorder.release();
+
+    // The new login begins by logging out, while the download's end is still held.
+    recorder.journal().await(sim::kLogout, before);
+    callbackHeld.release();
+    recorder.journal().await(sim::kLogin, before);
+    EXPECT_TRUE(eventually([] { return stopped.load(); }));
 }
 
 }  // namespace

@@ -2,60 +2,17 @@
 // callback has, so that the host may free what the callback uses.
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 #include "RecordingsTest.h"
 #include "simulator/Peripherals.h"
+#include "support/Latch.h"
 #include "support/Threads.h"
 
 namespace {
 
 using namespace test;
-
-/// Holds the first callback that passes it until it is released.
-class Latch {
-public:
-    /// For a callback.
-    void pass() {
-        std::unique_lock lock(m_mutex);
-        if (m_held) {
-            return;
-        }
-        m_held = true;
-        m_changed.notify_all();
-        m_changed.wait(lock, [&] { return m_released; });
-        m_returned = true;
-    }
-
-    [[nodiscard]] bool awaitHeld() {
-        return eventually([&] {
-            const std::lock_guard lock(m_mutex);
-            return m_held;
-        });
-    }
-
-    void release() {
-        const std::lock_guard lock(m_mutex);
-        m_released = true;
-        m_changed.notify_all();
-    }
-
-    /// Whether the held callback has returned.
-    bool hasReturned() {
-        const std::lock_guard lock(m_mutex);
-        return m_returned;
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_held = false;
-    bool m_released = false;
-    bool m_returned = false;
-};
 
 // Callbacks have no room for a pointer in their user word, or it is taken.
 Latch* g_latch = nullptr;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 
@@ -14,6 +15,18 @@
 namespace {
 
 using namespace test;
+using namespace std::chrono_literals;
+
+constexpr int kSendMessage = 0x6000;
+
+// The platform callback's user word has no room for a pointer.
+std::function<void()> g_onPlatformMessage;
+
+void onPlatformMessage(std::int32_t, std::uint32_t, std::uint8_t*, std::uint32_t, std::uint32_t) {
+    if (g_onPlatformMessage) {
+        g_onPlatformMessage();
+    }
+}
 
 /// A handle whose callback runs `act` once, the first time that it is called with data.
 struct Stream {
@@ -63,6 +76,8 @@ private:
 
 class StopFromCallback : public LiveTest {
 public:
+    ~StopFromCallback() override { g_onPlatformMessage = nullptr; }
+
     /// Starts the live streams, each on a live connection of its own in this order.
     void start(std::initializer_list<Stream*> streams) {
         for (Stream* stream : streams) {
@@ -177,6 +192,33 @@ TEST_F(StopFromCallback, CallbacksThatStopEachOtherOrThemselvesReturn) {
     trigger(itself);
     EXPECT_TRUE(eventually([&] { return a.done && b.done && itself.done; }));
     recorder.journal().await(kStop, 3);
+}
+
+// The device is told to stop the stream that it sends: here the one that a restart has just started, whose number the
+// stop, made in the platform callback while the restart awaited the device's answer, could not know yet.
+TEST_F(StopFromCallback, AStopDuringARestartStopsTheStreamThatTheRestartStarted) {
+    const VEXO_NET_DVR_REALPLAYREQ request{1, 0, {}, nullptr};
+    const std::int32_t stream = U7_NET_DVR_RealPlay(user, &request, nullptr, nullptr, 1);
+    ASSERT_GT(stream, 0);
+    ASSERT_TRUE(awaitLiveConnections(1));
+    std::promise<std::uint32_t> stopped;
+    g_onPlatformMessage = [&] { stopped.set_value(U7_NET_DVR_StopRealPlay(stream)); };
+    U7_NET_DVR_SetPlatformCallBack(onPlatformMessage, 0);
+    const sim::Journal::Mark before = recorder.journal().mark();
+    recorder.script(kStart, sim::Script().hold().once());
+
+    recorder.drop(sim::Port::Live);
+    recorder.journal().await(kStart, before);
+    recorder.push(kSendMessage, R"(<PARAMETERS CMD="7" CONTENT="YWJj" SIZE="3"/>)");
+    std::future<std::uint32_t> stop = stopped.get_future();
+    ASSERT_EQ(stop.wait_for(40s), std::future_status::ready);
+    EXPECT_EQ(stop.get(), 1U);
+    recorder.release();
+
+    // The first stop is the restart's own, of the stream that was lost.
+    EXPECT_EQ(recorder.journal().await(kStop, before).number("A0"), sim::LiveStreams::kFirstHandle);
+    EXPECT_EQ(recorder.journal().await(kStop, 2, before).number("A0"), sim::LiveStreams::kFirstHandle + 1);
+    EXPECT_TRUE(eventually([&] { return recorder.service<sim::LiveStreams>().running().empty(); }));
 }
 
 }  // namespace

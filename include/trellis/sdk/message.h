@@ -15,7 +15,9 @@
 TRELLIS_API void U7_NET_DVR_SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, uint32_t user);
 TRELLIS_TWIN(SetPlatformCallBack, 2);
 
-/* Send only. User ID 0 or -1 sends to every device, and returns 1 however that goes. */
+/* Send only. User ID 0 or -1 sends to every device, and returns 1 however that goes. Called so from the platform
+ * callback while another call has the turn of the callback's own device, it leaves out no device: that device's copy
+ * is sent from another thread once that call is done, as a stop's message is. */
 TRELLIS_API uint32_t U7_NET_DVR_SendMessage(int32_t userId, int32_t command, const uint8_t* data, uint32_t size);
 TRELLIS_TWIN(SendMessage, 4);
 

@@ -136,8 +136,12 @@ public:
     bool takeSendTurn() TRY_ACQUIRE(true, m_controlLock);
     /// For a stop or a logout: `body`, in the turn. On a thread that reads a device's answers, when the turn is not
     /// free, `body` runs at once without it, ending what the host sees at once, and the requests that it sends are
-    /// handed to another thread, which sends them in the turn. Only requests whose answers are dropped can be.
+    /// handed to another thread, which builds and sends them in the turn. Only requests whose answers are dropped can
+    /// be, and their builders hold what they need, since they run after `body` has returned.
     bool stopInTurn(const Send& body);
+    /// For a request whose answer is dropped, made to every device: `body`, in the turn; on the thread that reads this
+    /// device's answers, when the turn is not free, its requests are handed over as a stop's are.
+    bool tellInTurn(const Send& body);
     /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
     /// holder calls through std::function, or through an object that holds the Turn. Where kChecksTurns, it also
     /// checks, and ends the process with a message naming `caller` when this thread holds no Turn and makes no stop
@@ -549,11 +553,13 @@ private:
     void CtrlUnLock() RELEASE(m_controlLock);
     [[noreturn]] void turnMissing(const char* caller) const;
     bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
-    bool sendText(unsigned answerType, bool awaited, const std::string& text) REQUIRES(m_controlLock);
+    bool sendRequest(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
+    /// `body` in the turn, unless `mustNotWait` and the turn is not free: then its requests are handed over.
+    bool inTurnOrHandedOver(const Send& body, bool mustNotWait);
     /// Whether the calling thread reads the answers of a connection that is up, and so must not wait for a turn.
     static bool readsAnswersNow();
     bool hasHandedOver() const EXCLUDES(m_handOverMutex);
-    void handOver(unsigned answerType, std::string text) EXCLUDES(m_handOverMutex);
+    void handOver(unsigned answerType, Builder build) EXCLUDES(m_handOverMutex);
     /// The body of the postman, which sends what stops have handed over.
     void sendHandedOver();
     bool SendPacket(std::string_view payload) REQUIRES(m_controlLock);
@@ -652,10 +658,10 @@ private:
     U7_NET_DVR_ERROR m_sendError GUARDED_BY(m_controlLock) = U7_ERR_SEND;
     std::vector<DataSessionPtr> m_stoppedInTurn GUARDED_BY(m_controlLock);
 
-    // Under the hand-over lock: the requests that stops have handed over, which the postman sends in order.
+    // Under the hand-over lock: the requests that stops have handed over, which the postman builds and sends in order.
     struct HandedOver {
         unsigned answerType;
-        std::string text;
+        Builder build;
     };
     mutable StdMutex m_handOverMutex;
     std::deque<HandedOver> m_handedOver GUARDED_BY(m_handOverMutex);

@@ -107,7 +107,15 @@ thread_local const CCAPControlSession* t_handingOver = nullptr;
 }  // namespace
 
 bool CCAPControlSession::stopInTurn(const Send& body) {
-    if (!readsAnswersNow()) {
+    return inTurnOrHandedOver(body, readsAnswersNow());
+}
+
+bool CCAPControlSession::tellInTurn(const Send& body) {
+    return inTurnOrHandedOver(body, readsOwnAnswers());
+}
+
+bool CCAPControlSession::inTurnOrHandedOver(const Send& body, bool mustNotWait) {
+    if (!mustNotWait) {
         const Turn turn(*this);
         return body();
     }
@@ -128,9 +136,9 @@ bool CCAPControlSession::hasHandedOver() const {
     return m_postmanBusy;
 }
 
-void CCAPControlSession::handOver(unsigned answerType, std::string text) {
+void CCAPControlSession::handOver(unsigned answerType, Builder build) {
     const LockGuard lock(m_handOverMutex);
-    m_handedOver.push_back({answerType, std::move(text)});
+    m_handedOver.push_back({answerType, std::move(build)});
     if (!m_postmanBusy) {
         m_postmanBusy = true;
         m_postman.start([self = shared_from_this()] { self->sendHandedOver(); });
@@ -150,7 +158,7 @@ void CCAPControlSession::sendHandedOver() {
             messages.swap(m_handedOver);
         }
         for (const HandedOver& message : messages) {
-            if (sendText(message.answerType, false, message.text)) {
+            if (sendRequest(message.answerType, false, message.build)) {
                 UpdateKeepAlive();
             }
         }
@@ -207,27 +215,26 @@ CCAPControlSession::Reader CCAPControlSession::handleInto(std::atomic<std::int32
 }
 
 bool CCAPControlSession::transmit(unsigned answerType, bool awaited, const Builder& build) {
-    TiXmlDocument request;
-    if (!build(request)) {
-        return false;
-    }
-    std::string text = codec::printDocument(request);
     if (t_handingOver == this) {
         if (awaited || !IsValidSocket()) {
             return false;
         }
         // As for a request that is sent: its answer is never awaited.
         setLastError(U7_ERR_TIMEOUT);
-        handOver(answerType, std::move(text));
+        handOver(answerType, build);
         return true;
     }
-    return sendText(answerType, awaited, text);
+    return sendRequest(answerType, awaited, build);
 }
 
-bool CCAPControlSession::sendText(unsigned answerType, bool awaited, const std::string& text) {
+bool CCAPControlSession::sendRequest(unsigned answerType, bool awaited, const Builder& build) {
+    TiXmlDocument request;
+    if (!build(request)) {
+        return false;
+    }
     SetEventId(answerType, awaited);
     SetResultCode(codec::kNoResultCode);
-    if (!SendPacket(text)) {
+    if (!SendPacket(codec::printDocument(request))) {
         SetEventId(MessageType::kNone, false);
         return false;
     }

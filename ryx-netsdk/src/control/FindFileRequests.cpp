@@ -29,8 +29,8 @@ bool CCAPControlSession::OnSendPacket_StopFindFileReq(const std::vector<std::int
             stopSession(search);
             return search->GetRemoteFindFileHandle();
         });
-    return !remote.empty() && tell(MessageType::kStopFindFile,
-                                   builder(Codec::CreateStopFindFileReqXML, kVersion1, remote.data(), remote.size()));
+    return !remote.empty() &&
+           tell(MessageType::kStopFindFile, listBuilder(Codec::CreateStopFindFileReqXML, kVersion1, remote));
 }
 
 U7_FIND_RESULT CCAPControlSession::ReadFile(std::int32_t handle, VEXO_NET_DVR_FINDDATA& recording) const {

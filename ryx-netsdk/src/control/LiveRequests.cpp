@@ -65,18 +65,23 @@ bool CCAPControlSession::OnSendPacket_StartStreamV2Req(const VEXO_NET_DVR_STREAM
 }
 
 bool CCAPControlSession::OnSendPacket_StopStreamReq(const std::vector<std::int32_t>& handles) {
-    const std::vector<int> remote =
-        remoteHandles<CCAPMediaSession>(m_sessions, handles, VEXO_MAX_STREAM_REQUESTS, [this](const auto& stream) {
-            const std::int32_t number = stream->remoteHandle();
+    const auto streams = sessionsOf<CCAPMediaSession>(m_sessions, handles, VEXO_MAX_STREAM_REQUESTS);
+    for (const auto& stream : streams) {
+        if (stream) {
             stopSession(stream);
-            return number;
-        });
-    return !remote.empty() && OnSendPacket_StopStreamV2Req(remote);
+        }
+    }
+    // The device's numbers are read as the request is built. A stop that is handed over while a restart of the stream
+    // awaits the device's answer is built after that answer, and names the stream that the device has started since.
+    const auto build = [streams](TiXmlDocument& doc) {
+        const std::vector<int> numbers = numbersOf(streams, [](const auto& stream) { return stream->remoteHandle(); });
+        return Codec::CreateStopStreamReqXML(doc, kVersion0, numbers.data(), numbers.size()) != 0;
+    };
+    return !streams.empty() && tell(MessageType::kStopStream, build);
 }
 
 bool CCAPControlSession::OnSendPacket_StopStreamV2Req(const std::vector<std::int32_t>& remoteHandles) {
-    return tell(MessageType::kStopStream,
-                builder(Codec::CreateStopStreamReqXML, kVersion0, remoteHandles.data(), remoteHandles.size()));
+    return tell(MessageType::kStopStream, listBuilder(Codec::CreateStopStreamReqXML, kVersion0, remoteHandles));
 }
 
 bool CCAPControlSession::OnReconnectMediaSession(std::int32_t handle) {

@@ -56,7 +56,11 @@ void CCAPControlSession::SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, st
 }
 
 bool CCAPControlSession::OnSendPacket_SendMessageReq(int command, const std::uint8_t* data, std::uint32_t length) {
-    return tell(MessageType::kSendMessage, builder(Codec::CreateSendMessageReqXML, kVersion0, command, data, length));
+    // Its own copy, since it may be handed over, and built once the caller has taken the data back.
+    std::vector<std::uint8_t> payload(data, data + length);
+    return tell(MessageType::kSendMessage, [command, payload = std::move(payload)](TiXmlDocument& doc) {
+        return Codec::CreateSendMessageReqXML(doc, kVersion0, command, payload.data(), payload.size()) != 0;
+    });
 }
 
 // Nobody waits for this answer, so it is decoded on the receive thread.

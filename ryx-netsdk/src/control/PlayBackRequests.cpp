@@ -77,8 +77,7 @@ bool CCAPControlSession::stopPlayBacks(Create create, const std::vector<std::int
             stopSession(session);
             return session->remoteHandle();
         });
-    return !remote.empty() &&
-           tell(MessageType::kStopPlayBack, builder(create, kVersion1, remote.data(), remote.size()));
+    return !remote.empty() && tell(MessageType::kStopPlayBack, listBuilder(create, kVersion1, remote));
 }
 
 bool CCAPControlSession::OnSendPacket_StopPlayBackReq(const std::vector<std::int32_t>& handles) {
