@@ -7,6 +7,12 @@
 #include "base/Clock.h"
 
 namespace vexo_clipvault {
+namespace {
+
+/// Tries at a new file's name, each of which only another process can spoil.
+constexpr int kCreateAttempts = 3;
+
+}  // namespace
 
 CDisk::CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo& settings,
              const RecordingChannels& channels)
@@ -56,13 +62,23 @@ int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, N
         return logged(result);
     }
     const std::string folder = place.channel_folder();
-    // An unmounted disk leaves its mount path on the disk underneath, where nothing may be recorded.
-    if (!IsSameDiskMounted() || CFileManager::create_file_dir(folder) != CLVT_OK) {
-        CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
-        return CLVT_ERR_FAILED;
+    file = {{}, {}, m_index, GetRecMaxFileSz(), m_writerThread};
+    // Another process may take the name, or find the file before it is locked, take it for one left without frames
+    // and delete it, or prune the folder: each time the next name is tried.
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        // An unmounted disk leaves its mount path on the disk underneath, where nothing may be recorded.
+        if (!IsSameDiskMounted() || CFileManager::create_file_dir(folder) != CLVT_OK) {
+            CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
+            return CLVT_ERR_FAILED;
+        }
+        file.path = unused_avi_path(folder + '/', time);
+        if (file.file.open_file(file.path, file_io_mode::kCreateNew, CFileIO::kOwnerOnly) == CLVT_OK &&
+            file.file.try_lock() != FileLock::kElsewhere && file.file.is_linked()) {
+            return CLVT_OK;
+        }
+        file.file.close_file();
     }
-    file = {unused_avi_path(folder + '/', time), m_index, GetRecMaxFileSz(), m_writerThread};
-    return logged(CFileIO().open_file(file.path, file_io_mode::kCreateNew, CFileIO::kOwnerOnly));
+    return logged(CLVT_ERR_FAILED);
 }
 
 int CDisk::StartWriterThread() {

@@ -10,6 +10,7 @@
 #include "RecIndex.h"
 #include "RecordingChannels.h"
 #include "avi/WriterThread.h"
+#include "base/FileIO.h"
 #include "base/Mutex.h"
 
 namespace vexo_clipvault {
@@ -17,6 +18,7 @@ namespace vexo_clipvault {
 /// A file that has been created, empty, for a channel to record into.
 struct NewRecFile {
     std::string path;
+    CFileIO file;  ///< open, and holding its lock, for the writer to take over
     int disk = kNoDisk;
     std::int64_t maxSize = 0;
     std::shared_ptr<WriterThread> thread;  ///< the partition's
@@ -52,7 +54,8 @@ public:
     /// Whether its recordings may be recycled, and it would be chosen for recording with enough of them gone.
     bool CanMakeRoom() const;
 
-    /// Creates an empty file, and its folders, under a name that is not taken.
+    /// Creates an empty file, and its folders, under a name that is not taken. Its lock is held before any other
+    /// process can find it.
     int CreateRecFile(const std::string& device, int channel, Seconds time, NewRecFile& file);
     /// Registers a file when it is opened, and again, with its final values, when it is closed.
     int AddRecNodeInfo(const LocalRecord& record, bool newFile);

@@ -11,10 +11,11 @@
 
 namespace vexo_clipvault {
 
-/// See `vexo_avi_sync::restore_avi_file`.
+/// See `vexo_avi_sync::restore_avi_file`. CLVT_ERR_FAILED, with nothing done, while another open file holds the
+/// recording's lock.
 int avi_repair_abnormal_file(const std::string& path);
 
-/// See `vexo_avi_sync::rebuild_avi_file`.
+/// See `vexo_avi_sync::rebuild_avi_file`. The same while the lock is held elsewhere.
 int avi_rebuild_lost_tables(const std::string& path);
 
 /// The valid segments, of which there may be none.
