@@ -49,7 +49,16 @@ int avi_repair_abnormal_file(const std::string& path) {
 }
 
 int avi_rebuild_lost_tables(const std::string& path) {
-    return logged(unless_locked(path, [&] { return vexo_avi_sync::rebuild_avi_file(path); }));
+    return logged(unless_locked(path, [&] {
+        const int result = vexo_avi_sync::rebuild_avi_file(path);
+        if (result != CLVT_ERR_FILE) {
+            return result;
+        }
+        // Its frames are only unreadable to the store.
+        CFileIO file;
+        return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::is_foreign_avi(file) ? CLVT_ERR_FAILED
+                                                                                                      : result;
+    }));
 }
 
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments) {

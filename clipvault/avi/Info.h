@@ -15,7 +15,8 @@ namespace vexo_clipvault {
 /// recording's lock.
 int avi_repair_abnormal_file(const std::string& path);
 
-/// See `vexo_avi_sync::rebuild_avi_file`. The same while the lock is held elsewhere.
+/// See `vexo_avi_sync::rebuild_avi_file`. The same while the lock is held elsewhere; CLVT_ERR_FAILED too for another
+/// program's AVI file, whose frames the store cannot read.
 int avi_rebuild_lost_tables(const std::string& path);
 
 /// The valid segments, of which there may be none.

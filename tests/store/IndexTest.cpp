@@ -191,6 +191,24 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
     EXPECT_THAT(listed(), IsEmpty());
 }
 
+/// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with
+/// A-law, as ffmpeg writes them.
+TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
+    recordAt(0, kTenOClock);
+    const std::string picture = "-f lavfi -i testsrc=rate=25:size=320x240 ";
+    const std::pair<const char*, std::string> made[] = {
+        {"120000.avi", picture + "-c:v mjpeg"},
+        {"130000_1.avi", picture + "-f lavfi -i sine=sample_rate=8000 -c:v libx264 -c:a pcm_alaw"},
+    };
+    for (const auto& [name, streams] : made) {
+        const std::string path = m_folder + name;
+        test::outputOf("ffmpeg -v error -nostdin " + streams + " -t 5 " + path);
+        putForeignFile(path, test::readFile(path));
+    }
+    restart();
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
+}
+
 TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
     recordAt(0, kTenOClock);
     fs::remove(m_index);
