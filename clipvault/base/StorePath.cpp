@@ -97,7 +97,9 @@ std::optional<Seconds> StorePath::parse_day(const std::string& name) {
         return std::nullopt;
     }
     std::sscanf(name.c_str(), "%4hu%2hu%2hu", &date.year, &date.month, &date.day);
-    return StoreClock::mktime_utc(date);
+    // The calendar rolls an impossible date over into a real one, whose name is another.
+    const Seconds midnight = StoreClock::mktime_utc(date);
+    return day_name(midnight) == name ? std::optional(midnight) : std::nullopt;
 }
 
 std::optional<int> StorePath::parse_channel(const std::string& name) {

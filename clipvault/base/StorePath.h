@@ -46,7 +46,8 @@ struct StorePath {
     /// The same for every spelling of the mount path.
     static std::string root_of(const std::string& mount);
     static std::string day_name(Seconds time);
-    /// The midnight that begins the day; nothing for any other name.
+    /// The midnight that begins the day that the name is the name of; nothing for any other name, such as that of a
+    /// date that no calendar has.
     static std::optional<Seconds> parse_day(const std::string& name);
     static std::optional<int> parse_channel(const std::string& name);
 

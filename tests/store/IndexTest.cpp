@@ -209,6 +209,19 @@ TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
     EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
 }
 
+/// Folders named as days of dates that no calendar has, each with a copy of a recording and a file that is none.
+TEST_F(IndexTest, AFolderIsADayOnlyWhenItsNameIsARealDate) {
+    recordAt(0, kTenOClock);
+    const std::string recording = test::readFile(m_folder + "100000.avi");
+    for (const std::string day : {"20240230", "20241399", "20240000", "20230229"}) {
+        putForeignFile(inStore(day + "/CAM-A/channel01/100000.avi"), recording);
+        putForeignFile(inStore(day + "/CAM-A/channel01/110000.avi"));
+    }
+    restart();
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
+    EXPECT_EQ(usedSpace(m_mount), recording.size());
+}
+
 TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
     recordAt(0, kTenOClock);
     fs::remove(m_index);
