@@ -1,6 +1,8 @@
 // A partition's recordings: creating, registering, finding and deleting them.
 #include "Disk.h"
 
+#include <set>
+
 #include "FileFinder.h"
 #include "FileManager.h"
 #include "FileRules.h"
@@ -239,10 +241,31 @@ void CDisk::QueryRecList(const std::string& device, const RecQuery& query, Recor
     if (begin >= kDay && query.range.end != kOpenEnd) {
         if (const std::string before = StorePath::day_name(begin - kDay); m_days.count(before)) {
             GetRecIdxObj(before).get_newest_node_info(device, query, m_channels, records);
+            AddBookedRecords(m_days.at(before), device, query, records);
         }
     }
     if (const std::string day = StorePath::day_name(begin); m_days.count(day)) {
         GetRecIdxObj(day).query_node_list(device, query, m_channels, records);
+        AddBookedRecords(m_days.at(day), device, query, records);
+    }
+}
+
+void CDisk::AddBookedRecords(const Ledger& ledger, const std::string& device, const RecQuery& query,
+                             RecordSet& records) const {
+    std::set<std::string> listed;
+    for (const LocalRecord& record : records) {
+        listed.insert(record.path);
+    }
+    for (const auto& [path, record] : ledger) {
+        const RecSegment& range = query.range;
+        // An open file is booked at nothing until it is closed.
+        if (const auto place = StorePath::parse(path);
+            record.size > 0 && place && place->device == device &&
+            (query.channel == CLVT_ALL_CHANNELS || query.channel == record.channel) && (record.mask & range.mask) &&
+            record.start <= range.end && record.end >= range.begin && !listed.count(path) &&
+            CFileManager::is_file_exist(path)) {
+            records.insert(record);
+        }
     }
 }
 

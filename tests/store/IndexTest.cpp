@@ -244,6 +244,32 @@ TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
     EXPECT_EQ(listed().size(), 1);
 }
 
+/// A partition that is found read-only at the start, with the index that it had or with none.
+TEST_F(IndexTest, WhatTheStartFindsIsListedOnAReadOnlyPartition) {
+    if (::geteuid() != 0 || std::system("unshare -m true") != 0) {
+        GTEST_SKIP() << "a read-only view of a folder takes a mount namespace";
+    }
+    recordAt(0, kTenOClock);
+    const auto files = listed();
+    const std::uint64_t used = usedSpace(m_mount);
+    VEXO_AviFile_UnInit(0);
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed" : "without an index");
+        if (!indexed) {
+            fs::remove(m_index);
+        }
+        const auto startReadOnly = [&] {
+            if (!m_dir.makeReadOnly()) {
+                ::_exit(2);
+            }
+            startLibrary();
+            ::_exit(listed() == files && usedSpace(m_mount) == used && fs::exists(m_index) == indexed ? 0 : 1);
+        };
+        EXPECT_EXIT(startReadOnly(), testing::ExitedWithCode(0), "");
+    }
+    startLibrary();
+}
+
 TEST_F(IndexTest, AllDaysAreListedInADaylightSavingZone) {
     restartInZone("Europe/Berlin");
     const long january = 1704067200, july = 1719792000;
