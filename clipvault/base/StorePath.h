@@ -60,7 +60,7 @@ struct StorePath {
     /// Whether the name is no shorter than any that the library gives a recording: a file that is not may be a
     /// recording, but was never one of the library's.
     static bool may_be_own_recording(std::string_view name);
-    /// Whether the library may have given a recording this name.
+    /// Whether the library may have given a recording this name: one that it makes for some time of day.
     static bool is_own_recording(std::string_view name);
     /// An index or a side index.
     static bool is_own_companion(std::string_view name);

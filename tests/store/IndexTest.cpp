@@ -101,7 +101,9 @@ TEST_F(IndexTest, AHugeDamagedIndexCostsLittleMemory) {
 TEST_F(IndexTest, ARebuildDeletesOnlyItsOwnInvalidFilesAndFolders) {
     recordAt(0, kTenOClock);
     for (const char* name : {"20240318/CAM-A/documents/a.txt", "20240318/CAM-A/channel1/100000.avi",
-                             "20240318/CAM-A/channel01/my-holiday.avi", "2024misc/CAM-A/channel01/100000.avi"}) {
+                             "20240318/CAM-A/channel01/my-holiday.avi", "2024misc/CAM-A/channel01/100000.avi",
+                             "20240318/CAM-A/channel01/250000.avi", "20240318/CAM-A/channel01/106000.avi",
+                             "20240318/CAM-A/channel01/100000_01.avi", "20240318/CAM-A/channel01/100000_0.avi"}) {
         putForeignFile(inStore(name));
     }
     const std::string invalid[] = {m_folder + "110000.avi",
