@@ -27,7 +27,8 @@ bool take_over(CFileIO& file) {
         file.close_file();
         return false;
     }
-    return file.truncate_file(0) == CLVT_OK;
+    // What has no size, such as a device that the caller named, cannot be cut either.
+    return file.file_size() == 0 || file.truncate_file(0) == CLVT_OK;
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "Playback.h"
 
 namespace {
 
-/// One byte each way, so that each side waits for the other without guessing how long it takes.
+/// One byte from one process to the other, so that each waits for the other without guessing how long it takes.
 class Signal {
 public:
     Signal() { EXPECT_EQ(::pipe(m_ends), 0); }
@@ -14,6 +16,10 @@ public:
         ::close(m_ends[0]);
         ::close(m_ends[1]);
     }
+
+    /// After the fork, each side keeps its own end, so that a side that ends unannounced ends the other's wait.
+    void keepGiving() { ::close(std::exchange(m_ends[0], -1)); }
+    void keepAwaiting() { ::close(std::exchange(m_ends[1], -1)); }
 
     void give() const { EXPECT_EQ(::write(m_ends[1], "", 1), 1); }
     bool await() const {
@@ -43,10 +49,12 @@ TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherWritesWhole) {
         const auto [when, framesFirst] = cases[channel];
         SCOPED_TRACE(when);
         const std::string path = inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/100000.avi");
-        const Signal toParent, toChild;
+        Signal toParent, toChild;
         VEXO_AviFile_UnInit(0);
         const pid_t child = ::fork();
         if (child == 0) {
+            toParent.keepGiving();
+            toChild.keepAwaiting();
             startLibrary();
             VEXO_AviFile_RecStart(channel, 1, m_device);
             feed(channel, slice(frames, 0, framesFirst));
@@ -58,6 +66,8 @@ TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherWritesWhole) {
             VEXO_AviFile_UnInit(0);
             ::_exit(HasFailure() ? 1 : 0);
         }
+        toParent.keepAwaiting();
+        toChild.keepGiving();
         ASSERT_TRUE(toParent.await());
         startLibrary();
         EXPECT_THAT(listed(kMonday, channel), IsEmpty());
