@@ -149,9 +149,10 @@ CLVT_API int VEXO_AviFile_UnInit(int unused);
 
 /*
  * Takes a partition into use, repairing and indexing what it holds, or changes the settings of a known one. The path
- * is normalised, and the record space lowered to the disk space, in the caller's record. Another process may record on
- * the same partition meanwhile: the files that it is writing are left to it, and it may list, play, recycle and
- * delete what it finds finished, as this one may.
+ * is normalised, and the record space lowered to the disk space, in the caller's record. Another process may use the
+ * same partition at the same time: each leaves alone the files that the other is writing, and may list, play, recycle
+ * and delete those that the other has finished. Each counts in the used space only the files that it found at the
+ * start and those that it wrote.
  */
 CLVT_API int VEXO_AviFile_AddRecPartition(tagRecPartitionInfo* info);
 /* Its recordings stay on the disk. */
