@@ -194,18 +194,37 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
 }
 
 /// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with
-/// A-law, as ffmpeg writes them.
+/// A-law, as ffmpeg writes them, and MJPEG without the padding that follows the header, so that the header reads
+/// even by the store's own check, and puts the frames elsewhere.
 TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
     recordAt(0, kTenOClock);
     const std::string picture = "-f lavfi -i testsrc=rate=25:size=320x240 ";
-    const std::pair<const char*, std::string> made[] = {
-        {"120000.avi", picture + "-c:v mjpeg"},
-        {"130000_1.avi", picture + "-f lavfi -i sine=sample_rate=8000 -c:v libx264 -c:a pcm_alaw"},
+    const struct {
+        const char* name;
+        std::string streams;
+        bool padded;
+    } made[] = {
+        {"120000.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
+        {"130000_1.avi", picture + "-f lavfi -i sine=sample_rate=8000 -c:v libx264 -c:a pcm_alaw", true},
+        {"140000.avi", picture + "-c:v mjpeg -fflags +bitexact", false},
     };
-    for (const auto& [name, streams] : made) {
+    for (const auto& [name, streams, padded] : made) {
         const std::string path = m_folder + name;
         test::outputOf("ffmpeg -v error -nostdin " + streams + " -t 5 " + path);
-        putForeignFile(path, test::readFile(path));
+        std::string file = test::readFile(path);
+        if (!padded) {
+            const std::size_t junk = 20 + test::wordAt(file, 16);
+            ASSERT_EQ(file.substr(junk, 4), "JUNK");
+            const std::size_t size = 8 + test::wordAt(file, junk + 4);
+            file.erase(junk, size);
+            test::setWord(file, 4, test::wordAt(file, 4) - size);
+            ASSERT_EQ(file.substr(junk, 12).substr(8), "movi");
+        }
+        putForeignFile(path, file);
+        EXPECT_EQ(test::outputOf("ffprobe -v error -count_frames -select_streams v -show_entries stream=nb_read_frames "
+                                 "-of csv=p=0 " +
+                                 path),
+                  "125\n");
     }
     restart();
     EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
