@@ -55,10 +55,13 @@ int avi_rebuild_lost_tables(const std::string& path) {
             return result;
         }
         // Its frames are only unreadable to the store.
-        CFileIO file;
-        return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::is_foreign_avi(file) ? CLVT_ERR_FAILED
-                                                                                                      : result;
+        return avi_is_foreign_file(path) ? CLVT_ERR_FAILED : result;
     }));
+}
+
+bool avi_is_foreign_file(const std::string& path) {
+    CFileIO file;
+    return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::is_foreign_avi(file);
 }
 
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments) {

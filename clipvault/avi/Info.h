@@ -19,6 +19,9 @@ int avi_repair_abnormal_file(const std::string& path);
 /// program's AVI file, whose frames the store cannot read.
 int avi_rebuild_lost_tables(const std::string& path);
 
+/// Whether the file is an AVI file that another program laid out (`vexo_avi::is_foreign_avi`).
+bool avi_is_foreign_file(const std::string& path);
+
 /// The valid segments, of which there may be none.
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments);
 

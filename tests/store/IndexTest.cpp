@@ -194,10 +194,11 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
 }
 
 /// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with
-/// A-law, as ffmpeg writes them, and MJPEG without the padding that follows the header, so that the header reads
-/// even by the store's own check, and puts the frames elsewhere.
+/// A-law, as ffmpeg writes them, MJPEG without the padding that follows the header, so that the header reads even by
+/// the store's own check, and puts the frames elsewhere, and MJPEG in the place of a recording that is indexed.
 TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
     recordAt(0, kTenOClock);
+    recordAt(0, kTenOClock + 60);
     const std::string picture = "-f lavfi -i testsrc=rate=25:size=320x240 ";
     const struct {
         const char* name;
@@ -207,10 +208,11 @@ TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
         {"120000.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
         {"130000_1.avi", picture + "-f lavfi -i sine=sample_rate=8000 -c:v libx264 -c:a pcm_alaw", true},
         {"140000.avi", picture + "-c:v mjpeg -fflags +bitexact", false},
+        {"100100.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
     };
     for (const auto& [name, streams, padded] : made) {
         const std::string path = m_folder + name;
-        test::outputOf("ffmpeg -v error -nostdin " + streams + " -t 5 " + path);
+        test::outputOf("ffmpeg -v error -nostdin " + streams + " -t 5 -y " + path);
         std::string file = test::readFile(path);
         if (!padded) {
             const std::size_t junk = 20 + test::wordAt(file, 16);
