@@ -256,13 +256,22 @@ void CDisk::AddBookedRecords(const Ledger& ledger, const std::string& device, co
     for (const LocalRecord& record : records) {
         listed.insert(record.path);
     }
-    for (const auto& [path, record] : ledger) {
-        const RecSegment& range = query.range;
-        // An open file is booked at nothing until it is closed.
-        if (const auto place = StorePath::parse(path);
-            record.size > 0 && place && place->device == device &&
-            (query.channel == CLVT_ALL_CHANNELS || query.channel == record.channel) && (record.mask & range.mask) &&
-            record.start <= range.end && record.end >= range.begin && !listed.count(path) &&
+    const RecSegment& range = query.range;
+    for (const auto& [path, booked] : ledger) {
+        const auto place = StorePath::parse(path);
+        if (!place || place->device != device ||
+            (query.channel != CLVT_ALL_CHANNELS && query.channel != booked.channel) || listed.count(path)) {
+            continue;
+        }
+        LocalRecord record = booked;
+        // A file that a channel has open is booked at nothing until it is closed, and the channel tells what it holds.
+        if (record.size == 0) {
+            if (!query.includeOpenFiles || m_channels.GetRecInfo(record) != CLVT_OK) {
+                continue;
+            }
+            record.size = CFileManager::get_file_size(path);
+        }
+        if ((record.mask & range.mask) && record.start <= range.end && record.end >= range.begin &&
             CFileManager::is_file_exist(path)) {
             records.insert(record);
         }

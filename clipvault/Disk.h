@@ -100,8 +100,8 @@ private:
     void DelInvalidFolder(const StorePath& device, const std::string& name) REQUIRES(m_storeLock);
     void DelAviInfo(const StorePath& place) REQUIRES(m_storeLock);
     void CheckRemoveDate(const std::string& day) REQUIRES(m_storeLock);
-    /// Adds what the index of a day failed to give of what is booked there, such as all that the start found on a
-    /// partition that is read-only.
+    /// Adds what the index of a day failed to give of what is booked there: all that the start found on a partition
+    /// that is read-only, say, or the file that a channel writes, whose node the start of another process has dropped.
     void AddBookedRecords(const Ledger& ledger, const std::string& device, const RecQuery& query,
                           RecordSet& records) const REQUIRES(m_storeLock);
     void AddRecUsedSpace(std::uint64_t bytes) REQUIRES(m_storeLock);

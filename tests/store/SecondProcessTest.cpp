@@ -60,6 +60,14 @@ TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherWritesWhole) {
             feed(channel, slice(frames, 0, framesFirst));
             toParent.give();
             if (toChild.await()) {
+                // What the other start did to the index leaves this process's own view of its file as it was.
+                _PSS_REGSEG* segments = nullptr;
+                int count = 0;
+                EXPECT_EQ(
+                    VEXO_AviFile_GetRecSegList(channel, kTenOClock, kTenOClock + 59, 8, &segments, &count, m_device),
+                    CLVT_OK);
+                EXPECT_EQ(count, 1);
+                VEXO_AviFile_ReleaseRecSegList(segments);
                 feed(channel, slice(frames, framesFirst));
             }
             VEXO_AviFile_RecStop(channel, m_device);
