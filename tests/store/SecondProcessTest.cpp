@@ -43,7 +43,7 @@ TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherWritesWhole) {
     }
     const struct {
         const char* when;
-        std::size_t framesFirst;
+        std::size_t framesFirst;  // a picture and its sound for each 40 ms
     } cases[] = {{"at once", 1}, {"4 s in", 2 * 100}};
     for (int channel = 0; channel < 2; ++channel) {
         const auto [when, framesFirst] = cases[channel];
