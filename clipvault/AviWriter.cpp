@@ -128,7 +128,8 @@ int CAviWriter::open_next_file(const FrameHeader& keyFrame) {
     }
     const file_head_s picture{keyFrame.video.width, keyFrame.video.height};
     UniqueLock lock(m_fileLock);
-    if (const int result = m_writer->open_file(file.path, picture, {m_rings.get(), file.thread})) {
+    if (const int result =
+            m_writer->open_file(file.path, picture, {m_rings.get(), file.thread}, std::move(file.file))) {
         lock.unlock();
         m_store->DelRecFile(file.path);
         return result;

@@ -1,12 +1,20 @@
 // A partition's recordings: creating, registering, finding and deleting them.
 #include "Disk.h"
 
+#include <set>
+
 #include "FileFinder.h"
 #include "FileManager.h"
 #include "FileRules.h"
 #include "base/Clock.h"
 
 namespace vexo_clipvault {
+namespace {
+
+/// Tries at a new file's name, each of which only another process can spoil.
+constexpr int kCreateAttempts = 3;
+
+}  // namespace
 
 CDisk::CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo& settings,
              const RecordingChannels& channels)
@@ -56,13 +64,23 @@ int CDisk::CreateRecFile(const std::string& device, int channel, Seconds time, N
         return logged(result);
     }
     const std::string folder = place.channel_folder();
-    // An unmounted disk leaves its mount path on the disk underneath, where nothing may be recorded.
-    if (!IsSameDiskMounted() || CFileManager::create_file_dir(folder) != CLVT_OK) {
-        CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
-        return CLVT_ERR_FAILED;
+    file = {{}, {}, m_index, GetRecMaxFileSz(), m_writerThread};
+    // Another process may take the name, or find the file before it is locked, take it for one left without frames
+    // and delete it, or prune the folder: each time the next name is tried.
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        // An unmounted disk leaves its mount path on the disk underneath, where nothing may be recorded.
+        if (!IsSameDiskMounted() || CFileManager::create_file_dir(folder) != CLVT_OK) {
+            CLVT_ERROR("create record file path failed: %s \n", folder.c_str());
+            return CLVT_ERR_FAILED;
+        }
+        file.path = unused_avi_path(folder + '/', time);
+        if (file.file.open_file(file.path, file_io_mode::kCreateNew, CFileIO::kOwnerOnly) == CLVT_OK &&
+            file.file.try_lock() != FileLock::kElsewhere && file.file.is_linked()) {
+            return CLVT_OK;
+        }
+        file.file.close_file();
     }
-    file = {unused_avi_path(folder + '/', time), m_index, GetRecMaxFileSz(), m_writerThread};
-    return logged(CFileIO().open_file(file.path, file_io_mode::kCreateNew, CFileIO::kOwnerOnly));
+    return logged(CLVT_ERR_FAILED);
 }
 
 int CDisk::StartWriterThread() {
@@ -223,10 +241,40 @@ void CDisk::QueryRecList(const std::string& device, const RecQuery& query, Recor
     if (begin >= kDay && query.range.end != kOpenEnd) {
         if (const std::string before = StorePath::day_name(begin - kDay); m_days.count(before)) {
             GetRecIdxObj(before).get_newest_node_info(device, query, m_channels, records);
+            AddBookedRecords(m_days.at(before), device, query, records);
         }
     }
     if (const std::string day = StorePath::day_name(begin); m_days.count(day)) {
         GetRecIdxObj(day).query_node_list(device, query, m_channels, records);
+        AddBookedRecords(m_days.at(day), device, query, records);
+    }
+}
+
+void CDisk::AddBookedRecords(const Ledger& ledger, const std::string& device, const RecQuery& query,
+                             RecordSet& records) const {
+    std::set<std::string> listed;
+    for (const LocalRecord& record : records) {
+        listed.insert(record.path);
+    }
+    const RecSegment& range = query.range;
+    for (const auto& [path, booked] : ledger) {
+        const auto place = StorePath::parse(path);
+        if (!place || place->device != device ||
+            (query.channel != CLVT_ALL_CHANNELS && query.channel != booked.channel) || listed.count(path)) {
+            continue;
+        }
+        LocalRecord record = booked;
+        // A file that a channel has open is booked at nothing until it is closed, and the channel tells what it holds.
+        if (record.size == 0) {
+            if (!query.includeOpenFiles || m_channels.GetRecInfo(record) != CLVT_OK) {
+                continue;
+            }
+            record.size = CFileManager::get_file_size(path);
+        }
+        if ((record.mask & range.mask) && record.start <= range.end && record.end >= range.begin &&
+            CFileManager::is_file_exist(path)) {
+            records.insert(record);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "RecIndex.h"
 #include "RecordingChannels.h"
 #include "avi/WriterThread.h"
+#include "base/FileIO.h"
 #include "base/Mutex.h"
 
 namespace vexo_clipvault {
@@ -17,6 +18,7 @@ namespace vexo_clipvault {
 /// A file that has been created, empty, for a channel to record into.
 struct NewRecFile {
     std::string path;
+    CFileIO file;  ///< open, and holding its lock, for the writer to take over
     int disk = kNoDisk;
     std::int64_t maxSize = 0;
     std::shared_ptr<WriterThread> thread;  ///< the partition's
@@ -52,7 +54,8 @@ public:
     /// Whether its recordings may be recycled, and it would be chosen for recording with enough of them gone.
     bool CanMakeRoom() const;
 
-    /// Creates an empty file, and its folders, under a name that is not taken.
+    /// Creates an empty file, and its folders, under a name that is not taken. Its lock is held before any other
+    /// process can find it.
     int CreateRecFile(const std::string& device, int channel, Seconds time, NewRecFile& file);
     /// Registers a file when it is opened, and again, with its final values, when it is closed.
     int AddRecNodeInfo(const LocalRecord& record, bool newFile);
@@ -97,6 +100,10 @@ private:
     void DelInvalidFolder(const StorePath& device, const std::string& name) REQUIRES(m_storeLock);
     void DelAviInfo(const StorePath& place) REQUIRES(m_storeLock);
     void CheckRemoveDate(const std::string& day) REQUIRES(m_storeLock);
+    /// Adds what the index of a day failed to give of what is booked there: all that the start found on a partition
+    /// that is read-only, say, or the file that a channel writes, whose node the start of another process has dropped.
+    void AddBookedRecords(const Ledger& ledger, const std::string& device, const RecQuery& query,
+                          RecordSet& records) const REQUIRES(m_storeLock);
     void AddRecUsedSpace(std::uint64_t bytes) REQUIRES(m_storeLock);
     void ReduceRecUsedSpace(std::uint64_t bytes) REQUIRES(m_storeLock);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "FileFinder.h"
+#include "base/FileIO.h"
 #include "base/Log.h"
 #include "base/StorePath.h"
 #include "clipvault/clipvault.h"
@@ -117,7 +118,12 @@ int CFileManager::delete_file(const std::string& path, const std::string& root) 
 }
 
 int CFileManager::delete_file_self(const std::string& path) {
+    // Asked first, since the claim is an open file of this process too.
     if (file_is_open(path)) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    const auto claim = CFileIO::claim(path);
+    if (!claim) {
         return logged(CLVT_ERR_FAILED);
     }
     return ::unlink(path.c_str()) == 0 || errno == ENOENT ? CLVT_OK : logged(CLVT_ERR_FAILED);

@@ -31,7 +31,7 @@ public:
     /// Deletes a file, then each folder above it, up to and including `root`, that is left without files.
     /// A file that is gone already is no error.
     static int delete_file(const std::string& path, const std::string& root);
-    /// Refuses a file that this process holds open.
+    /// Refuses a file that this process holds open, or whose lock another open file holds.
     static int delete_file_self(const std::string& path);
     /// Removes a folder with everything in it.
     static void remove_dir(const std::string& folder);

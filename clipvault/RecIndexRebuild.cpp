@@ -74,7 +74,7 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
         const int result = describe(record);
         if (result == CLVT_OK && IndexNode::of(record, false)) {
             records.push_back(record);
-        } else if (result == CLVT_ERR_FAILED && known) {
+        } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path)) {
             records.push_back(node->second);
         } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name)) {
             CLVT_WARN(

@@ -254,5 +254,18 @@ int check_head(const CFileIO& file, AviLayout& layout) {
     return logged(get_strn_pos(file, layout));
 }
 
+bool is_foreign_avi(const CFileIO& file) {
+    AviOpening opening{};
+    if (file.read_record(0, opening) != CLVT_OK || check_list_hdrl(opening) != CLVT_OK) {
+        return false;
+    }
+    const auto own = make_head({});
+    ChunkHeader strn{};
+    std::uint32_t magic = 0;
+    return opening.hdrl.size != own->opening.hdrl.size || file.read_record(offsetof(AviHead, strn), strn) != CLVT_OK ||
+           file.read_record(offsetof(AviHead, payload.magic), magic) != CLVT_OK || strn.id != own->strn.id ||
+           strn.size != own->strn.size || magic != own->payload.magic;
+}
+
 }  // namespace vexo_avi
 }  // namespace vexo_clipvault

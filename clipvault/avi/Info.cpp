@@ -34,14 +34,34 @@ void get_rectype_time(const RecSegments& segments, const RecSegment& range, DayM
     }
 }
 
+/// Runs `change` unless another open file holds the file's lock: its writer's, in this process or another, or that of
+/// a repair there.
+template <class Change>
+int unless_locked(const std::string& path, Change change) {
+    const auto claim = CFileIO::claim(path);
+    return claim ? change() : CLVT_ERR_FAILED;
+}
+
 }  // namespace
 
 int avi_repair_abnormal_file(const std::string& path) {
-    return logged(vexo_avi_sync::restore_avi_file(path));
+    return logged(unless_locked(path, [&] { return vexo_avi_sync::restore_avi_file(path); }));
 }
 
 int avi_rebuild_lost_tables(const std::string& path) {
-    return logged(vexo_avi_sync::rebuild_avi_file(path));
+    return logged(unless_locked(path, [&] {
+        const int result = vexo_avi_sync::rebuild_avi_file(path);
+        if (result != CLVT_ERR_FILE) {
+            return result;
+        }
+        // Its frames are only unreadable to the store.
+        return avi_is_foreign_file(path) ? CLVT_ERR_FAILED : result;
+    }));
+}
+
+bool avi_is_foreign_file(const std::string& path) {
+    CFileIO file;
+    return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::is_foreign_avi(file);
 }
 
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments) {

@@ -20,6 +20,17 @@ std::int64_t microseconds_of(const tagavi_timeval& time) {
     return time.seconds * kMicrosecondsPerSecond + time.microseconds;
 }
 
+/// Locks an open file and empties it. A file whose lock another holds is being written or examined there, and is
+/// closed untouched.
+bool take_over(CFileIO& file) {
+    if (file.try_lock() == FileLock::kElsewhere) {
+        file.close_file();
+        return false;
+    }
+    // What has no size, such as a device that the caller named, cannot be cut either.
+    return file.file_size() == 0 || file.truncate_file(0) == CLVT_OK;
+}
+
 }  // namespace
 
 vexo_avi_writer::~vexo_avi_writer() {
@@ -28,7 +39,8 @@ vexo_avi_writer::~vexo_avi_writer() {
     }
 }
 
-int vexo_avi_writer::open_file(const std::string& path, const file_head_s& picture, WriteBehind behind) {
+int vexo_avi_writer::open_file(const std::string& path, const file_head_s& picture, WriteBehind behind,
+                               CFileIO created) {
     if (is_opened()) {
         close_file();
     }
@@ -40,7 +52,7 @@ int vexo_avi_writer::open_file(const std::string& path, const file_head_s& pictu
     m_atSizeLimit = false;
     m_lastPicture = 0;
 
-    if (const int result = creat_avi_file(picture)) {
+    if (const int result = creat_avi_file(picture, std::move(created))) {
         // Without its header it is no recording. A device or a link that the caller named is not ours to remove.
         std::error_code ignored;
         if (is_opened() && std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ignored))) {
@@ -57,12 +69,20 @@ int vexo_avi_writer::open_file(const std::string& path, const file_head_s& pictu
     return CLVT_OK;
 }
 
-int vexo_avi_writer::creat_avi_file(const file_head_s& picture) {
+int vexo_avi_writer::creat_avi_file(const file_head_s& picture, CFileIO created) {
     const mode_t permissions = m_rings ? CFileIO::kOwnerOnly : CFileIO::kAsUmaskAllows;
-    if (m_file.open_file(m_path, file_io_mode::kReplace, permissions) != CLVT_OK || write_fhead(picture) != CLVT_OK) {
+    if (!created.is_opened() && created.open_file(m_path, file_io_mode::kUpdateOrCreate, permissions) != CLVT_OK) {
         return CLVT_ERR_FAILED;
     }
-    return m_sideIndex.open_file(StorePath::side_index_path(m_path), file_io_mode::kReplace);
+    m_file = std::move(created);
+    if (!take_over(m_file) || write_fhead(picture) != CLVT_OK) {
+        return CLVT_ERR_FAILED;
+    }
+    const std::string sideIndex = StorePath::side_index_path(m_path);
+    if (m_sideIndex.open_file(sideIndex, file_io_mode::kUpdateOrCreate) != CLVT_OK || !take_over(m_sideIndex)) {
+        return CLVT_ERR_FAILED;
+    }
+    return CLVT_OK;
 }
 
 int vexo_avi_writer::write_fhead(const file_head_s& picture) {

@@ -20,8 +20,9 @@ class vexo_avi_writer final : private vexo_avi_sync, public RingDrain {
 public:
     ~vexo_avi_writer();
 
-    /// Creates the file anew, with its side index.
-    int open_file(const std::string& path, const file_head_s& picture, WriteBehind behind = {});
+    /// Creates the file anew, with its side index, or takes over one that the caller has created and locked. Both
+    /// stay locked until the file is finished, so that no process repairs or deletes them meanwhile.
+    int open_file(const std::string& path, const file_head_s& picture, WriteBehind behind = {}, CFileIO created = {});
     bool is_opened() const { return m_file.is_opened(); }
     bool open_is_cur_file(const std::string& path) const { return is_opened() && path == m_path; }
 
@@ -47,7 +48,7 @@ public:
 private:
     friend class vexo_avi_sync;
 
-    int creat_avi_file(const file_head_s& picture);
+    int creat_avi_file(const file_head_s& picture, CFileIO created);
     int write_fhead(const file_head_s& picture);
     int add_file_data(const Frame& frame);
     int queue_frame(StoredFrame& stored, std::string_view data, const my_aviidx_ex& record);

@@ -1,6 +1,7 @@
 #include "base/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -58,6 +59,39 @@ int CFileIO::open_file(const std::string& path, file_io_mode mode, mode_t permis
     // O_NONBLOCK means nothing to a regular file, and keeps a pipe of that name from holding the caller for ever.
     m_descriptor = ::open(path.c_str(), open_flags(mode) | O_CLOEXEC | O_NONBLOCK, permissions);
     return is_opened() ? CLVT_OK : CLVT_ERR_FAILED;
+}
+
+FileLock CFileIO::try_lock() {
+    // The lock belongs to the open file, not to the process: a second open file of this process is refused it too.
+    if (TEMP_FAILURE_RETRY(::flock(m_descriptor, LOCK_EX | LOCK_NB)) == 0) {
+        return FileLock::kHeld;
+    }
+    if (errno == EWOULDBLOCK) {
+        return FileLock::kElsewhere;
+    }
+    CLVT_WARN("the file system refuses a lock, errno = %d\n", errno);
+    return FileLock::kRefused;
+}
+
+std::optional<CFileIO> CFileIO::claim(const std::string& path) {
+    CFileIO file;
+    if (file.open_file(path, file_io_mode::kRead) != CLVT_OK) {
+        return file;
+    }
+    switch (file.try_lock()) {
+    case FileLock::kHeld:
+        return file;
+    case FileLock::kElsewhere:
+        return std::nullopt;
+    case FileLock::kRefused:
+        break;
+    }
+    return CFileIO();
+}
+
+bool CFileIO::is_linked() const {
+    struct stat status {};
+    return ::fstat(m_descriptor, &status) == 0 && status.st_nlink > 0;
 }
 
 int CFileIO::close_file() {

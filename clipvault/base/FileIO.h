@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,13 @@ enum class file_io_mode {
     kUpdateOrCreate,  ///< the same, creating it when missing
     kReplace,         ///< read and write it from empty
     kCreateNew,       ///< fails when anything has that name
+};
+
+/// Who holds the advisory lock by which every process knows a file that is being written or examined.
+enum class FileLock {
+    kHeld,       ///< this open file
+    kElsewhere,  ///< another open file, of this process or of another
+    kRefused,    ///< nobody: the file system keeps no such locks, so that only a process's own view is left
 };
 
 /// The bytes of a record with a fixed layout.
@@ -44,6 +52,14 @@ public:
     int open_file(const std::string& path, file_io_mode mode, mode_t permissions = kAsUmaskAllows);
     int close_file();
     bool is_opened() const { return m_descriptor >= 0; }
+
+    /// Takes the file's lock, without waiting, until the file is closed.
+    FileLock try_lock();
+    /// The file opened to hold its lock for as long as the result lives; nothing while another open file holds it.
+    /// Where the file does not open, or its lock is refused, nobody holds it and the result is not open.
+    static std::optional<CFileIO> claim(const std::string& path);
+    /// Whether the file still has a name: one that has been deleted since it was opened has none.
+    bool is_linked() const;
 
     /// Writes the parts one after another at the current position. Returns the bytes written; too few are logged.
     std::size_t write_file(const Parts& parts);

@@ -1,5 +1,6 @@
 #include "base/StorePath.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -108,7 +109,9 @@ std::optional<Seconds> StorePath::parse_day(const std::string& name) {
         return std::nullopt;
     }
     std::sscanf(name.c_str(), "%4hu%2hu%2hu", &date.year, &date.month, &date.day);
-    return StoreClock::mktime_utc(date);
+    // The calendar rolls an impossible date over into a real one, whose name is another.
+    const Seconds midnight = StoreClock::mktime_utc(date);
+    return day_name(midnight) == name ? std::optional(midnight) : std::nullopt;
 }
 
 std::optional<int> StorePath::parse_channel(const std::string& name) {
@@ -137,8 +140,15 @@ bool StorePath::is_own_recording(std::string_view name) {
     const std::string_view stem = name.substr(0, name.rfind('.'));
     const std::size_t mark = stem.find('_');
     const std::string_view time = stem.substr(0, mark);
-    return is_avi_name(name) && time.size() == kTimeOfDayDigits && is_number(time) &&
-           (mark == std::string_view::npos || is_number(stem.substr(mark + 1)));
+    const std::string_view number = mark == std::string_view::npos ? "0" : stem.substr(mark + 1);
+    int hour = 0, minute = 0, second = 0, count = 0;
+    if (!is_avi_name(name) || time.size() != kTimeOfDayDigits || !is_number(time) || !is_number(number) ||
+        std::from_chars(number.data(), number.data() + number.size(), count).ec != std::errc()) {
+        return false;
+    }
+    std::sscanf(std::string(time).c_str(), "%2d%2d%2d", &hour, &minute, &second);
+    // Such as "250000.avi" or "100000_01.avi", a name that the library would have made otherwise is none of its own.
+    return recording_path({}, hour * kHour + minute * kMinute + second, count) == name;
 }
 
 bool StorePath::is_own_companion(std::string_view name) {

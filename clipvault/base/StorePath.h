@@ -49,7 +49,8 @@ struct StorePath {
     /// The same for every spelling of the mount path.
     static std::string root_of(const std::string& mount);
     static std::string day_name(Seconds time);
-    /// The midnight that begins the day; nothing for any other name.
+    /// The midnight that begins the day that the name is the name of; nothing for any other name, such as that of a
+    /// date that no calendar has.
     static std::optional<Seconds> parse_day(const std::string& name);
     static std::optional<int> parse_channel(const std::string& name);
 
@@ -62,7 +63,7 @@ struct StorePath {
     /// Whether the name is no shorter than any that the library gives a recording: a file that is not may be a
     /// recording, but was never one of the library's.
     static bool may_be_own_recording(std::string_view name);
-    /// Whether the library may have given a recording this name.
+    /// Whether the library may have given a recording this name: one that it makes for some time of day.
     static bool is_own_recording(std::string_view name);
     /// An index or a side index.
     static bool is_own_companion(std::string_view name);

@@ -149,7 +149,10 @@ CLVT_API int VEXO_AviFile_UnInit(int unused);
 
 /*
  * Takes a partition into use, repairing and indexing what it holds, or changes the settings of a known one. The path
- * is normalised, and the record space lowered to the disk space, in the caller's record.
+ * is normalised, and the record space lowered to the disk space, in the caller's record. Another process may use the
+ * same partition at the same time: each leaves alone the files that the other is writing, and may list, play, recycle
+ * and delete those that the other has finished. Each counts in the used space only the files that it found at the
+ * start and those that it wrote.
  */
 CLVT_API int VEXO_AviFile_AddRecPartition(tagRecPartitionInfo* info);
 /* Its recordings stay on the disk. */
@@ -192,7 +195,10 @@ CLVT_API int VEXO_AviFile_QueryRecFilesStart(int* query, int channel, long time,
 CLVT_API int VEXO_AviFile_GetNextRecFile(int query, tagRecFileInfo* info);
 CLVT_API int VEXO_AviFile_QueryRecFilesStop(int query);
 
-/* Deletes one recording of a partition. A file that is being written or played is refused. */
+/*
+ * Deletes one recording of a partition. A file that is being written, here or by another process, or played here is
+ * refused.
+ */
 CLVT_API int VEXO_AviFile_DelAviFileByName(const char* path);
 /* Deletes the closed recordings that start on the day that holds `time`, or on CLVT_ALL_DAYS. Takes a query. */
 CLVT_API int VEXO_AviFile_DelAviFiles(int channel, long time, int device);

@@ -101,7 +101,9 @@ TEST_F(IndexTest, AHugeDamagedIndexCostsLittleMemory) {
 TEST_F(IndexTest, ARebuildDeletesOnlyItsOwnInvalidFilesAndFolders) {
     recordAt(0, kTenOClock);
     for (const char* name : {"20240318/CAM-A/documents/a.txt", "20240318/CAM-A/channel1/100000.avi",
-                             "20240318/CAM-A/channel01/my-holiday.avi", "2024misc/CAM-A/channel01/100000.avi"}) {
+                             "20240318/CAM-A/channel01/my-holiday.avi", "2024misc/CAM-A/channel01/100000.avi",
+                             "20240318/CAM-A/channel01/250000.avi", "20240318/CAM-A/channel01/106000.avi",
+                             "20240318/CAM-A/channel01/100000_01.avi", "20240318/CAM-A/channel01/100000_0.avi"}) {
         putForeignFile(inStore(name));
     }
     const std::string invalid[] = {m_folder + "110000.avi",
@@ -191,6 +193,58 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
     EXPECT_THAT(listed(), IsEmpty());
 }
 
+/// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with
+/// A-law, as ffmpeg writes them, MJPEG without the padding that follows the header, so that the header reads even by
+/// the store's own check, and puts the frames elsewhere, and MJPEG in the place of a recording that is indexed.
+TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
+    recordAt(0, kTenOClock);
+    recordAt(0, kTenOClock + 60);
+    const std::string picture = "-f lavfi -i testsrc=rate=25:size=320x240 ";
+    const struct {
+        const char* name;
+        std::string streams;
+        bool padded;
+    } made[] = {
+        {"120000.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
+        {"130000_1.avi", picture + "-f lavfi -i sine=sample_rate=8000 -c:v libx264 -c:a pcm_alaw", true},
+        {"140000.avi", picture + "-c:v mjpeg -fflags +bitexact", false},
+        {"100100.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
+    };
+    for (const auto& [name, streams, padded] : made) {
+        const std::string path = m_folder + name;
+        test::outputOf("ffmpeg -v error -nostdin " + streams + " -t 5 -y " + path);
+        std::string file = test::readFile(path);
+        if (!padded) {
+            const std::size_t junk = 20 + test::wordAt(file, 16);
+            ASSERT_EQ(file.substr(junk, 4), "JUNK");
+            const std::size_t size = 8 + test::wordAt(file, junk + 4);
+            file.erase(junk, size);
+            test::setWord(file, 4, test::wordAt(file, 4) - size);
+            ASSERT_EQ(file.substr(junk, 12).substr(8), "movi");
+        }
+        putForeignFile(path, file);
+        EXPECT_EQ(test::outputOf("ffprobe -v error -count_frames -select_streams v -show_entries stream=nb_read_frames "
+                                 "-of csv=p=0 " +
+                                 path),
+                  "125\n");
+    }
+    restart();
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
+}
+
+/// Folders named as days of dates that no calendar has, each with a copy of a recording and a file that is none.
+TEST_F(IndexTest, AFolderIsADayOnlyWhenItsNameIsARealDate) {
+    recordAt(0, kTenOClock);
+    const std::string recording = test::readFile(m_folder + "100000.avi");
+    for (const std::string day : {"20240230", "20241399", "20240000", "20230229"}) {
+        putForeignFile(inStore(day + "/CAM-A/channel01/100000.avi"), recording);
+        putForeignFile(inStore(day + "/CAM-A/channel01/110000.avi"));
+    }
+    restart();
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
+    EXPECT_EQ(usedSpace(m_mount), recording.size());
+}
+
 TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
     recordAt(0, kTenOClock);
     fs::remove(m_index);
@@ -211,6 +265,32 @@ TEST_F(IndexTest, ARecordingThatCannotBeOpenedIsKept) {
     fs::permissions(m_folder + "100000.avi", fs::perms::owner_all);
     startLibrary();
     EXPECT_EQ(listed().size(), 1);
+}
+
+/// A partition that is found read-only at the start, with the index that it had or with none.
+TEST_F(IndexTest, WhatTheStartFindsIsListedOnAReadOnlyPartition) {
+    if (::geteuid() != 0 || std::system("unshare -m true") != 0) {
+        GTEST_SKIP() << "a read-only view of a folder takes a mount namespace";
+    }
+    recordAt(0, kTenOClock);
+    const auto files = listed();
+    const std::uint64_t used = usedSpace(m_mount);
+    VEXO_AviFile_UnInit(0);
+    for (const bool indexed : {true, false}) {
+        SCOPED_TRACE(indexed ? "indexed" : "without an index");
+        if (!indexed) {
+            fs::remove(m_index);
+        }
+        const auto startReadOnly = [&] {
+            if (!m_dir.makeReadOnly()) {
+                ::_exit(2);
+            }
+            startLibrary();
+            ::_exit(listed() == files && usedSpace(m_mount) == used && fs::exists(m_index) == indexed ? 0 : 1);
+        };
+        EXPECT_EXIT(startReadOnly(), testing::ExitedWithCode(0), "");
+    }
+    startLibrary();
 }
 
 TEST_F(IndexTest, AllDaysAreListedInADaylightSavingZone) {
