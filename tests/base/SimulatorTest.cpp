@@ -153,7 +153,7 @@ TEST(Simulator, GivesBackTheDescriptorsOfEndedConnections) {
     sim::Recorder recorder;
     Client control(recorder.port());
     ASSERT_TRUE(test::eventually([&] { return recorder.connections().size() == 1; }));
-    const std::size_t before = test::openDescriptors();
+    const test::Descriptors before = test::descriptors();
     for (const bool served : {false, true}) {
         recorder.on(kStart, [served](sim::Exchange& exchange) {
             if (served) {
@@ -166,9 +166,10 @@ TEST(Simulator, GivesBackTheDescriptorsOfEndedConnections) {
             Client(recorder.port(sim::Port::Data));
         }
         EXPECT_TRUE(test::eventually([&] {
-            return recorder.connections(sim::Port::Data).empty() && test::openDescriptors() <= before;
-        })) << test::openDescriptors()
-            << " descriptors for " << before << (served ? ", served" : ", not served");
+            return recorder.connections(sim::Port::Data).empty() && test::descriptors().size() <= before.size();
+        })) << (served ? "served" : "not served")
+            << ", new:\n"
+            << test::newDescriptors(before, test::descriptors());
     }
 }
 
