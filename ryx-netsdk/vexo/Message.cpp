@@ -16,7 +16,7 @@ uint32_t VEXO_NET_DVR_SendMessage(int32_t userId, int32_t command, const uint8_t
     }
     return deviceCall(0, valid, [&] {
         for (const ControlSessionPtr& device : loggedInDevices()) {
-            if (device->takeSendTurn()) {
+            if (device->takeTurn(Session::OnlyIfFree::OnItsReader)) {
                 const Session::Turn turn(*device, std::adopt_lock);
                 device->OnSendPacket_SendMessageReq(command, data, size);
             }

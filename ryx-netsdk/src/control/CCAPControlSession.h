@@ -124,20 +124,20 @@ public:
     };
     /// On success, hand the lock to a Turn.
     bool TryCtrlLock(int ms) TRY_ACQUIRE(true, m_controlLock);
-    /// For a call that sends nothing. It waits for the lock, except on a thread that reads a device's answers, while
-    /// that connection is up: a host callback there takes the lock only if it is free, since its holder may be waiting
-    /// for an answer that only such a thread can read. On success, hand the lock to a Turn.
-    bool takeLocalTurn() TRY_ACQUIRE(true, m_controlLock);
+    /// Where takeTurn() takes the turn only if it is free, since its holder may be waiting for an answer that only the
+    /// calling thread can read: on a thread that reads this device's answers (`readsOwnAnswers`), as a request whose
+    /// answer is dropped may, or on one that reads any device's, while that connection is up, as a call that sends
+    /// nothing may.
+    enum class OnlyIfFree { OnItsReader, OnAnyReader };
+    /// Waits for the lock, except where `onlyIfFree` says. On success, hand the lock to a Turn.
+    bool takeTurn(OnlyIfFree onlyIfFree) TRY_ACQUIRE(true, m_controlLock);
     /// Whether this thread reads this device's answers, while its connection is up: a request made here would wait
     /// for an answer that only this thread can read, and for a turn whose holder may be waiting for one.
     bool readsOwnAnswers() const;
-    /// For a request whose answer is dropped: it waits for the lock, except where `readsOwnAnswers`, where it takes
-    /// the lock only if it is free. On success, hand the lock to a Turn.
-    bool takeSendTurn() TRY_ACQUIRE(true, m_controlLock);
     /// For a stop or a logout: `body`, in the turn. On a thread that reads a device's answers, when the turn is not
     /// free, `body` runs at once without it, ending what the host sees at once, and the requests that it sends are
     /// handed to another thread, which sends them in the turn. Only requests whose answers are dropped can be.
-    bool stopInTurn(const Send& body);
+    bool stopInTurnOrHandOver(const Send& body);
     /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
     /// holder calls through std::function, or through an object that holds the Turn. Where kChecksTurns, it also
     /// checks, and ends the process with a message naming `caller` when this thread holds no Turn and makes no stop
@@ -150,7 +150,7 @@ public:
         }
     }
     bool holdsTurn() const { return m_turnHolder == std::this_thread::get_id(); }
-    /// Holds the turn, or makes a stop whose requests are handed over (`stopInTurn`).
+    /// Holds the turn, or makes a stop whose requests are handed over (`stopInTurnOrHandOver`).
     bool mayRequest() const;
 
     // The rest of this section, and every OnSendPacket_ function, needs a Turn.
