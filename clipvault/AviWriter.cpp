@@ -232,13 +232,6 @@ bool CAviWriter::IsNeedToClose(Seconds now) const {
     return is_file_open() && now - m_record.end > kLongestSilence;
 }
 
-bool CAviWriter::HoldsAtMost(int records, std::size_t bytes) {
-    CAutoMutex control(m_controlLock);
-    return !m_rings || (CPacketManager::kIndexRingSize / sizeof(my_aviidx_ex) - m_rings->FreeIdxRecords() <=
-                            static_cast<std::size_t>(records) &&
-                        CPacketManager::kDataRingSize - m_rings->FreeDataBytes() <= bytes);
-}
-
 std::int64_t CAviWriter::GetCurRecFileSize(int disk) const {
     CAutoMutex lock(m_fileLock);
     return is_file_open() && disk == m_disk ? m_record.size : 0;

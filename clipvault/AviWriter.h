@@ -34,9 +34,6 @@ public:
     /// Returns when the files closed so far are finished.
     void FinishClosedFiles();
 
-    /// Whether the rings, while the channel records, hold no more than `records` index records and `bytes` of frames.
-    bool HoldsAtMost(int records, std::size_t bytes);
-
     /// The estimated size of the open file if it lies on that partition, else 0.
     std::int64_t GetCurRecFileSize(int disk) const;
     /// Once this is false for a file that was being written, all its frames and tables are on disk.
@@ -48,6 +45,9 @@ public:
     int ThreadFunc();
 
 private:
+    /// The store tests' feed, which waits for the rings to have room.
+    friend class RingFill;
+
     // With either lock held:
     bool is_file_open() const { return m_writer && m_writer->is_opened(); }
     bool is_live(const std::string& path) const { return m_writer && m_writer->open_is_cur_file(path); }

@@ -70,11 +70,6 @@ int CRecDevMngr::SetRecFrame(int handle, int channel, const Frame& frame, std::u
     return device ? device->Writers()[channel].SetRecFrame(frame, seconds, microseconds) : logged(CLVT_ERR_NOT_STARTED);
 }
 
-bool CRecDevMngr::RingsHoldAtMost(int handle, int channel, int records, std::size_t bytes) const {
-    const auto device = Device(handle);
-    return !device || device->Writers()[channel].HoldsAtMost(records, bytes);
-}
-
 bool CRecDevMngr::IsWriting(const std::string& path) const {
     const auto writer = WriterOf(path);
     return writer && writer->IsWriting(path);

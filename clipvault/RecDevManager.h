@@ -31,8 +31,6 @@ public:
                     std::uint32_t microseconds) const;
 
     bool IsWriting(const std::string& path) const;
-    /// `CAviWriter::HoldsAtMost` of the channel; true for a device that is not registered.
-    bool RingsHoldAtMost(int handle, int channel, int records, std::size_t bytes) const;
     int GetRecInfo(LocalRecord& record) const override;
     int GetRecSegInfo(const std::string& path, RecSegments& segments) const;
     int GetRecDataSize(const std::string& path, const RecSegment& range, std::int64_t& bytes) const;
@@ -48,6 +46,9 @@ public:
     int ThreadFunc() const;
 
 private:
+    /// The store tests' feed, which looks at a channel's rings.
+    friend class RingFill;
+
     std::shared_ptr<CStorageChMngr> Device(int handle) const { return m_devices.Find(handle - 1); }
     /// The handle of the device with just that name, or 0.
     int GetDevIdx(const std::string& idName) const;

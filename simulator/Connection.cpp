@@ -21,20 +21,53 @@ constexpr std::chrono::microseconds kGapBetweenPieces{200};
 
 }  // namespace
 
+// The descriptor, kept open for one call; -1 once this side has ended the connection.
+class Connection::Use {
+public:
+    explicit Use(Connection& connection) : m_connection(connection) {
+        const std::lock_guard lock(m_connection.m_mutex);
+        if (!m_connection.m_ended) {
+            m_descriptor = m_connection.m_descriptor;
+            ++m_connection.m_users;
+        }
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    ~Use() {
+        const std::lock_guard lock(m_connection.m_mutex);
+        if (m_descriptor >= 0 && --m_connection.m_users == 0 && m_connection.m_ended) {
+            m_connection.giveBack();
+        }
+    }
+
+    int descriptor() const { return m_descriptor; }
+
+private:
+    Connection& m_connection;
+    int m_descriptor = -1;
+};
+
 Connection::Connection(int descriptor) : m_descriptor(descriptor) {
     const int on = 1;
     setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
 Connection::~Connection() {
-    ::close(m_descriptor);
+    giveBack();
+}
+
+void Connection::giveBack() {
+    if (m_descriptor >= 0) {
+        ::close(std::exchange(m_descriptor, -1));
+    }
 }
 
 bool Connection::send(std::string_view bytes, std::size_t pieceSize) {
     const std::lock_guard lock(m_sendMutex);
+    const Use use(*this);
     while (!bytes.empty()) {
         const std::size_t size = pieceSize == 0 ? bytes.size() : std::min(pieceSize, bytes.size());
-        const ssize_t sent = TEMP_FAILURE_RETRY(::send(m_descriptor, bytes.data(), size, MSG_NOSIGNAL));
+        const ssize_t sent = TEMP_FAILURE_RETRY(::send(use.descriptor(), bytes.data(), size, MSG_NOSIGNAL));
         if (sent < 0) {
             return false;
         }
@@ -47,10 +80,11 @@ bool Connection::send(std::string_view bytes, std::size_t pieceSize) {
 }
 
 std::string Connection::receive(std::size_t size) {
+    const Use use(*this);
     std::string bytes(size, '\0');
     std::size_t filled = 0;
     while (filled < size) {
-        const ssize_t count = TEMP_FAILURE_RETRY(recv(m_descriptor, &bytes[filled], size - filled, 0));
+        const ssize_t count = TEMP_FAILURE_RETRY(recv(use.descriptor(), &bytes[filled], size - filled, 0));
         if (count <= 0) {
             break;
         }
@@ -89,30 +123,54 @@ std::string Connection::receiveAll() {
 }
 
 bool Connection::pause(std::chrono::milliseconds time) {
-    pollfd ended{m_descriptor, POLLRDHUP, 0};
+    const Use use(*this);
+    if (use.descriptor() < 0) {
+        return false;
+    }
+    pollfd ended{use.descriptor(), POLLRDHUP, 0};
     return TEMP_FAILURE_RETRY(poll(&ended, 1, static_cast<int>(time.count()))) == 0;
 }
 
-bool Connection::isSpent() const {
+bool Connection::isSpent() {
+    const Use use(*this);
     char byte = 0;
-    const ssize_t count = recv(m_descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    const ssize_t count = recv(use.descriptor(), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
     return count == 0 || (count < 0 && errno != EAGAIN);
 }
 
 void Connection::finish() {
-    shutdown(m_descriptor, SHUT_WR);
+    {
+        const Use use(*this);
+        shutdown(use.descriptor(), SHUT_WR);
+    }
     while (!receive(kBlockSize).empty()) {
     }
 }
 
-void Connection::abort() {
-    const linger none{1, 0};
-    setsockopt(m_descriptor, SOL_SOCKET, SO_LINGER, &none, sizeof none);
-    close();
+void Connection::close() {
+    end(false);
 }
 
-void Connection::close() {
-    shutdown(m_descriptor, SHUT_RDWR);
+void Connection::abort() {
+    end(true);
+}
+
+void Connection::end(bool reset) {
+    const std::lock_guard lock(m_mutex);
+    if (std::exchange(m_ended, true)) {
+        return;
+    }
+    // With no linger, giving the descriptor back sends the reset. Till then only receiving is shut, which tells the
+    // client nothing.
+    if (reset) {
+        const linger none{1, 0};
+        setsockopt(m_descriptor, SOL_SOCKET, SO_LINGER, &none, sizeof none);
+    }
+    // Wakes the calls that wait on the descriptor; the last of them gives it back.
+    shutdown(m_descriptor, reset ? SHUT_RD : SHUT_RDWR);
+    if (m_users == 0) {
+        giveBack();
+    }
 }
 
 }  // namespace sim

@@ -1,7 +1,8 @@
 // The recorder's end of one TCP connection.
 //
 // Calls block, and all of them return once either side has closed, so a thread that serves a connection ends by
-// itself when the recorder stops. One thread may receive; any number may send or close.
+// itself when the recorder stops. One thread may receive; any number may send or close. The descriptor is given back
+// as soon as the connection is closed and no call uses it any more.
 #pragma once
 
 #include <chrono>
@@ -39,17 +40,28 @@ public:
     bool pause(std::chrono::milliseconds time);
     bool isOpen() { return pause({}); }
     /// Ended, with nothing left to receive.
-    bool isSpent() const;
+    bool isSpent();
 
     /// Tells the client that nothing more will come, and waits for it to close: all that was sent reaches it.
     void finish();
     /// Ends the connection now.
     void close();
-    /// The same with a reset, which also fails a client that is waiting for room to send.
+    /// The same with a reset, which also fails a client that is waiting for room to send, and drops what the client
+    /// has not read yet. A send that is under way ends first.
     void abort();
 
 private:
-    const int m_descriptor;
+    class Use;
+
+    /// Unless this side has ended the connection already.
+    void end(bool reset);
+    /// Needs m_mutex held, or no other user left.
+    void giveBack();
+
+    std::mutex m_mutex;
+    int m_descriptor;      ///< -1 once given back
+    int m_users = 0;       ///< calls that use the descriptor
+    bool m_ended = false;  ///< by this side
     std::mutex m_sendMutex;
 };
 

@@ -89,6 +89,7 @@ std::shared_ptr<Connection> Switchboard::take(Port port) {
 std::vector<std::shared_ptr<Connection>> Switchboard::openConnections(Port port) {
     const std::lock_guard lock(m_mutex);
     acceptWaiting(port);
+    forgetSpent(m_lines[port]);
     std::vector<std::shared_ptr<Connection>> open;
     for (const auto& each : m_lines[port].accepted) {
         if (auto connection = each.lock(); connection && connection->isOpen()) {
@@ -116,6 +117,8 @@ void Switchboard::acceptWaiting(Port port) {
         eraseIf(line.accepted, [](const auto& each) { return each.expired(); });
         line.accepted.push_back(connection);
         if (port != Port::Control) {
+            // Else a recorder that serves nobody on the port would keep every connection that the client has ended.
+            forgetSpent(line);
             line.unclaimed.push_back(std::move(connection));
             pair(line);
             m_arrived.notify_all();

@@ -23,6 +23,10 @@ constexpr Seconds kMinute = 60;
 constexpr std::string_view kAviSuffix = ".avi";
 constexpr std::string_view kSideIndexSuffix = "_idx";
 
+std::string with_avi_suffix(std::string stem) {
+    return stem.append(kAviSuffix);
+}
+
 bool is_link(const std::string& path) {
     std::error_code ignored;
     return fs::is_symlink(path, ignored);
@@ -86,8 +90,8 @@ bool StorePath::leaves_store() const {
 
 std::string StorePath::recording_path(const std::string& folder, Seconds time, int number) {
     const tag_clvt_time_info clock = StoreClock::gmtime_utc(time);
-    const std::string path = formatted("%s%02d%02d%02d.avi", folder.c_str(), clock.hour, clock.minute, clock.second);
-    return number == 0 ? path : path.substr(0, path.size() - kAviSuffix.size()) + formatted("_%d.avi", number);
+    const std::string stem = formatted("%s%02d%02d%02d", folder.c_str(), clock.hour, clock.minute, clock.second);
+    return with_avi_suffix(number == 0 ? stem : stem + formatted("_%d", number));
 }
 
 std::string StorePath::side_index_path(const std::string& recording) {

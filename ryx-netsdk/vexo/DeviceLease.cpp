@@ -85,7 +85,7 @@ bool DeviceLease::sendOnly(const Send& send) const {
     if (!m_session) {
         return false;
     }
-    if (!m_session->takeSendTurn()) {
+    if (!m_session->takeTurn(CCAPControlSession::OnlyIfFree::OnItsReader)) {
         return failWith(U7_ERR_BUSY);
     }
     const Turn turn(*m_session, std::adopt_lock);
@@ -156,7 +156,7 @@ bool DeviceLease::complete(StartResult& result, const Complete& step) const {
 }
 
 bool DeviceLease::stopping(const Send& stop) const {
-    return m_session && (m_session->stopInTurn(stop) || failWith(U7_ERR_SEND));
+    return m_session && (m_session->stopInTurnOrHandOver(stop) || failWith(U7_ERR_SEND));
 }
 
 bool DeviceLease::stop(const Handles& handles, const Send& send) const {

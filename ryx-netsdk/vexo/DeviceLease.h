@@ -63,7 +63,7 @@ public:
     /// request() for the start of something that has no session: a new handle of that kind, or kNoHandle.
     std::int32_t open(SessionKind kind, const Send& send) const;
     /// For a stop: sendOnly(), except that on a thread that reads a device's answers it does not wait for the turn
-    /// (CCAPControlSession::stopInTurn).
+    /// (CCAPControlSession::stopInTurnOrHandOver).
     bool stopping(const Send& stop) const;
     /// Sends a stop request. Sent or not, the handles and their sessions are gone, and their callbacks have ended.
     bool stop(const Handles& handles, const Send& send) const;
@@ -82,7 +82,7 @@ public:
             return failure;
         }
         CCAPControlSession& device = *m_session;
-        if (!device.takeLocalTurn()) {
+        if (!device.takeTurn(CCAPControlSession::OnlyIfFree::OnAnyReader)) {
             return failWith(U7_ERR_BUSY, failure);
         }
         const CCAPControlSession::Turn turn(device, std::adopt_lock);

@@ -177,7 +177,7 @@ bool control(const Request& request, int32_t missingSize) {
     if (!device) {
         return false;
     }
-    if (!device->takeLocalTurn()) {
+    if (!device->takeTurn(CCAPControlSession::OnlyIfFree::OnAnyReader)) {
         return failWith(U7_ERR_BUSY);
     }
     const CCAPControlSession::Turn turn(*device, std::adopt_lock);
@@ -218,7 +218,7 @@ int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
         }
         // One turn from the look at the known size to the new one, so that two calls do not both ask.
         CCAPControlSession& control = *device;
-        if (!control.takeLocalTurn()) {
+        if (!control.takeTurn(CCAPControlSession::OnlyIfFree::OnAnyReader)) {
             return failWith(U7_ERR_BUSY, kUnknownSize);
         }
         const CCAPControlSession::Turn turn(control, std::adopt_lock);

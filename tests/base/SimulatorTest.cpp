@@ -2,15 +2,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "TCPSocket.h"
+#include "data/CapFrame.h"
 #include "simulator/InitialSettings.h"
 #include "simulator/Recorder.h"
+#include "support/Threads.h"
 #include "support/Wait.h"
 
 namespace {
 
 using namespace std::string_literals;
 using testing::HasSubstr;
+
+// A start request that the tests below teach the recorder.
+constexpr int kStart = 0x1013;
+constexpr int kPatienceMs = std::chrono::milliseconds(sim::kPatience).count();
 
 class Client {
 public:
@@ -108,6 +116,61 @@ TEST(Simulator, PairsADataConnectionWithTheLastStartRequest) {
     Client early(recorder.port(sim::Port::Data));
     client.ask(0x1013, "<PARAMETERS N='early'/>");
     EXPECT_EQ(early.receive(5), "early");
+}
+
+// As the SDK's frame reader sees them: an orderly end, or a reset.
+TEST(Simulator, EndsAConnectionWithACloseOrAReset) {
+    const struct {
+        const char* name;
+        void (sim::Connection::*end)();
+        FrameReader::Status seen;
+        int error;
+    } cases[] = {
+        {"close", &sim::Connection::close, FrameReader::Status::Closed, 0},
+        {"abort", &sim::Connection::abort, FrameReader::Status::Failed, ECONNRESET},
+    };
+    sim::Recorder recorder;
+    Client control(recorder.port());
+    for (const auto& [name, end, seen, error] : cases) {
+        SCOPED_TRACE(name);
+        recorder.on(kStart, [end = end](sim::Exchange& exchange) {
+            exchange.claim(sim::Port::Data, [end](sim::Connection& link) { (link.*end)(); });
+        });
+        control.ask(kStart);
+        TCPSocket link;
+        ASSERT_TRUE(link.ConnectRemoteServer(sim::Recorder::kAddress, recorder.port(sim::Port::Data), 0));
+        ASSERT_TRUE(link.CanRead(kPatienceMs));
+        FrameReader frames(sizeof(CapFrameHead));
+        errno = 0;
+        EXPECT_EQ(frames.receive(link), seen);
+        EXPECT_EQ(errno, error);
+    }
+}
+
+// As a long run of recorder-sim needs: a connection that is over holds no descriptor, whether the recorder ended it
+// or the client ended one that the recorder was not serving.
+TEST(Simulator, GivesBackTheDescriptorsOfEndedConnections) {
+    sim::Recorder recorder;
+    Client control(recorder.port());
+    ASSERT_TRUE(test::eventually([&] { return recorder.connections().size() == 1; }));
+    const test::Descriptors before = test::descriptors();
+    for (const bool served : {false, true}) {
+        recorder.on(kStart, [served](sim::Exchange& exchange) {
+            if (served) {
+                exchange.claim(sim::Port::Data, [](sim::Connection& link) { link.abort(); });
+            }
+        });
+        for (int cycle = 0; cycle < 20; ++cycle) {
+            control.ask(kStart);
+            // The reset may come before the client has seen its connection made.
+            Client(recorder.port(sim::Port::Data));
+        }
+        EXPECT_TRUE(test::eventually([&] {
+            return recorder.connections(sim::Port::Data).empty() && test::descriptors().size() <= before.size();
+        })) << (served ? "served" : "not served")
+            << ", new:\n"
+            << test::newDescriptors(before, test::descriptors());
+    }
 }
 
 TEST(Simulator, RestartsOnTheSamePorts) {

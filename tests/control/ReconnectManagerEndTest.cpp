@@ -77,7 +77,10 @@ TEST_P(ReconnectManagerEndedByHost, StillRestoresTheStreamAndEveryLoginAndFreesT
     test::roundTrip(other);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 0U);
 
-    const std::size_t descriptors = test::openDescriptors();
+    // The restored login's threads make their descriptors only once they run, which on a busy machine can be well
+    // after the login is back: its playback thread's poller, for one, opens an event descriptor as it starts.
+    ASSERT_TRUE(test::eventually(test::othersAsleep));
+    const test::Descriptors descriptors = test::descriptors();
     const std::size_t threads = test::runningThreads();
     for (int cycle = 0; cycle < 20; ++cycle) {
         const std::int32_t user = test::logIn(second);
@@ -85,9 +88,11 @@ TEST_P(ReconnectManagerEndedByHost, StillRestoresTheStreamAndEveryLoginAndFreesT
         EXPECT_EQ(U7_NET_DVR_Logout(user), 1U);
     }
     EXPECT_TRUE(test::eventually([&] {
-        return test::openDescriptors() <= descriptors && test::runningThreads() <= threads;
-    })) << test::openDescriptors()
-        << " descriptors for " << descriptors << ", " << test::runningThreads() << " threads for " << threads;
+        return test::descriptors().size() <= descriptors.size() && test::runningThreads() <= threads;
+    })) << test::descriptors().size()
+        << " descriptors for " << descriptors.size() << ", new:\n"
+        << test::newDescriptors(descriptors, test::descriptors()) << test::runningThreads() << " threads for "
+        << threads;
 
     std::vector<std::uint32_t> streamReports;
     for (const test::Report& report : reports()) {

@@ -4,7 +4,29 @@
 #include <ctime>
 
 #include "GlobalObj.h"
+#include "avi/PacketManager.h"
 #include "support/Words.h"
+
+namespace vexo_clipvault {
+
+/// What a channel's write-behind rings hold: the library never asks, since it only needs to know whether a frame fits.
+class RingFill {
+public:
+    /// Whether they hold no more than `records` index records and `bytes` of frames; true where nothing records.
+    static bool atMost(int device, int channel, std::size_t records, std::size_t bytes) {
+        const auto owner = library().RecDevMan().Device(device);
+        if (!owner || channel < 0 || channel >= CLVT_CHANNEL_COUNT) {
+            return true;
+        }
+        CAviWriter& writer = owner->Writers()[channel];
+        const CAutoMutex control(writer.m_controlLock);
+        const CPacketManager* rings = writer.m_rings.get();
+        return !rings || (CPacketManager::kIndexRingSize / sizeof(my_aviidx_ex) - rings->FreeIdxRecords() <= records &&
+                          CPacketManager::kDataRingSize - rings->FreeDataBytes() <= bytes);
+    }
+};
+
+}  // namespace vexo_clipvault
 
 namespace {
 
@@ -123,11 +145,9 @@ int StoreTest::input(int channel, const test::Frame& frame) const {
 /// ahead of it always find room. The writer leaves less than a write of 16 KiB behind, which holds at most 248 frames
 /// (each takes at least 66 bytes), so the rings always get there while the disk takes what it is given.
 void StoreTest::feed(int channel, const Frames& frames) const {
-    constexpr int kRecordsHeld = 250;
+    constexpr std::size_t kRecordsHeld = 250;
     constexpr std::size_t kBytesHeld = 256 * 1024;
-    const auto haveRoom = [&] {
-        return vexo_clipvault::library().RecDevMan().RingsHoldAtMost(m_device, channel, kRecordsHeld, kBytesHeld);
-    };
+    const auto haveRoom = [&] { return vexo_clipvault::RingFill::atMost(m_device, channel, kRecordsHeld, kBytesHeld); };
     for (const test::Frame& frame : frames) {
         ASSERT_TRUE(test::eventually(haveRoom));
         ASSERT_EQ(input(channel, frame), CLVT_OK);

@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         // The SDK and the recorder are up; nothing is logged in yet.
         m_threads = runningThreads();
-        m_descriptors = openDescriptors();
+        m_descriptors = descriptors();
         RecordingsTest::SetUp();
     }
 
@@ -152,17 +152,20 @@ protected:
     }
 
     /// Stops what is left, logs out, and waits until the process holds what it held before the login.
-    [[nodiscard]] bool backToWhereItWas() {
+    bool backToWhereItWas() {
         U7_NET_DVR_StopRealPlay(m_own);
         U7_NET_DVR_StopRealPlay(s_handles.other);
         U7_NET_DVR_CloseAlarmChan(s_handles.alarms);
         U7_NET_DVR_StopPlayBack(m_playBack);
         U7_NET_DVR_Logout(user);
-        return eventually([&] {
+        const bool back = eventually([&] {
             return recorder.sessions().empty() && recorder.connections(sim::Port::Live).empty() &&
                    recorder.connections(sim::Port::Data).empty() && runningThreads() == m_threads &&
-                   openDescriptors() == m_descriptors;
+                   descriptors().size() == m_descriptors.size();
         });
+        EXPECT_TRUE(back) << runningThreads() << " threads for " << m_threads << "; new:\n"
+                          << newDescriptors(m_descriptors, descriptors());
+        return back;
     }
 
     static inline CallRow s_row{};
@@ -174,7 +177,7 @@ protected:
 private:
     FrameSource camera{kBeginSeconds};
     std::size_t m_threads = 0;
-    std::size_t m_descriptors = 0;
+    Descriptors m_descriptors;
     std::int32_t m_own = -1;
     std::int32_t m_playBack = -1;
 };
@@ -198,7 +201,7 @@ TEST_P(CancelThenCall, RunsTheCallToItsEndAndEndsTheThreadAsTheCallbackReturns) 
         EXPECT_TRUE(eventually([&] { return recorder.sessions().empty(); }));
         EXPECT_EQ(U7_NET_DVR_IsValidUserID(user), -1);
     }
-    EXPECT_TRUE(backToWhereItWas());
+    backToWhereItWas();
 }
 
 }  // namespace

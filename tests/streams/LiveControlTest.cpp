@@ -468,7 +468,7 @@ TEST_P(LiveRestartByVersion, ARefusedRestartLeavesNoDescriptorOpen) {
     ASSERT_TRUE(sdk.awaitReport(0x8015));
     ASSERT_TRUE(awaitLiveConnections(1));
     ASSERT_EQ(feed({camera.video(1, "key")}).size(), 2U);
-    const std::size_t before = openDescriptors();
+    const Descriptors before = descriptors();
 
     const struct {
         const char* refusal;
@@ -492,7 +492,9 @@ TEST_P(LiveRestartByVersion, ARefusedRestartLeavesNoDescriptorOpen) {
         }));
         ASSERT_TRUE(awaitLiveConnections(1));
         EXPECT_EQ(feed({camera.video(1, "key")}).size(), 2U);
-        EXPECT_TRUE(eventually([&] { return openDescriptors() <= before; })) << openDescriptors() << " for " << before;
+        EXPECT_TRUE(eventually([&] { return descriptors().size() <= before.size(); }))
+            << descriptors().size() << " for " << before.size() << ", new:\n"
+            << newDescriptors(before, descriptors());
     }
 }
 

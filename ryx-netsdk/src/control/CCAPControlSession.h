@@ -124,21 +124,21 @@ public:
     };
     /// On success, hand the lock to a Turn.
     bool TryCtrlLock(int ms) TRY_ACQUIRE(true, m_controlLock);
-    /// For a call that sends nothing. It waits for the lock, except on a thread that reads a device's answers, while
-    /// that connection is up: a host callback there takes the lock only if it is free, since its holder may be waiting
-    /// for an answer that only such a thread can read. On success, hand the lock to a Turn.
-    bool takeLocalTurn() TRY_ACQUIRE(true, m_controlLock);
+    /// Where takeTurn() takes the turn only if it is free, since its holder may be waiting for an answer that only the
+    /// calling thread can read: on a thread that reads this device's answers (`readsOwnAnswers`), as a request whose
+    /// answer is dropped may, or on one that reads any device's, while that connection is up, as a call that sends
+    /// nothing may.
+    enum class OnlyIfFree { OnItsReader, OnAnyReader };
+    /// Waits for the lock, except where `onlyIfFree` says. On success, hand the lock to a Turn.
+    bool takeTurn(OnlyIfFree onlyIfFree) TRY_ACQUIRE(true, m_controlLock);
     /// Whether this thread reads this device's answers, while its connection is up: a request made here would wait
     /// for an answer that only this thread can read, and for a turn whose holder may be waiting for one.
     bool readsOwnAnswers() const;
-    /// For a request whose answer is dropped: it waits for the lock, except where `readsOwnAnswers`, where it takes
-    /// the lock only if it is free. On success, hand the lock to a Turn.
-    bool takeSendTurn() TRY_ACQUIRE(true, m_controlLock);
     /// For a stop or a logout: `body`, in the turn. On a thread that reads a device's answers, when the turn is not
     /// free, `body` runs at once without it, ending what the host sees at once, and the requests that it sends are
     /// handed to another thread, which builds and sends them in the turn. Only requests whose answers are dropped can
     /// be, and their builders hold what they need, since they run after `body` has returned.
-    bool stopInTurn(const Send& body);
+    bool stopInTurnOrHandOver(const Send& body);
     /// For a request whose answer is dropped, made to every device: `body`, in the turn; on the thread that reads this
     /// device's answers, when the turn is not free, its requests are handed over as a stop's are.
     bool tellInTurn(const Send& body);
@@ -154,7 +154,7 @@ public:
         }
     }
     bool holdsTurn() const { return m_turnHolder == std::this_thread::get_id(); }
-    /// Holds the turn, or makes a stop whose requests are handed over (`stopInTurn`).
+    /// Holds the turn, or makes a stop whose requests are handed over (`stopInTurnOrHandOver`).
     bool mayRequest() const;
 
     // The rest of this section, and every OnSendPacket_ function, needs a Turn.

@@ -204,16 +204,8 @@ bool CCAPControlSession::readsOwnAnswers() const {
     return t_readsAnswersOf == this && readsAnswersNow();
 }
 
-bool CCAPControlSession::takeSendTurn() {
-    if (readsOwnAnswers()) {
-        return TryCtrlLock(0);
-    }
-    CtrlLock();
-    return true;
-}
-
-bool CCAPControlSession::takeLocalTurn() {
-    if (readsAnswersNow()) {
+bool CCAPControlSession::takeTurn(OnlyIfFree onlyIfFree) {
+    if (onlyIfFree == OnlyIfFree::OnItsReader ? readsOwnAnswers() : readsAnswersNow()) {
         return TryCtrlLock(0);
     }
     CtrlLock();

@@ -106,7 +106,7 @@ thread_local const CCAPControlSession* t_handingOver = nullptr;
 
 }  // namespace
 
-bool CCAPControlSession::stopInTurn(const Send& body) {
+bool CCAPControlSession::stopInTurnOrHandOver(const Send& body) {
     return inTurnOrHandedOver(body, readsAnswersNow());
 }
 
