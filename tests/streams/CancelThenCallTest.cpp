@@ -152,7 +152,7 @@ protected:
     }
 
     /// Stops what is left, logs out, and waits until the process holds what it held before the login.
-    bool backToWhereItWas() {
+    void expectBackToWhereItWas() {
         U7_NET_DVR_StopRealPlay(m_own);
         U7_NET_DVR_StopRealPlay(s_handles.other);
         U7_NET_DVR_CloseAlarmChan(s_handles.alarms);
@@ -165,7 +165,6 @@ protected:
         });
         EXPECT_TRUE(back) << runningThreads() << " threads for " << m_threads << "; new:\n"
                           << newDescriptors(m_descriptors, descriptors());
-        return back;
     }
 
     static inline CallRow s_row{};
@@ -201,7 +200,7 @@ TEST_P(CancelThenCall, RunsTheCallToItsEndAndEndsTheThreadAsTheCallbackReturns) 
         EXPECT_TRUE(eventually([&] { return recorder.sessions().empty(); }));
         EXPECT_EQ(U7_NET_DVR_IsValidUserID(user), -1);
     }
-    backToWhereItWas();
+    expectBackToWhereItWas();
 }
 
 }  // namespace
