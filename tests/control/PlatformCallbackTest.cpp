@@ -372,6 +372,25 @@ TEST_P(PlatformCallbackEndingItsThread, LeavesItsLoginFailingAtOnceAndTheOtherDe
     EXPECT_TRUE(awaitDeliveredTo(otherUser));
 }
 
+// The stop waits for no answer, so that it goes out although no thread reads this login's answers any more.
+TEST_P(PlatformCallbackEndingItsThread, SendsTheStopThatItHandedOverBeforeItEndedTheThread) {
+    const std::int32_t alarms = U7_NET_DVR_SetupAlarmChan(user);
+    ASSERT_GT(alarms, 0);
+    recorder.script(kGetVideoLoss, sim::Script().silent());
+    const sim::Journal::Mark before = recorder.journal().mark();
+    std::future<std::uint32_t> underWay;
+    std::uint32_t stopped = ~0U;
+    ASSERT_NO_FATAL_FAILURE(endReaderOf(user, GetParam(), [&] {
+        // The request has the device's turn, so the stop is handed over.
+        underWay = std::async(std::launch::async, [&] { return readVideoLoss(user); });
+        recorder.journal().await(kGetVideoLoss, before);
+        stopped = U7_NET_DVR_CloseAlarmChan(alarms);
+    }));
+    EXPECT_EQ(stopped, 1U);
+    EXPECT_EQ(underWay.get(), U7_ERR_TIMEOUT);
+    EXPECT_EQ(recorder.journal().await(kStopAlarms, before).type, kStopAlarms);
+}
+
 // A stream whose restart fails calls for a new login, which would let the login's requests be answered again.
 TEST_F(PlatformCallback, ALoginWithoutItsReaderIsNotRestoredWhenItsStreamIsLost) {
     static std::atomic<pid_t> s_streamThread{0};

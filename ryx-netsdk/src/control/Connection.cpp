@@ -140,8 +140,6 @@ void CCAPControlSession::MainProc() {
 }
 
 void CCAPControlSession::stopReading(Connection& connection) {
-    // Requests fail at once from here on, as on any lost connection.
-    connection.interrupt();
     {
         const LockGuard lock(m_eventLock);
         m_linkDown = true;
@@ -149,6 +147,14 @@ void CCAPControlSession::stopReading(Connection& connection) {
         PostSingal();
     }
     dropPlatformMessages();
+    // A stop or a logout that the platform callback handed over before it ended this thread waits for no answer:
+    // it still goes out, once the call that has the turn has given up the answer that this thread would have read.
+    // A stop of the thread by the SDK has sent it already, and may hold the turn.
+    if (m_readerEnded) {
+        m_postman.stop();
+    }
+    // Requests fail at once from here on, as on any lost connection.
+    connection.interrupt();
 }
 
 // False when the connection is of no more use.
