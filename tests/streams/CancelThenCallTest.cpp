@@ -74,7 +74,9 @@ protected:
     }
 
     void SetUp() override {
-        // The SDK and the recorder are up; nothing is logged in yet.
+        // The SDK and the recorder are up, and nothing is logged in yet. The SDK's threads make their descriptors
+        // only once they run, which on a busy machine can be well after the start.
+        ASSERT_TRUE(eventually(othersAsleep));
         m_threads = runningThreads();
         m_descriptors = descriptors();
         RecordingsTest::SetUp();

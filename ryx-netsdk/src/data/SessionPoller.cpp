@@ -1,6 +1,8 @@
 #include "data/SessionPoller.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -12,7 +14,30 @@ constexpr int kPassMs = 1000;
 
 }  // namespace
 
+// Exists only while the poller runs. Without a descriptor for it, a pass simply lasts its second.
+class SessionPoller::Doorbell {
+public:
+    explicit Doorbell(SessionPoller& poller) : m_poller(poller) {
+        const LockGuard lock(m_poller.m_mutex);
+        m_poller.m_doorbell = this;
+    }
+
+    ~Doorbell() {
+        const LockGuard lock(m_poller.m_mutex);
+        if (m_poller.m_doorbell == this) {
+            m_poller.m_doorbell = nullptr;
+        }
+        close(descriptor);
+    }
+
+    const int descriptor = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+
+private:
+    SessionPoller& m_poller;
+};
+
 void SessionPoller::run(const Collect& collect, void (DataSession::*everySecond)()) {
+    const Doorbell doorbell(*this);
     Deadline second(kPassMs);
     while (Worker::shouldRun()) {
         const std::vector<DataSessionPtr> sessions = collect();
@@ -25,12 +50,12 @@ void SessionPoller::run(const Collect& collect, void (DataSession::*everySecond)
             watched.push_back({wanted ? connection->Descriptor() : -1, POLLIN, 0});
             backlogs.push_back(wanted && session->hasBacklog());
         }
-        watched.push_back({m_doorbell.descriptor(), POLLIN, 0});
+        watched.push_back({doorbell.descriptor, POLLIN, 0});
         const bool busy = std::find(backlogs.begin(), backlogs.end(), true) != backlogs.end();
         poll(watched.data(), watched.size(), busy ? 0 : second.RemainingMs());
 
-        if (watched.back().revents != 0) {
-            m_doorbell.clear();
+        if (eventfd_t rings = 0; watched.back().revents != 0) {
+            eventfd_read(doorbell.descriptor, &rings);
         }
         const bool secondPassed = second.Passed();
         if (secondPassed) {
@@ -48,5 +73,8 @@ void SessionPoller::run(const Collect& collect, void (DataSession::*everySecond)
 }
 
 void SessionPoller::wake() {
-    m_doorbell.wake();
+    const LockGuard lock(m_mutex);
+    if (m_doorbell) {
+        eventfd_write(m_doorbell->descriptor, 1);
+    }
 }

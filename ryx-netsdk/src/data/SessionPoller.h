@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "Waker.h"
+#include "ThreadSafety.h"
 #include "data/DataSession.h"
 
 class SessionPoller {
@@ -19,7 +19,8 @@ public:
     void wake();
 
 private:
-    /// The poller's own from its start to its end, so that the descriptors of a process do not change with the
-    /// comings and goings of the threads that run it. A ring while none runs ends the next one's first pass early.
-    const Waker m_doorbell;
+    class Doorbell;
+
+    StdMutex m_mutex;
+    const Doorbell* m_doorbell GUARDED_BY(m_mutex) = nullptr;
 };
