@@ -1,7 +1,7 @@
 // A partition's recordings: creating, registering, finding and deleting them.
 #include "Disk.h"
 
-#include <set>
+#include <algorithm>
 
 #include "FileFinder.h"
 #include "FileManager.h"
@@ -252,27 +252,36 @@ void CDisk::QueryRecList(const std::string& device, const RecQuery& query, Recor
 
 void CDisk::AddBookedRecords(const Ledger& ledger, const std::string& device, const RecQuery& query,
                              RecordSet& records) const {
-    std::set<std::string> listed;
-    for (const LocalRecord& record : records) {
-        listed.insert(record.path);
-    }
     const RecSegment& range = query.range;
+    const auto listed = [&records](const LocalRecord& record, bool open) {
+        const auto samePath = [&](const LocalRecord& other) { return other.path == record.path; };
+        // The index gives a closed file's times as its booking does; an open one's only the channel knows.
+        if (open) {
+            return std::any_of(records.begin(), records.end(), samePath);
+        }
+        const auto [first, last] = records.equal_range(record);
+        return std::any_of(first, last, samePath);
+    };
+    // The cheap tests first: on a partition whose index is whole, every booked file that they pass is listed already.
     for (const auto& [path, booked] : ledger) {
-        const auto place = StorePath::parse(path);
-        if (!place || place->device != device ||
-            (query.channel != CLVT_ALL_CHANNELS && query.channel != booked.channel) || listed.count(path)) {
+        if (query.channel != CLVT_ALL_CHANNELS && query.channel != booked.channel) {
             continue;
         }
         LocalRecord record = booked;
         // A file that a channel has open is booked at nothing until it is closed, and the channel tells what it holds.
-        if (record.size == 0) {
-            if (!query.includeOpenFiles || m_channels.GetRecInfo(record) != CLVT_OK) {
+        const bool open = record.size == 0;
+        if (open) {
+            if (!query.includeOpenFiles || listed(record, open) || m_channels.GetRecInfo(record) != CLVT_OK) {
                 continue;
             }
             record.size = CFileManager::get_file_size(path);
         }
-        if ((record.mask & range.mask) && record.start <= range.end && record.end >= range.begin &&
-            CFileManager::is_file_exist(path)) {
+        if (!(record.mask & range.mask) || record.start > range.end || record.end < range.begin ||
+            (!open && listed(record, open))) {
+            continue;
+        }
+        const auto place = StorePath::parse(path);
+        if (place && place->device == device && CFileManager::is_file_exist(path)) {
             records.insert(record);
         }
     }
