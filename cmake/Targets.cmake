@@ -103,10 +103,10 @@ set(TRELLIS_LAYERS
   "trellis_pages:     trellis_base"
   "trellis_base:"
   "netsdk_u7:         netsdk_vexo"
-  "netsdk_vexo:       netsdk_control netsdk_discovery netsdk_data netsdk_player netsdk_codec clipvault ryx_public"
-  "netsdk_control:    netsdk_data netsdk_player netsdk_codec ryx_public"
-  "netsdk_discovery:  netsdk_data netsdk_codec ryx_public"
-  "netsdk_data:       netsdk_player netsdk_codec clipvault ryx_public"
+  "netsdk_vexo:       netsdk_control netsdk_discovery netsdk_data netsdk_player netsdk_codec clipvault ryx_public ryx_thread_safety"
+  "netsdk_control:    netsdk_data netsdk_player netsdk_codec ryx_public ryx_thread_safety"
+  "netsdk_discovery:  netsdk_data netsdk_codec ryx_public ryx_thread_safety"
+  "netsdk_data:       netsdk_player netsdk_codec clipvault ryx_public ryx_thread_safety"
   "netsdk_player:"
   "netsdk_codec:      ryx_public"
   "clipvault:         clipvault_core"
@@ -197,7 +197,10 @@ function(trellis_include_roots target result faults)
         list(APPEND roots ${dir})
       endif()
     endforeach()
-    list(APPEND queue ${links})
+    # A queue that ended in a property's NOTFOUND would read as false, and end the walk before its other entries.
+    if(links)
+      list(APPEND queue ${links})
+    endif()
   endwhile()
   list(REMOVE_DUPLICATES roots)
   set(${result} ${roots} PARENT_SCOPE)
@@ -301,9 +304,13 @@ endfunction()
 function(trellis_qt_used target result)
   set(used)
   set(seen ${target})
-  get_target_property(queue ${target} LINK_LIBRARIES)
-  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
-  list(APPEND queue ${interface})
+  set(queue)
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(links ${target} ${property})
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endforeach()
   while(queue)
     list(POP_FRONT queue entry)
     set(unread)
