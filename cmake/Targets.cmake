@@ -95,20 +95,18 @@ function(trellis_add_fuzzer name)
 endfunction()
 
 # The layers of the product, top first, as ARCHITECTURE.md lists them, each with the targets below it that it may link
-# and whose files it may include. The pages see the SDK only through the headers of include/trellis/, and the SDK sees
-# the store only through libclipvault and include/clipvault/, so neither names the other's targets: libTrellis alone
-# joins the pages to the SDK. trellis_check_layers() stops the configuration where a target uses one that its row does
-# not name, or the simulator, or where a row names one that is not below it.
+# and whose files it may include. trellis_check_layers() stops the configuration where a target uses one that its row
+# does not name, or the simulator, or where a row names one that is not below it.
 set(TRELLIS_LAYERS
   "trellis-host:      Trellis"
   "Trellis:           trellis_pages netsdk_u7"
   "trellis_pages:     trellis_base"
   "trellis_base:"
   "netsdk_u7:         netsdk_vexo"
-  "netsdk_vexo:       netsdk_control netsdk_discovery netsdk_data netsdk_player netsdk_codec clipvault ryx_public"
-  "netsdk_control:    netsdk_data netsdk_player netsdk_codec ryx_public"
-  "netsdk_discovery:  netsdk_data netsdk_codec ryx_public"
-  "netsdk_data:       netsdk_player netsdk_codec clipvault ryx_public"
+  "netsdk_vexo:       netsdk_control netsdk_discovery netsdk_data netsdk_player netsdk_codec clipvault ryx_public ryx_thread_safety"
+  "netsdk_control:    netsdk_data netsdk_player netsdk_codec ryx_public ryx_thread_safety"
+  "netsdk_discovery:  netsdk_data netsdk_codec ryx_public ryx_thread_safety"
+  "netsdk_data:       netsdk_player netsdk_codec clipvault ryx_public ryx_thread_safety"
   "netsdk_player:"
   "netsdk_codec:      ryx_public"
   "clipvault:         clipvault_core"
@@ -117,6 +115,34 @@ set(TRELLIS_LAYERS
   "clipvault_base:    ryx_thread_safety"
   "ryx_public:        ryx_thread_safety"
   "ryx_thread_safety:")
+
+# The parts that see one another only through the public headers: the rows of the components in the first folder name
+# no target in the second but a shared library, whose only files of its own are those headers. So the pages see the
+# SDK only through include/trellis/, and the SDK sees the store only through include/clipvault/, and libTrellis alone
+# joins the pages to the SDK.
+set(TRELLIS_BOUNDARIES
+  "Trellis:     ryx-netsdk"
+  "ryx-netsdk:  clipvault")
+
+# trellis_limit_callers(FUNCTIONS <name>... UNITS <unit>... RULE <text>)
+#
+# Only the units given, each a file of the calling folder named without its suffix, so its header and its source, may
+# call the functions among the files that the layers of that folder own. trellis_check_layers() stops the configuration
+# where another calls one, with a message that ends in the rule.
+function(trellis_limit_callers)
+  cmake_parse_arguments(ARG "" "RULE" "FUNCTIONS;UNITS" ${ARGN})
+  get_property(count GLOBAL PROPERTY TRELLIS_CALL_LIMITS)
+  if(NOT count)
+    set(count 0)
+  endif()
+  list(TRANSFORM ARG_UNITS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_property(GLOBAL PROPERTY TRELLIS_CALL_LIMIT_${count}_FOLDER ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(GLOBAL PROPERTY TRELLIS_CALL_LIMIT_${count}_FUNCTIONS ${ARG_FUNCTIONS})
+  set_property(GLOBAL PROPERTY TRELLIS_CALL_LIMIT_${count}_UNITS ${ARG_UNITS})
+  set_property(GLOBAL PROPERTY TRELLIS_CALL_LIMIT_${count}_RULE "${ARG_RULE}")
+  math(EXPR count "${count} + 1")
+  set_property(GLOBAL PROPERTY TRELLIS_CALL_LIMITS ${count})
+endfunction()
 
 # trellis_unwrap(<entry> <result> <faults>)
 #
@@ -171,11 +197,45 @@ function(trellis_include_roots target result faults)
         list(APPEND roots ${dir})
       endif()
     endforeach()
-    list(APPEND queue ${links})
+    # A queue that ended in a property's NOTFOUND would read as false, and end the walk before its other entries.
+    if(links)
+      list(APPEND queue ${links})
+    endif()
   endwhile()
   list(REMOVE_DUPLICATES roots)
   set(${result} ${roots} PARENT_SCOPE)
   set(${faults} ${unread} PARENT_SCOPE)
+endfunction()
+
+# trellis_resolve_includes(<source> <roots> <names> <files>)
+#
+# The includes of a source as the compiler resolves them: a quoted one in the file's own folder first, then each in the
+# roots in order. <names> gets what each names, and <files>, in the same order, the file that it finds, or - for none.
+function(trellis_resolve_includes source roots names files)
+  get_filename_component(here "${source}" DIRECTORY)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
+  set(named)
+  set(found)
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+).*" "\\1;\\2" include "${include}")
+    list(GET include 0 quote)
+    list(GET include 1 name)
+    set(folders ${roots})
+    if(quote STREQUAL "\"")
+      list(PREPEND folders ${here})
+    endif()
+    set(file -)
+    foreach(folder IN LISTS folders)
+      if(EXISTS "${folder}/${name}")
+        get_filename_component(file "${folder}/${name}" ABSOLUTE)
+        break()
+      endif()
+    endforeach()
+    list(APPEND named "${name}")
+    list(APPEND found "${file}")
+  endforeach()
+  set(${names} ${named} PARENT_SCOPE)
+  set(${files} ${found} PARENT_SCOPE)
 endfunction()
 
 # trellis_owned_files(<target> <result>)
@@ -203,6 +263,74 @@ function(trellis_owned_files target result)
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
+# trellis_within(<path> <folder> <result>)
+#
+# Whether the path, absolute or from the project's root, is the folder or lies in it.
+function(trellis_within path folder result)
+  string(FIND "${path}/" "${folder}/" at)
+  if(at EQUAL 0)
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
+# trellis_folder_of(<target> <result>)
+#
+# The folder of the target's CMakeLists.txt, from the project's root.
+function(trellis_folder_of target result)
+  get_target_property(folder ${target} SOURCE_DIR)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+  set(${result} ${folder} PARENT_SCOPE)
+endfunction()
+
+# trellis_folder_targets(<folder> <result>)
+#
+# The targets that the folder and those below it make.
+function(trellis_folder_targets folder result)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    trellis_folder_targets(${subfolder} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# trellis_qt_used(<target> <result>)
+#
+# The targets of Qt that a target links, itself or through targets outside the layers: a layer that it links is checked
+# on its own.
+function(trellis_qt_used target result)
+  set(used)
+  set(seen ${target})
+  set(queue)
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(links ${target} ${property})
+    if(links)
+      list(APPEND queue ${links})
+    endif()
+  endforeach()
+  while(queue)
+    list(POP_FRONT queue entry)
+    set(unread)
+    trellis_unwrap("${entry}" link unread)
+    if(NOT TARGET "${link}" OR link IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${link})
+    if(link MATCHES "^Qt[0-9]*::")
+      list(APPEND used ${link})
+    elseif(NOT link IN_LIST layers)
+      get_target_property(links ${link} INTERFACE_LINK_LIBRARIES)
+      if(links)
+        list(APPEND queue ${links})
+      endif()
+    endif()
+  endwhile()
+  set(${result} ${used} PARENT_SCOPE)
+endfunction()
+
 # Sets `refusal` to why the layer `target`, at `level` in `layers`, may not link or include `used`, or to nothing.
 macro(trellis_refusal used verb)
   list(FIND layers "${used}" below)
@@ -217,10 +345,15 @@ macro(trellis_refusal used verb)
   endif()
 endmacro()
 
-# Stops the configuration where a target of the product has no layer, links or includes a target that its layer does
-# not name, or links or includes the simulator or a test's code. An include is resolved to a file as the compiler
-# resolves it, and the file belongs to the target that it is a source of, so a folder may hold two targets. A file that
-# belongs to none, such as a public header or one of the system, limits nothing.
+# Stops the configuration where the product breaks a rule of its layers, and names the rule:
+# - a target of the product has no layer, or links or includes a target that its layer does not name, or the simulator
+#   or a test's code. An include is resolved to a file as the compiler resolves it, and the file belongs to the target
+#   that it is a source of, so a folder may hold two targets. A file that belongs to none, such as a public header or
+#   one of the system, limits nothing;
+# - a row names a target that is not below its own, or one across a boundary of TRELLIS_BOUNDARIES;
+# - a layer below those of Trellis/ uses Qt;
+# - the simulator links or includes anything of the project outside simulator/;
+# - a file calls a function that trellis_limit_callers() keeps to other units.
 function(trellis_check_layers)
   set(faults)
   set(layers)
@@ -230,6 +363,7 @@ function(trellis_check_layers)
     separate_arguments(uses_of_${target} UNIX_COMMAND "${uses}")
     list(APPEND layers ${target})
   endforeach()
+  get_property(components GLOBAL PROPERTY TRELLIS_COMPONENTS)
   foreach(target IN LISTS layers)
     list(FIND layers ${target} level)
     foreach(used IN LISTS uses_of_${target})
@@ -240,12 +374,53 @@ function(trellis_check_layers)
     endforeach()
   endforeach()
 
-  get_property(components GLOBAL PROPERTY TRELLIS_COMPONENTS)
+  foreach(boundary IN LISTS TRELLIS_BOUNDARIES)
+    string(REGEX REPLACE "^([^:]+):[ ]*(.*)$" "\\1" inside "${boundary}")
+    string(REGEX REPLACE "^([^:]+):[ ]*(.*)$" "\\2" beyond "${boundary}")
+    foreach(target IN LISTS layers)
+      trellis_folder_of(${target} folder)
+      trellis_within(${folder} ${inside} in)
+      if(NOT in OR NOT target IN_LIST components)
+        continue()
+      endif()
+      foreach(used IN LISTS uses_of_${target})
+        if(NOT TARGET ${used})
+          continue()
+        endif()
+        trellis_folder_of(${used} folder)
+        trellis_within(${folder} ${beyond} across)
+        get_target_property(type ${used} TYPE)
+        if(across AND NOT type STREQUAL "SHARED_LIBRARY")
+          list(APPEND faults
+            "The layer of ${target} names ${used} of ${beyond}/, which a component of ${inside}/ sees only through the public headers")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+
   foreach(component IN LISTS components)
-    get_target_property(folder ${component} SOURCE_DIR)
-    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+    trellis_folder_of(${component} folder)
     if(NOT component IN_LIST layers AND NOT folder MATCHES "^(tests|simulator|bench|fuzz)(/|$)")
       message(FATAL_ERROR "${component} in ${folder} has no place in TRELLIS_LAYERS (cmake/Targets.cmake)")
+    endif()
+  endforeach()
+
+  # Qt stops at the last layer of Trellis/.
+  set(with_qt -1)
+  foreach(target IN LISTS layers)
+    trellis_folder_of(${target} folder)
+    trellis_within(${folder} Trellis in)
+    if(in)
+      list(FIND layers ${target} with_qt)
+    endif()
+  endforeach()
+  foreach(target IN LISTS layers)
+    list(FIND layers ${target} level)
+    if(level GREATER with_qt)
+      trellis_qt_used(${target} qt)
+      foreach(used IN LISTS qt)
+        list(APPEND faults "${target} uses ${used}, but nothing below Trellis/ uses Qt")
+      endforeach()
     endif()
   endforeach()
 
@@ -276,24 +451,9 @@ function(trellis_check_layers)
       if(NOT "${owner_of_${source}}" STREQUAL target)
         continue()
       endif()
-      get_filename_component(here "${source}" DIRECTORY)
-      file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
-      foreach(include IN LISTS includes)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+).*" "\\1;\\2" include "${include}")
-        list(GET include 0 quote)
-        list(GET include 1 name)
-        set(folders ${roots})
-        if(quote STREQUAL "\"")
-          list(PREPEND folders ${here})
-        endif()
-        set(owner)
-        foreach(folder IN LISTS folders)
-          if(EXISTS "${folder}/${name}")
-            get_filename_component(found "${folder}/${name}" ABSOLUTE)
-            set(owner "${owner_of_${found}}")
-            break()
-          endif()
-        endforeach()
+      trellis_resolve_includes(${source} "${roots}" names found)
+      foreach(name file IN ZIP_LISTS names found)
+        set(owner "${owner_of_${file}}")
         if(NOT owner OR owner STREQUAL target)
           continue()
         endif()
@@ -319,8 +479,7 @@ function(trellis_check_layers)
       # Of the targets outside the layers, only those of the simulator and the tests are refused.
       if(NOT link IN_LIST layers)
         get_target_property(imported ${link} IMPORTED)
-        get_target_property(folder ${link} SOURCE_DIR)
-        file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
+        trellis_folder_of(${link} folder)
         if(imported OR NOT folder MATCHES "^(tests|simulator|bench|fuzz)(/|$)")
           continue()
         endif()
@@ -331,9 +490,85 @@ function(trellis_check_layers)
       endif()
     endforeach()
   endforeach()
+
+  # The simulator is a second reading of the protocol, so that a mistake in the product cannot cancel itself out.
+  set(simulator ${PROJECT_SOURCE_DIR}/simulator)
+  set(shares "but the simulator shares no code with the product")
+  trellis_folder_targets(${simulator} simulator_targets)
+  foreach(target IN LISTS simulator_targets)
+    trellis_include_roots(${target} roots unread)
+    foreach(entry IN LISTS unread)
+      list(APPEND faults "${target} reaches its includes through ${entry}, which the layer check cannot read")
+    endforeach()
+    trellis_owned_files(${target} sources)
+    foreach(source IN LISTS sources)
+      trellis_resolve_includes(${source} "${roots}" names found)
+      foreach(name file IN ZIP_LISTS names found)
+        trellis_within(${file} ${PROJECT_SOURCE_DIR} in_project)
+        trellis_within(${file} ${PROJECT_BINARY_DIR} built)
+        trellis_within(${file} ${simulator} own)
+        if(in_project AND NOT built AND NOT own)
+          file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+          file(RELATIVE_PATH file ${PROJECT_SOURCE_DIR} ${file})
+          list(APPEND faults "${shown} of ${target} includes ${file}, ${shares}")
+        endif()
+      endforeach()
+    endforeach()
+    get_target_property(links ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(entry IN LISTS links interface)
+      set(unread)
+      trellis_unwrap("${entry}" link unread)
+      if(unread)
+        list(APPEND faults "${target} links ${entry}, which the layer check cannot read")
+        continue()
+      elseif(NOT TARGET "${link}")
+        continue()
+      endif()
+      get_target_property(imported ${link} IMPORTED)
+      get_target_property(folder ${link} SOURCE_DIR)
+      trellis_within(${folder} ${simulator} own)
+      if(NOT imported AND NOT own)
+        list(APPEND faults "${target} links ${link}, ${shares}")
+      endif()
+    endforeach()
+  endforeach()
+
+  get_property(limits GLOBAL PROPERTY TRELLIS_CALL_LIMITS)
+  if(limits)
+    math(EXPR last "${limits} - 1")
+    foreach(limit RANGE ${last})
+      foreach(part FOLDER FUNCTIONS UNITS RULE)
+        get_property(${part} GLOBAL PROPERTY TRELLIS_CALL_LIMIT_${limit}_${part})
+      endforeach()
+      foreach(target IN LISTS layers)
+        get_target_property(folder ${target} SOURCE_DIR)
+        trellis_within(${folder} ${FOLDER} in)
+        if(NOT in)
+          continue()
+        endif()
+        foreach(source IN LISTS files_of_${target})
+          get_filename_component(unit ${source} DIRECTORY)
+          get_filename_component(name ${source} NAME_WLE)
+          if("${unit}/${name}" IN_LIST UNITS)
+            continue()
+          endif()
+          foreach(function IN LISTS FUNCTIONS)
+            file(STRINGS ${source} calls REGEX "(^|[^A-Za-z0-9_.>])${function}\\(")
+            list(FILTER calls EXCLUDE REGEX "^[ \t]*(//|/?\\*)")
+            if(calls)
+              file(RELATIVE_PATH shown ${PROJECT_SOURCE_DIR} ${source})
+              list(APPEND faults "${shown} calls ${function}(), but ${RULE}")
+            endif()
+          endforeach()
+        endforeach()
+      endforeach()
+    endforeach()
+  endif()
+
   if(faults)
     list(REMOVE_DUPLICATES faults)
     list(JOIN faults "\n  " faults)
-    message(FATAL_ERROR "Against the layers of TRELLIS_LAYERS (cmake/Targets.cmake):\n  ${faults}")
+    message(FATAL_ERROR "Against the layers of the product (cmake/Targets.cmake):\n  ${faults}")
   endif()
 endfunction()

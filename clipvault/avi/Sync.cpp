@@ -130,7 +130,14 @@ int vexo_avi_sync::close_sync() {
     if (!m_file.is_opened() || !m_sideIndex.is_opened()) {
         return logged(CLVT_ERR_FAILED);
     }
-    const int result = finish();
+    // A device or a pipe that the caller named has taken the frames as they came: nothing there can be mended, and
+    // the side index would serve nothing.
+    int result = CLVT_OK;
+    if (m_file.is_regular()) {
+        result = finish();
+    } else if (::unlink(StorePath::side_index_path(m_path).c_str()) != 0) {
+        result = logged(CLVT_ERR_FAILED);
+    }
     clr_para();
     return result;
 }

@@ -236,7 +236,8 @@ int vexo_avi_writer::close_fast() {
             return logged(result);
         }
     }
-    return logged(update_avi_head(m_frames, m_writePosition, m_writePosition));
+    // A device or a pipe keeps no header to mend.
+    return m_file.is_regular() ? logged(update_avi_head(m_frames, m_writePosition, m_writePosition)) : CLVT_OK;
 }
 
 // Defined beside the writer rather than with the rest of the finishing, which would otherwise have to know the

@@ -94,6 +94,11 @@ bool CFileIO::is_linked() const {
     return ::fstat(m_descriptor, &status) == 0 && status.st_nlink > 0;
 }
 
+bool CFileIO::is_regular() const {
+    struct stat status {};
+    return ::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 int CFileIO::close_file() {
     return is_opened() && ::close(std::exchange(m_descriptor, -1)) == 0 ? CLVT_OK : CLVT_ERR_FAILED;
 }

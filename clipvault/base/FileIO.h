@@ -60,6 +60,8 @@ public:
     static std::optional<CFileIO> claim(const std::string& path);
     /// Whether the file still has a name: one that has been deleted since it was opened has none.
     bool is_linked() const;
+    /// Whether it is a plain file, and not a device or a pipe, which keep nothing to be read back or mended.
+    bool is_regular() const;
 
     /// Writes the parts one after another at the current position. Returns the bytes written; too few are logged.
     std::size_t write_file(const Parts& parts);

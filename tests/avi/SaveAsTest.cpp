@@ -89,6 +89,16 @@ TEST_F(SaveAsTest, AMissingFolderIsReportedAndTriedAgain) {
     EXPECT_EQ(VEXO_AviFile_SaveStart(&m_save, "relative/folder"), CLVT_ERR_ARGUMENT);
 }
 
+/// A name that the caller gives may be a device, which has no size to cut and keeps what it is.
+TEST_F(SaveAsTest, ADeviceTakesTheFramesAsTheyCome) {
+    fs::create_symlink("/dev/null", m_path);
+    start();
+    input(m_source.madeUp(3) + test::Frames{m_source.audio("sound")});
+    stop();
+    EXPECT_TRUE(fs::is_character_file(m_path));
+    EXPECT_FALSE(fs::exists(m_sideIndex));
+}
+
 TEST_F(SaveAsTest, AFullDiskIsReportedAndLeavesWholeFrames) {
     const test::Frames frames = m_source.madeUp(11);
     start();

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "GlobalObj.h"
 #include "Playback.h"
 
 namespace {
@@ -90,6 +91,40 @@ TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherWritesWhole) {
         EXPECT_FALSE(fs::exists(path + "_idx"));
     }
     EXPECT_EQ(listed().size(), 2);
+}
+
+/// A child process makes a recording's file, as a channel does before its first frame goes in, and holds it while this
+/// process starts the store on the same partition, which finds the file empty.
+TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherHasJustMade) {
+    const std::string path = inStore("20240318/CAM-A/channel01/100000.avi");
+    Signal toParent, toChild;
+    VEXO_AviFile_UnInit(0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        toParent.keepGiving();
+        toChild.keepAwaiting();
+        startLibrary();
+        vexo_clipvault::NewRecFile file;
+        EXPECT_EQ(vexo_clipvault::library().StorageMan().GetRecFileName("CAM-A", 0, kTenOClock, file), CLVT_OK);
+        EXPECT_EQ(file.path, path);
+        toParent.give();
+        toChild.await();
+        EXPECT_TRUE(file.file.is_linked());
+        VEXO_AviFile_UnInit(0);
+        ::_exit(HasFailure() ? 1 : 0);
+    }
+    toParent.keepAwaiting();
+    toChild.keepGiving();
+    ASSERT_TRUE(toParent.await());
+    startLibrary();
+    EXPECT_TRUE(fs::exists(path));
+    toChild.give();
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
+    // Left without a frame by its maker, it is none, and the next start removes it.
+    restart();
+    EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace
