@@ -6,7 +6,7 @@ set -euo pipefail
 trap 'echo "Failed: $BASH_COMMAND" >&2' ERR
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "${work:?}"' EXIT
 mkdir "$work/copy"
 cp "$1" "$work/copy/run.sh"
 chmod +x "$work/copy/run.sh"
