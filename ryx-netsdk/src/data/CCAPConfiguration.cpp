@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 constexpr std::uint8_t kConfigurationData = 1;
 constexpr std::size_t kLongestFileName = 255;
 
-bool readWhole(const std::string& path, Bytes& bytes) {
+}  // namespace
+
+bool CCAPConfiguration::ReadFile(const std::string& path, Bytes& bytes) {
     std::error_code ignored;
     IOFile file;
     if (!fs::is_regular_file(path, ignored) || !file.Open(path.c_str(), "rb")) {
@@ -29,6 +31,8 @@ bool readWhole(const std::string& path, Bytes& bytes) {
     bytes.resize(size);
     return file.Read(bytes.data(), 1, bytes.size()) == bytes.size();
 }
+
+namespace {
 
 // Writes beside the file and renames, so that a full disk does not cost the operator the previous export. A new file
 // is for its owner alone, as it holds the recorder's passwords. The rename would give the file another identity, so a
@@ -107,7 +111,7 @@ U7_NET_DVR_ERROR CCAPConfiguration::Transfer(Connection& link) {
 
 U7_NET_DVR_ERROR CCAPConfiguration::UpLoadConfig(Connection& link) {
     Bytes file;
-    if (!m_buffer && !readWhole(m_fileName, file)) {
+    if (!m_buffer && !ReadFile(m_fileName, file)) {
         return U7_ERR_OPEN_FILE;
     }
     const std::size_t size = m_buffer ? m_bufferSize : file.size();
