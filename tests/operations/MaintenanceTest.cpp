@@ -115,6 +115,9 @@ TEST_P(MaintenanceTest, AnExportedFileUndoesAFactoryDefault) {
     const std::string before = recorder.settings().save();
     const std::string file = folder / "backup";
     ASSERT_EQ(U7_NET_DVR_GetConfigFile(user, file.c_str()), 1U);
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & ACCESSPERMS, S_IRUSR | S_IWUSR) << "it holds the recorder's passwords";
     U7_NET_DVR_RestoreConfig(user);
     test::roundTrip(user);
     EXPECT_NE(recorder.settings().get(0x4071, 2).number("EN"), 7);
