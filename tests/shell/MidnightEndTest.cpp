@@ -13,6 +13,9 @@ constexpr int kToLastMinute = 0x0000173B;
 constexpr int kFromOneToLastMinute = 0x0100173B;
 constexpr int kMorning = 0x08000900;
 
+/// The record plan's get, whose page edits the schedule itself; the others open the arm schedule.
+constexpr int kGetPlan = 0x4005;
+
 struct SchedulePage {
     const char* label;
     int getType;
@@ -22,7 +25,7 @@ struct SchedulePage {
 };
 
 const SchedulePage kPages[] = {
-    {"Scheduled Record", 0x4005, 0x4105, "pushButton_time", false},
+    {"Scheduled Record", kGetPlan, 0x4105, "pushButton_time", false},
     {"Motion", 0x406E, 0x4169, "btnAlarm", false},
     {"Video Lost", 0x4071, 0x416C, "btnAlarm", true},
     {"Tampering Alarm", 0x4070, 0x416B, "btnAlarm", false},
@@ -47,7 +50,7 @@ class MidnightEnd : public DialogTest {
 public:
     /// Runs `body` in the dialog that types the schedule as clock times, and confirms what encloses it.
     void inTimes(const SchedulePage& page, const std::function<void(QDialog&)>& body) {
-        if (page.getType == 0x4005) {
+        if (page.getType == kGetPlan) {
             inDialogOf(get(page.opener), body);
             return;
         }
@@ -59,7 +62,7 @@ public:
 
     /// Runs `body` on the weekly grid, and confirms what encloses it.
     void inGrid(const SchedulePage& page, const std::function<void(CTimePlan&)>& body) {
-        if (page.getType == 0x4005) {
+        if (page.getType == kGetPlan) {
             body(get<CTimePlan>("timePlan"));
             return;
         }
