@@ -1,7 +1,9 @@
 #include "dvrlog.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QSaveFile>
 #include <QTableWidget>
 #include <algorithm>
 #include <climits>
@@ -53,6 +55,22 @@ QString userText(const VEXO_NET_DVR_LOGV2& record) {
 /// The time stands two blanks before the other texts, each of which is followed by one.
 QByteArray exportLine(const QStringList& texts) {
     return (texts.first() + "  " + texts.mid(1).join(' ') + " \r\n").toLocal8Bit().left(kMaxLineBytes);
+}
+
+/// Writes a file so that it appears only whole: a failed write leaves no new file, and an existing one as it was. A
+/// device or a pipe, which cannot be replaced, is written where it is.
+template <class Write>
+bool writeWhole(const QString& path, Write write) {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile()) {
+        QFile file(path);
+        const bool written = file.open(QIODevice::WriteOnly) && write(file) && file.flush();
+        file.close();
+        return written && file.error() == QFile::NoError;
+    }
+    // The file that a link names is replaced, not the link.
+    QSaveFile file(target.exists() ? target.canonicalFilePath() : path);
+    return file.open(QIODevice::WriteOnly) && write(file) && file.commit();
 }
 
 }  // namespace
@@ -282,10 +300,7 @@ void DVRLog::exportLogClick() {
 }
 
 void DVRLog::exportLog() {
-    QFile file(m_exportPath);
-    const bool written = file.open(QIODevice::WriteOnly) && writeRecords(file) && file.flush();
-    file.close();
-    m_exportFailed = !written || file.error() != QFile::NoError;
+    m_exportFailed = !writeWhole(m_exportPath, [this](QIODevice& file) { return writeRecords(file); });
 }
 
 /// A failed request looks like the end of the log, so only the search's count can tell that nothing is missing. The

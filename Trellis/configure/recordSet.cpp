@@ -19,8 +19,13 @@ uint32_t Addressing::offset(int index) const {
 }
 
 RecordStore::RecordStore(RecordPage& page, uint32_t getCommand, uint32_t setCommand, Addressing addressing,
-                         uint32_t size)
-    : m_page(page), m_getCommand(getCommand), m_setCommand(setCommand), m_addressing(addressing), m_size(size) {
+                         uint32_t size, void (*beforeSend)(void* record))
+    : m_page(page),
+      m_getCommand(getCommand),
+      m_setCommand(setCommand),
+      m_addressing(addressing),
+      m_size(size),
+      m_beforeSend(beforeSend) {
     page.m_recordSets.push_back(this);
 }
 
@@ -61,8 +66,12 @@ bool RecordStore::save(int index) {
 }
 
 bool RecordStore::send(int index) {
-    if (!isLoaded(index) || !U7_NET_DVR_SetDVRConfig(cfgPage::m_poSys_D->m_userId, m_setCommand,
-                                                     m_addressing.forSet(index), working(index), m_size)) {
+    if (!isLoaded(index)) {
+        return false;
+    }
+    m_beforeSend(working(index));
+    if (!U7_NET_DVR_SetDVRConfig(cfgPage::m_poSys_D->m_userId, m_setCommand, m_addressing.forSet(index), working(index),
+                                 m_size)) {
         return false;
     }
     markSent(index);

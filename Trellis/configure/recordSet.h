@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "scheduleEnds.h"
 #include "trellis/commands.h"
 
 class RecordPage;
@@ -65,7 +66,9 @@ public:
     void forget(int index);
 
 protected:
-    RecordStore(RecordPage& page, uint32_t getCommand, uint32_t setCommand, Addressing addressing, uint32_t size);
+    /// `beforeSend` readies a working copy that is about to be sent.
+    RecordStore(RecordPage& page, uint32_t getCommand, uint32_t setCommand, Addressing addressing, uint32_t size,
+                void (*beforeSend)(void* record));
     ~RecordStore() = default;
 
     void* working(int index);
@@ -86,6 +89,7 @@ private:
     uint32_t m_setCommand;
     Addressing m_addressing;
     uint32_t m_size;
+    void (*m_beforeSend)(void* record);
     std::map<int, Item> m_items;
 };
 
@@ -97,7 +101,7 @@ template <class Record>
 class RecordSet : public RecordStore {
 public:
     RecordSet(RecordPage& page, uint32_t getCommand, uint32_t setCommand, Addressing addressing)
-        : RecordStore(page, getCommand, setCommand, addressing, sizeof(Record)) {}
+        : RecordStore(page, getCommand, setCommand, addressing, sizeof(Record), &readyToSend) {}
 
     /// An item's working copy.
     Record& operator[](int index) { return *static_cast<Record*>(working(index)); }
@@ -115,4 +119,7 @@ public:
             return ((**this).*....*path);
         };
     }
+
+private:
+    static void readyToSend(void* record) { endSchedulesBeforeMidnight(*static_cast<Record*>(record), 0); }
 };

@@ -8,16 +8,19 @@ SegmentEditors::SegmentEditors(QTimeEdit* start, QTimeEdit* stop, QTime standIn)
         editor->setDisplayFormat("hh:mm");
         editor->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
+    QObject::connect(start, &QTimeEdit::timeChanged, start, [edited = m_edited] { edited->start = true; });
+    QObject::connect(stop, &QTimeEdit::timeChanged, stop, [edited = m_edited] { edited->stop = true; });
 }
 
 void SegmentEditors::load(const VEXO_NET_DVR_SCHEDTIME& segment) {
     m_start->setTime(shownFor(segment.StartHour, segment.StartMinute));
     m_stop->setTime(shownFor(segment.StopHour, segment.StopMinute));
+    *m_edited = {};
 }
 
 void SegmentEditors::store(VEXO_NET_DVR_SCHEDTIME& segment) const {
-    storeTime(*m_start, segment.StartHour, segment.StartMinute);
-    storeTime(*m_stop, segment.StopHour, segment.StopMinute);
+    storeTime(*m_start, m_edited->start, segment.StartHour, segment.StartMinute);
+    storeTime(*m_stop, m_edited->stop, segment.StopHour, segment.StopMinute);
 }
 
 TimeSpan SegmentEditors::span() const {
@@ -35,8 +38,8 @@ QTime SegmentEditors::shownFor(uint8_t hour, uint8_t minute) const {
     return time.isValid() ? time : m_standIn;
 }
 
-void SegmentEditors::storeTime(const QTimeEdit& editor, uint8_t& hour, uint8_t& minute) const {
-    if (editor.time() != shownFor(hour, minute)) {
+void SegmentEditors::storeTime(const QTimeEdit& editor, bool edited, uint8_t& hour, uint8_t& minute) const {
+    if (edited || editor.time() != shownFor(hour, minute)) {
         hour = editor.time().hour();
         minute = editor.time().minute();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTime>
+#include <memory>
 
 #include "timeSpan.h"
 
@@ -14,7 +15,8 @@ public:
     SegmentEditors(QTimeEdit* start, QTimeEdit* stop, QTime standIn);
 
     void load(const VEXO_NET_DVR_SCHEDTIME& segment);
-    /// Writes the times that differ from what `load` shows for `segment`, so that a stand-in is never stored.
+    /// Writes the times that the operator changed since `load`, and those that differ from what it shows for
+    /// `segment`. A stand-in that was merely shown is never stored; one that was chosen is.
     void store(VEXO_NET_DVR_SCHEDTIME& segment) const;
 
     TimeSpan span() const;
@@ -22,9 +24,16 @@ public:
 
 private:
     QTime shownFor(uint8_t hour, uint8_t minute) const;
-    void storeTime(const QTimeEdit& editor, uint8_t& hour, uint8_t& minute) const;
+    void storeTime(const QTimeEdit& editor, bool edited, uint8_t& hour, uint8_t& minute) const;
+
+    struct Edited {
+        bool start = false;
+        bool stop = false;
+    };
 
     QTimeEdit* m_start;
     QTimeEdit* m_stop;
     QTime m_standIn;
+    /// Shared by the copies of the view, which the editors' signals outlive.
+    std::shared_ptr<Edited> m_edited = std::make_shared<Edited>();
 };

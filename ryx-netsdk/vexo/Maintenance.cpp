@@ -118,8 +118,15 @@ uint32_t VEXO_NET_DVR_GetConfigFile_Ex(int32_t userId, uint8_t* buffer, uint32_t
 }
 
 uint32_t VEXO_NET_DVR_SetConfigFile(int32_t userId, const char* fileName) {
-    return deviceCall(0, fileName != nullptr,
-                      [&] { return transferConfig(userId, CCAPConfiguration::kUpload, {fileName}); });
+    return deviceCall(0, fileName != nullptr, [&]() -> uint32_t {
+        // The recorder is told only of a file that is there to be sent: one that it took for an empty import would
+        // have the operator restart it believing it configured.
+        Bytes file;
+        if (!CCAPConfiguration::ReadFile(fileName, file) || file.empty()) {
+            return failWith(U7_ERR_PARAMETER, 0U);
+        }
+        return transferConfig(userId, CCAPConfiguration::kUpload, {nullptr, file.data(), uint32_t(file.size())});
+    });
 }
 
 uint32_t VEXO_NET_DVR_SetConfigFile_EX(int32_t userId, const uint8_t* buffer, uint32_t size) {

@@ -37,7 +37,8 @@ uint32_t VEXO_NET_DVR_CaptureJPEGPicture(int32_t userId, uint32_t channel, const
         if (picture.error != U7_ERR_NONE) {
             return false;
         }
-        const U7_NET_DVR_ERROR failure = writeFile(fileName, picture.payload.data(), picture.payload.size());
+        const U7_NET_DVR_ERROR failure =
+            replaceFile(fileName, picture.payload.data(), picture.payload.size(), NewFile::kAsUmaskAllows);
         return failure == U7_ERR_NONE || failWith(failure);
     };
     return logCapture(channel, deviceCall(0, jpeg && fileName, capture));

@@ -115,11 +115,25 @@ TEST_P(MaintenanceTest, AnExportedFileUndoesAFactoryDefault) {
     const std::string before = recorder.settings().save();
     const std::string file = folder / "backup";
     ASSERT_EQ(U7_NET_DVR_GetConfigFile(user, file.c_str()), 1U);
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & ACCESSPERMS, S_IRUSR | S_IWUSR) << "it holds the recorder's passwords";
     U7_NET_DVR_RestoreConfig(user);
     test::roundTrip(user);
     EXPECT_NE(recorder.settings().get(0x4071, 2).number("EN"), 7);
     EXPECT_EQ(U7_NET_DVR_SetConfigFile(user, file.c_str()), 1U);
     EXPECT_TRUE(recorder.settings().save() == before);
+}
+
+TEST_P(MaintenanceTest, AnImportOfAFileThatCannotBeReadOrIsEmptyIsNotBegun) {
+    test::writeFile(folder / "empty", "");
+    std::filesystem::create_symlink("looped", folder / "looped");  // fails to open for every user
+    for (const char* name : {"missing", "empty", ".", "looped"}) {
+        EXPECT_THAT(withError(U7_NET_DVR_SetConfigFile(user, (folder / name).c_str())), Pair(0, 17)) << name;
+    }
+    test::roundTrip(user);
+    EXPECT_EQ(recorder.journal().count(Backup::kImport), 0U);
+    EXPECT_EQ(backup.imported(), std::nullopt);
 }
 
 TEST_P(MaintenanceTest, AFailedConfigurationTransferSaysWhy) {
@@ -139,7 +153,6 @@ TEST_P(MaintenanceTest, AFailedConfigurationTransferSaysWhy) {
     EXPECT_THAT(withError(U7_NET_DVR_GetConfigFile_Ex(user, buffer.data(), 4999, &size)), Pair(0, 43));
     EXPECT_EQ(size, 0U);
     EXPECT_THAT(withError(U7_NET_DVR_GetConfigFile(user, (folder / "no/backup").c_str())), Pair(0, 34));
-    EXPECT_THAT(withError(U7_NET_DVR_SetConfigFile(user, (folder / "missing").c_str())), Pair(0, 35));
     recorder.refuse(Backup::kImport, sim::kNoRight);
     EXPECT_THAT(withError(U7_NET_DVR_SetConfigFile(user, file.c_str())), Pair(0, 2));
     EXPECT_EQ(backup.imported(), std::nullopt);

@@ -1,8 +1,11 @@
 // JPEG snapshots.
 
+#include <sys/stat.h>
+
 #include "OperationTest.h"
 #include "data/CCAPCaptureJPGSession.h"
 #include "simulator/Peripherals.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -18,6 +21,11 @@ INSTANTIATE_TEST_SUITE_P(ServerVersion, SnapshotTest, testing::Values(0, 1));
 TEST_P(SnapshotTest, ThePictureGoesToAFileThatCanBeWritten) {
     EXPECT_EQ(U7_NET_DVR_CaptureJPEGPicture(user, 3, &kJpeg, (folder / "a.jpg").c_str()), 1U);
     EXPECT_EQ(test::readFile(folder / "a.jpg"), Snapshots::picture());
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat status {};
+    ASSERT_EQ(stat((folder / "a.jpg").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & ACCESSPERMS, DEFFILEMODE & ~mask) << "a picture is no secret";
     EXPECT_EQ(recorder.journal().await(Snapshots::kCapture).print(), R"(<PARAMETERS CH="2" SIZE="2" QLTY="1"/>)");
 
     EXPECT_THAT(withError(U7_NET_DVR_CaptureJPEGPicture(user, 3, &kJpeg, (folder / "no/a.jpg").c_str())), Pair(0, 34));
@@ -47,6 +55,19 @@ TEST_P(SnapshotTest, ADamagedPictureIsNotWritten) {
         EXPECT_EQ(U7_NET_DVR_CaptureJPEGPicture(user, 1, &kJpeg, file.c_str()), 0U);
         EXPECT_EQ(test::readFile(file), "earlier");
     }
+}
+
+TEST_P(SnapshotTest, APictureThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
+    const std::string file = folder / "a.jpg";
+    test::writeFile(file, "earlier");
+    replyWith(Snapshots::kCapture, sim::frame(test::patternBytes(64 << 10), 7));
+    {
+        const test::FileSizeLimit full(32 << 10);
+        EXPECT_THAT(withError(U7_NET_DVR_CaptureJPEGPicture(user, 1, &kJpeg, file.c_str())), Pair(0, 77));
+    }
+    EXPECT_TRUE(test::readFile(file) == "earlier");
+    const std::vector<std::filesystem::path> left{std::filesystem::directory_iterator(folder.path()), {}};
+    EXPECT_EQ(left, std::vector<std::filesystem::path>{file});
 }
 
 TEST(CaptureSessionTest, FindsThePictureBehindJunkAndLeavesNoStaleFile) {

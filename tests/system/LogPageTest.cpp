@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "gui/DialogTest.h"
 #include "gui/Screens.h"
@@ -83,6 +84,20 @@ protected:
         return files.at(0);
     }
 
+    static bool isExportName(const fs::path& file) {
+        return QDateTime::fromString(file.filename().c_str(), "'dvrlog_'yyyyMMdd_hhmmss'.txt'").isValid();
+    }
+
+    /// The paths of the exports that the next few minutes would name, in order.
+    std::vector<fs::path> exportNames() const {
+        const QDateTime now = QDateTime::currentDateTime();
+        std::vector<fs::path> paths;
+        for (int second = 0; second < 300; ++second) {
+            paths.push_back(m_folder / now.addSecs(second).toString("'dvrlog_'yyyyMMdd_hhmmss'.txt'").toStdString());
+        }
+        return paths;
+    }
+
     /// Makes the recorder give no more than `most` entries at a time.
     void limitBlocks(std::size_t most) {
         recorder().extend(Log::kContent, [most](sim::Exchange& exchange) {
@@ -134,7 +149,7 @@ TEST_F(DeviceLog, ShowsAndExportsEachKindOfEntry) {
     EXPECT_EQ(bottomRow.join('|'), "2015-06-01 08:00:05|Operation|Remote Login||admin[192.168.1.10]");
 
     EXPECT_EQ(exportLog(), kExported);
-    EXPECT_TRUE(QDateTime::fromString(exportedFile().filename().c_str(), "'dvrlog_'yyyyMMdd_hhmmss'.txt'").isValid());
+    EXPECT_TRUE(isExportName(exportedFile()));
     EXPECT_EQ(readFile(exportedFile()),
               "2015-06-01 08:00:05  Operation Remote Login  admin[192.168.1.10] \r\n"
               "2015-06-01 09:10:11  Alarm Alarm Input 3 门卫 \r\n"
@@ -211,7 +226,9 @@ TEST_F(DeviceLog, ExportsBlockByBlockWhileTheDialogGoesOn) {
     EXPECT_EQ(startExport(dialog()), Messages{});
 
     recorder().journal().await(Log::kContent, 3, since);
-    EXPECT_GT(fs::file_size(exportedFile()), numberedLines(500).size());
+    for (const fs::path& unfinished : fs::directory_iterator(m_folder.path())) {
+        EXPECT_FALSE(isExportName(unfinished)) << unfinished;  // an export appears only whole
+    }
     EXPECT_FALSE(get("find_pushButton").isEnabled());
     EXPECT_FALSE(get("exportOut_pushButton_2").isEnabled());
     QTimer releasing;
@@ -219,6 +236,7 @@ TEST_F(DeviceLog, ExportsBlockByBlockWhileTheDialogGoesOn) {
     releasing.start(1);
 
     EXPECT_EQ(awaitMessage(), kExported);
+    EXPECT_TRUE(isExportName(exportedFile()));
     EXPECT_EQ(readFile(exportedFile()), numberedLines(1001));
     std::string blocks;
     for (const sim::Request& request : recorder().journal().ofType(Log::kContent, since)) {
@@ -240,19 +258,31 @@ TEST_F(DeviceLog, ShortBlocksLoseNoEntry) {
     EXPECT_EQ(readFile(exportedFile()), numberedLines(30));
 }
 
-TEST_F(DeviceLog, ARefusedBlockFailsTheExport) {
+TEST_F(DeviceLog, AFailedExportLeavesNoFileAndAnExistingOneAsItWas) {
     search(numberedEntries(1001));
     recorder().script(Log::kContent, sim::Script().where("STARTNO", 1000).refuse(sim::kNoRight));
     EXPECT_EQ(exportLog(), kExportFailed);
-    EXPECT_EQ(readFile(exportedFile()), numberedLines(1000));
+    EXPECT_TRUE(fs::is_empty(m_folder.path()));
+
+    // Whichever second the export is named after, its file is there already.
+    const std::vector<fs::path> existing = exportNames();
+    for (const fs::path& path : existing) {
+        writeFile(path, "an earlier export\r\n");
+    }
+    recorder().script(Log::kContent, sim::Script().where("STARTNO", 500).drop());
+    EXPECT_EQ(exportLog(), kExportFailed);
+    std::vector<fs::path> left{fs::directory_iterator(m_folder.path()), {}};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, existing);
+    for (const fs::path& path : left) {
+        EXPECT_EQ(readFile(path), "an earlier export\r\n") << path;
+    }
 }
 
 TEST_F(DeviceLog, AFullDiskFailsTheExport) {
     // Whichever second the export is named after, it lands on the device that is always full.
-    const QDateTime now = QDateTime::currentDateTime();
-    for (int second = 0; second < 300; ++second) {
-        const QString name = now.addSecs(second).toString("'dvrlog_'yyyyMMdd_hhmmss'.txt'");
-        fs::create_symlink("/dev/full", m_folder / name.toStdString());
+    for (const fs::path& path : exportNames()) {
+        fs::create_symlink("/dev/full", path);
     }
     for (const int count : {1, 1001}) {  // One line shows the error only when the file is closed.
         search(numberedEntries(count));

@@ -186,17 +186,27 @@ TEST_F(Recover, AFailureIsSaidAndOffersNoRestart) {
     openPage("Configuration Recover");
     EXPECT_EQ(clickAndPick("btn_export", m_folder.path()), Messages{"Warning: Operation Failed"});
     EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
-    EXPECT_EQ(clickAndPick("btn_inport", m_folder / "missing.cfg"), Messages{"Warning: Operation failed"});
     Backup& backup = recorder().service<Backup>();
     backup.cutImports(64 << 10);
     writeFile(m_folder / "large.cfg", patternBytes(kMoreThanBuffered));
     EXPECT_EQ(clickAndPick("btn_inport", m_folder / "large.cfg"), Messages{"Warning: Operation failed"});
-    EXPECT_EQ(sent(Backup::kImport), 2U);
+    EXPECT_EQ(sent(Backup::kImport), 1U);
     EXPECT_EQ(backup.imported(), std::nullopt);
     EXPECT_EQ(sent(kReboot), 0U);
 
     loseConnection();
     EXPECT_EQ(restore(), (Messages{kAskRestore, "Warning: Operation failed"}));
+}
+
+TEST_F(Recover, AFileThatCannotBeReadOrIsEmptyIsNotImported) {
+    writeFile(m_folder / "empty.cfg", "");
+    std::filesystem::create_symlink("looped.cfg", m_folder / "looped.cfg");  // fails to open for every user
+    openPage("Configuration Recover");
+    for (const char* name : {"empty.cfg", "looped.cfg", "missing.cfg"}) {
+        EXPECT_EQ(clickAndPick("btn_inport", m_folder / name), Messages{"Warning: Operation failed"}) << name;
+    }
+    EXPECT_EQ(sent(Backup::kImport), 0U);
+    EXPECT_EQ(sent(kReboot), 0U);
 }
 
 TEST_F(Recover, ACancelledFileDialogSendsNothing) {

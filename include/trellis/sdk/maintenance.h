@@ -44,7 +44,9 @@ TRELLIS_TWIN(CloseFormatHandle, 1);
 /* These four return when the transfer has ended, with 1 only if all of it was moved; other calls to the device wait
  * meanwhile. A download keeps the file's other names, its owner and its mode. A failed download leaves the file or
  * the buffer as it was, unless the writing itself fails where the file is written in place: in a folder that takes no
- * new file, or for a file with other names or an owner that a new file cannot have. */
+ * new file, or for a file with other names or an owner that a new file cannot have. U7_NET_DVR_SetConfigFile reads
+ * the whole file before it tells the device: a file that cannot be read or is empty gives U7_ERR_PARAMETER and 0, as a
+ * buffer of size 0 does for U7_NET_DVR_SetConfigFile_EX, and the device hears nothing. */
 TRELLIS_API uint32_t U7_NET_DVR_GetConfigFile(int32_t userId, const char* fileName);
 TRELLIS_TWIN(GetConfigFile, 2);
 TRELLIS_API uint32_t U7_NET_DVR_GetConfigFile_Ex(int32_t userId, uint8_t* buffer, uint32_t size,

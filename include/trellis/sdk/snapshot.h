@@ -1,5 +1,7 @@
 /* JPEG snapshots of up to 1 MiB, taken by the device. A picture that does not arrive whole, or does not fit the buffer,
- * gives 0 with no last error, and nothing is written. */
+ * gives 0 with no last error, and nothing is written. A file appears only whole: one that cannot be written leaves an
+ * existing file as it was, unless it has to be written in place (a device, a file with other names or an owner that a
+ * new file cannot have, or one in a folder that takes no new file). An existing file keeps its owner and mode. */
 #pragma once
 
 #include "trellis/records/stream.h"

@@ -38,7 +38,7 @@ U7_NET_DVR_ERROR CCAPCaptureJPGSession::Transfer(Connection& link) {
 
 U7_NET_DVR_ERROR CCAPCaptureJPGSession::store(const CapFrame& picture) {
     if (!m_fileName.empty()) {
-        if (const auto failure = writeFile(m_fileName.c_str(), picture.payload, picture.size)) {
+        if (const auto failure = replaceFile(m_fileName, picture.payload, picture.size, NewFile::kAsUmaskAllows)) {
             return failure;
         }
     }

@@ -1,8 +1,5 @@
 #include "data/CCAPConfiguration.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -16,7 +13,9 @@ namespace fs = std::filesystem;
 constexpr std::uint8_t kConfigurationData = 1;
 constexpr std::size_t kLongestFileName = 255;
 
-bool readWhole(const std::string& path, Bytes& bytes) {
+}  // namespace
+
+bool CCAPConfiguration::ReadFile(const std::string& path, Bytes& bytes) {
     std::error_code ignored;
     IOFile file;
     if (!fs::is_regular_file(path, ignored) || !file.Open(path.c_str(), "rb")) {
@@ -29,54 +28,6 @@ bool readWhole(const std::string& path, Bytes& bytes) {
     bytes.resize(size);
     return file.Read(bytes.data(), 1, bytes.size()) == bytes.size();
 }
-
-// Writes beside the file and renames, so that a full disk does not cost the operator the previous export. A new file
-// is for its owner alone, as it holds the recorder's passwords. The rename would give the file another identity, so a
-// file that has other names, or an owner and group that the new one cannot take, is written in place; so is one in a
-// folder that takes no new file.
-U7_NET_DVR_ERROR replaceFile(fs::path path, const Bytes& bytes) {
-    struct stat previous {};
-    const bool exists = stat(path.c_str(), &previous) == 0;
-    const auto inPlace = [&] { return writeFile(path.c_str(), bytes.data(), bytes.size()); };
-    if (exists && (!S_ISREG(previous.st_mode) || previous.st_nlink > 1)) {
-        return inPlace();
-    }
-    if (exists) {
-        std::error_code failure;
-        path = fs::canonical(path, failure);
-        if (failure || access(path.c_str(), W_OK) != 0) {
-            return U7_ERR_CREATE_FILE;
-        }
-    }
-    std::string temporary = path.parent_path() / ".export-XXXXXX";
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) {
-        return exists ? inPlace() : U7_ERR_CREATE_FILE;
-    }
-    const auto discard = [&] {
-        close(descriptor);
-        unlink(temporary.c_str());
-    };
-    if (exists && (fchown(descriptor, previous.st_uid, previous.st_gid) != 0 ||
-                   fchmod(descriptor, previous.st_mode & ACCESSPERMS) != 0)) {
-        discard();
-        return inPlace();
-    }
-    const bool written =
-        writeFile(temporary.c_str(), bytes.data(), bytes.size()) == U7_ERR_NONE && fsync(descriptor) == 0;
-    if (!written) {
-        discard();
-        return U7_ERR_WRITE_FILE;
-    }
-    close(descriptor);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return exists ? inPlace() : U7_ERR_WRITE_FILE;
-    }
-    return U7_ERR_NONE;
-}
-
-}  // namespace
 
 void CCAPConfiguration::SetFileName(const char* name) {
     if (name && std::strlen(name) <= kLongestFileName) {
@@ -107,7 +58,7 @@ U7_NET_DVR_ERROR CCAPConfiguration::Transfer(Connection& link) {
 
 U7_NET_DVR_ERROR CCAPConfiguration::UpLoadConfig(Connection& link) {
     Bytes file;
-    if (!m_buffer && !readWhole(m_fileName, file)) {
+    if (!m_buffer && !ReadFile(m_fileName, file)) {
         return U7_ERR_OPEN_FILE;
     }
     const std::size_t size = m_buffer ? m_bufferSize : file.size();
@@ -127,7 +78,7 @@ U7_NET_DVR_ERROR CCAPConfiguration::DownLoadConfig(Connection& link) {
 
 U7_NET_DVR_ERROR CCAPConfiguration::Store(const Bytes& payload) {
     if (!m_buffer) {
-        return replaceFile(m_fileName, payload);
+        return replaceFile(m_fileName, payload.data(), payload.size(), NewFile::kOwnerOnly);
     }
     if (payload.size() > m_bufferSize) {
         return U7_ERR_SMALL_BUFFER;

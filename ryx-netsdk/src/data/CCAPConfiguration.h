@@ -20,6 +20,9 @@ public:
     /// Ignores null and size 0. The buffer stays the caller's, and a failed download does not touch it.
     void SetCloneBuffer(unsigned char* buffer, unsigned size);
 
+    /// Reads the whole of a regular file that a frame can carry. False when it cannot.
+    static bool ReadFile(const std::string& path, Bytes& bytes);
+
     /// The bytes downloaded, or uploaded from a file; 0 after a failure.
     unsigned GetConfigSize() const { return m_bytesMoved; }
 

@@ -1,9 +1,16 @@
 #include "data/Transfer.h"
 
+#include <fcntl.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "Deadline.h"
 #include "IOFile.h"
@@ -104,4 +111,70 @@ U7_NET_DVR_ERROR writeFile(const char* path, const void* bytes, std::size_t size
         return U7_ERR_CREATE_FILE;
     }
     return (size == 0 || file.Write(bytes, 1, size) == size) && file.Close() ? U7_ERR_NONE : U7_ERR_WRITE_FILE;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNameTries = 100;
+
+// A file of its own beside `path`, named so that no reader takes it for the real one.
+int createBeside(const fs::path& path, mode_t mode, std::string& temporary) {
+    static std::atomic<unsigned> serial{0};
+    for (int attempt = 0; attempt < kNameTries; ++attempt) {
+        temporary = path.parent_path() / (".part-" + std::to_string(getpid()) + '-' + std::to_string(serial++));
+        const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (descriptor >= 0 || errno != EEXIST) {
+            return descriptor;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+// The rename would give the file another identity, so what has other names, or an owner that the new file cannot
+// take, is written in place.
+U7_NET_DVR_ERROR replaceFile(const std::string& name, const void* bytes, std::size_t size, NewFile newFile) {
+    fs::path path = name;
+    struct stat previous {};
+    const bool exists = stat(path.c_str(), &previous) == 0;
+    const auto inPlace = [&] { return writeFile(path.c_str(), bytes, size); };
+    if (exists && (!S_ISREG(previous.st_mode) || previous.st_nlink > 1)) {
+        return inPlace();
+    }
+    if (exists) {
+        std::error_code failure;
+        path = fs::canonical(path, failure);
+        if (failure || access(path.c_str(), W_OK) != 0) {
+            return U7_ERR_CREATE_FILE;
+        }
+    }
+    std::string temporary;
+    const mode_t mode = exists || newFile == NewFile::kOwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+    const int descriptor = createBeside(path, mode, temporary);
+    if (descriptor < 0) {
+        return exists ? inPlace() : U7_ERR_CREATE_FILE;
+    }
+    const auto discard = [&] {
+        close(descriptor);
+        unlink(temporary.c_str());
+    };
+    if (exists && (fchown(descriptor, previous.st_uid, previous.st_gid) != 0 ||
+                   fchmod(descriptor, previous.st_mode & ACCESSPERMS) != 0)) {
+        discard();
+        return inPlace();
+    }
+    const bool written = writeFile(temporary.c_str(), bytes, size) == U7_ERR_NONE && fsync(descriptor) == 0;
+    if (!written) {
+        discard();
+        return U7_ERR_WRITE_FILE;
+    }
+    close(descriptor);
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return exists ? inPlace() : U7_ERR_WRITE_FILE;
+    }
+    return U7_ERR_NONE;
 }
