@@ -44,6 +44,7 @@
  * - Every U7_NET_* function has a twin of the same signature named VEXO_NET_*, to which it forwards. */
 #pragma once
 
+#include "trellis/allocation.h"
 #include "trellis/commands.h"
 #include "trellis/errors.h"
 #include "trellis/player.h"

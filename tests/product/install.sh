@@ -64,6 +64,7 @@ expect_codec_host_works() {
     diff - output <<'EOF'
 Request: <MESSAGE VERSION="1"><HEADER TYPE="16700" /><PARAMETERS TYPE="3" /></MESSAGE>
 Answer: message type 16444, result 0, audio type 2, 8 bytes
+Message 7: 3 bytes, "abc"
 The time server travels as "N"
 EOF
 }
