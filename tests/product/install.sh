@@ -15,7 +15,17 @@ trap 'kill "$simulator"; rm -rf "$work"' EXIT
 read -r -u "$simulator_output" port
 cd "$work"
 
-cmake --install "$build" --prefix staged >/dev/null
+# cmake --install writes its list of the files installed into the build, where the README's uninstall reads the list
+# of the last real install. So the tree is staged by a copy of the install script that writes its list here.
+manifest=$build/install_manifest.txt
+if [[ -e $manifest ]]; then
+    cp "$manifest" listed
+fi
+script=$(<"$build/cmake_install.cmake")
+written_there="\"$build/\${CMAKE_INSTALL_MANIFEST}\""
+[[ $script == *"$written_there"* ]]
+printf '%s\n' "${script//"$written_there"/"\"$work/\${CMAKE_INSTALL_MANIFEST}\""}" >install.cmake
+cmake -DCMAKE_INSTALL_PREFIX="$work/staged" -P install.cmake >/dev/null
 mv staged prefix
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name trellis.pc)")
 export PKG_CONFIG_PATH
@@ -84,3 +94,10 @@ echo "A host of libclipvault alone, through pkg-config"
 read -ra flags < <(pkg-config --cflags --libs clipvault)
 cc "$examples/../tests/avi/host/main.c" -o storage_host "${flags[@]}" -Wl,-rpath,"$libdir"
 ./storage_host
+
+echo "The build's list of the files of its last install is as it was"
+if [[ -e listed ]]; then
+    cmp listed "$manifest"
+else
+    [[ ! -e $manifest ]]
+fi
