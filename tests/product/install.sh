@@ -82,7 +82,9 @@ expect_codec_host_works codec-host/codec_host
 
 echo "The C++ host of the codec, through pkg-config"
 read -ra codec_flags < <(pkg-config --cflags --libs trellis tinyxml)
-c++ "${strict[@]}" "$codec_host/main.cpp" -o codec_host "${codec_flags[@]}" -Wl,-rpath,"$libdir"
+# The run path as the README gives it.
+c++ "${strict[@]}" "$codec_host/main.cpp" -o codec_host "${codec_flags[@]}" \
+    -Wl,-rpath,"$(pkg-config --variable=libdir trellis)"
 expect_codec_host_works ./codec_host
 
 echo "The example, through pkg-config"
