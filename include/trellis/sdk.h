@@ -22,7 +22,8 @@
  * - A device that takes nothing of a request for 15 seconds is treated as lost.
  * - User IDs and handles are positive and never reused. Channels are in the device's own numbering, which begins at
  *   the first channel number that the login reports.
- * - The caller owns every buffer, and the SDK touches it only during the call.
+ * - The caller owns every buffer that it passes, and the SDK touches it only during the call. A block that the SDK
+ *   hands over, such as a frame under VEXO_PROCESS_BY_HOST, is given back with vexo_free (trellis/allocation.h).
  * - Callbacks run on the SDK's threads. A callback may stop any handle, its own included, and may log out. Once the
  *   stop function of a handle has returned, no callback of that handle runs, whatever its login is doing meanwhile:
  *   the stop waits for one that is running, unless that is the caller itself, or a callback that waits, directly or
@@ -46,7 +47,8 @@
  *   U7_NET_DVR_CloseSound and its twin (trellis/sdk/live.h) and the two facade functions that do not call their twins,
  *   U7_NET_DVR_SetCheckUserCallBack and U7_NET_DVR_ManagerSVRSendMessage. The player's U7_MP4Play_* functions print
  *   none.
- * - Every U7_NET_* function has a twin of the same signature named VEXO_NET_*, to which it forwards. */
+ * - Every U7_NET_* function has a twin of the same signature named VEXO_NET_*, to which it forwards, but for the two
+ *   facade functions named above. */
 #pragma once
 
 #include "trellis/allocation.h"
