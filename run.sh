@@ -11,7 +11,7 @@ if (($# != 0 && $# != 3)); then
 fi
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
     echo "No display: run this on a desktop, over 'ssh -X', or as 'xvfb-run ./run.sh'." >&2
-    # The hint names xvfb-run, so that is what is installed, and nothing else.
+    # The hint names xvfb-run, so it is installed with the packages that the run under it needs.
     scripts/install-packages.sh xvfb xauth </dev/null
     exit 1
 fi

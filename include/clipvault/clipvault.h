@@ -9,6 +9,8 @@
  *  - The library copies what it keeps; buffers stay the caller's.
  *  - Times are "local seconds": seconds since 1970 of the local wall clock, so a day is a multiple of 86400.
  *  - Channels are 0..63. Record types are 1..7, and 8 stands for all of them; in a mask, type t is bit t - 1.
+ *  - The library prints its log on standard output, from the callers' threads and from its own: lines where a call
+ *    fails, and its warnings and errors. A host that writes its own data to standard output finds them among it.
  */
 #ifndef CLIPVAULT_CLIPVAULT_H
 #define CLIPVAULT_CLIPVAULT_H

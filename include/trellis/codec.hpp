@@ -21,6 +21,7 @@
 
 #include <tinyxml.h>
 
+#include "trellis/allocation.h"
 #include "trellis/records.h"
 #include "trellis/xml_names.hpp"
 
@@ -271,8 +272,8 @@ public:
     static int XML2GetVGAModeAbilityRes(TiXmlHandle& message, VEXO_NET_DVR_VGAPARAM* modes, unsigned capacity,
                                         unsigned* count);
 
-    /// The caller frees `payload` with vexo_free; `size` never exceeds what it holds. Returns 0 without a sound
-    /// payload.
+    /// The caller gives `payload` back with vexo_free (trellis/allocation.h); `size` never exceeds what it holds.
+    /// Returns 0 without a sound payload.
     static int XML2SendMessageRes(TiXmlHandle& message, unsigned* command, unsigned char** payload, unsigned* size);
     /// A payload announced as larger than the buffer zeroes it and gives a size of 0. Returns 0 without a sound
     /// payload.

@@ -13,6 +13,6 @@
  * process ends, and each call builds a new one beside it.
  *
  * The host ships "res/default_b.qss" and the navigation icons "res/cfg_*.png" beside its executable, and the window
- * icon as "Resources/windowIcon.ico" in the working directory. Whatever is missing is silently done without, and the
- * dialog is then drawn plainly. */
+ * icon as "Resources/windowIcon.ico" in the working directory; an install puts both folders, res and Resources, under
+ * share/trellis. Whatever is missing is silently done without, and the dialog is then drawn plainly. */
 TRELLIS_API void showConfigMain(long lUserID);

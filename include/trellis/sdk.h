@@ -6,7 +6,9 @@
  *   to one device run one after another; different devices do not wait for each other.
  * - A truth-valued function returns 1 or 0, and one that hands out a user ID or a handle returns -1 on failure. The
  *   reason is in U7_NET_DVR_GetLastError, which is one value for the whole process. A missing argument and an unknown
- *   ID or handle give U7_ERR_PARAMETER; a request that could not be sent gives U7_ERR_SEND.
+ *   ID or handle give U7_ERR_PARAMETER; a request that could not be sent, as on a lost connection, gives U7_ERR_SEND.
+ *   A live-stream start (U7_NET_DVR_RealPlay, U7_NET_DVR_RealPlayEx) is the exception: on a login that has lost its
+ *   connection it gives U7_ERR_PARAMETER.
  * - The last error tells only of the host's own calls and of what callbacks call. What the SDK's threads do by
  *   themselves leaves it alone: a heartbeat and its answer, a lost connection, a new login and a restarted stream.
  * - A function on a handle that asks the device nothing still waits for a request in progress on the handle's device,
@@ -20,7 +22,8 @@
  * - A device that takes nothing of a request for 15 seconds is treated as lost.
  * - User IDs and handles are positive and never reused. Channels are in the device's own numbering, which begins at
  *   the first channel number that the login reports.
- * - The caller owns every buffer, and the SDK touches it only during the call.
+ * - The caller owns every buffer that it passes, and the SDK touches it only during the call. A block that the SDK
+ *   hands over, such as a frame under VEXO_PROCESS_BY_HOST, is given back with vexo_free (trellis/allocation.h).
  * - Callbacks run on the SDK's threads. A callback may stop any handle, its own included, and may log out. Once the
  *   stop function of a handle has returned, no callback of that handle runs, whatever its login is doing meanwhile:
  *   the stop waits for one that is running, unless that is the caller itself, or a callback that waits, directly or
@@ -38,12 +41,17 @@
  *   callbacks), and that of a live stream, a playback or a voice talk (its data callbacks). A live stream's thread
  *   comes back when its login is restored after a loss. The handles that an ended thread served can still be stopped
  *   and their logins logged out. A login whose platform callback has ended its thread is never restored, nor are its
- *   streams and alarm channels: from then on each of its requests fails at once with U7_ERR_SEND, as on a lost
- *   connection, and it is to be logged out.
- * - Every function prints one line on standard output when it is called.
- * - Every U7_NET_* function has a twin of the same signature named VEXO_NET_*, to which it forwards. */
+ *   streams and alarm channels: from then on each of its requests fails at once as on a lost connection, with
+ *   U7_ERR_SEND but a live-stream start with U7_ERR_PARAMETER, and it is to be logged out.
+ * - Every U7_NET_* and VEXO_NET_* function prints one line on standard output when it is called, but for
+ *   U7_NET_DVR_CloseSound and its twin (trellis/sdk/live.h) and the two facade functions that do not call their twins,
+ *   U7_NET_DVR_SetCheckUserCallBack and U7_NET_DVR_ManagerSVRSendMessage. The player's U7_MP4Play_* functions print
+ *   none.
+ * - Every U7_NET_* function has a twin of the same signature named VEXO_NET_*, to which it forwards, but for the two
+ *   facade functions named above. */
 #pragma once
 
+#include "trellis/allocation.h"
 #include "trellis/commands.h"
 #include "trellis/errors.h"
 #include "trellis/player.h"

@@ -3,14 +3,13 @@
 
 #include <cstdint>
 
+#include "trellis/allocation.h"
+
 /// The arguments for the "[%s:%d:%s]" that opens a log line.
 #define VEXO_HERE __FILE_NAME__, __LINE__, __func__
 
-// Memory and time
-
-/// Null for a size below 1 and when there is no memory. Release with vexo_free(), which ignores null.
-void* vexo_malloc(int size);
-void vexo_free(void* block);
+// Memory and time. vexo_malloc and vexo_free are declared in trellis/allocation.h, since hosts give blocks back with
+// vexo_free.
 
 void vexo_usleep(int us);
 

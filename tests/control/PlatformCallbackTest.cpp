@@ -354,6 +354,10 @@ TEST_P(PlatformCallbackEndingItsThread, LeavesItsLoginFailingAtOnceAndTheOtherDe
     ASSERT_EQ(asked.wait_for(kAtOnce), std::future_status::ready) << "it waits for an answer";
     EXPECT_EQ(asked.get(), U7_ERR_SEND);
     EXPECT_FAILS_WITH(U7_NET_DVR_SendRemoteControl(user, 7, kData, sizeof kData), U7_ERR_SEND);
+    // As on a lost connection, a live-stream start is the exception.
+    const VEXO_NET_DVR_REALPLAYREQ live{1, 0, {}, nullptr};
+    EXPECT_EQ(U7_NET_DVR_RealPlay(user, &live, nullptr, nullptr, 0), -1);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
 
     // Were it to wait for the callback that ended its thread, it would never return; so it has a thread of its own.
     const auto set = std::make_shared<std::promise<void>>();

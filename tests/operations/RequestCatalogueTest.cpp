@@ -129,6 +129,14 @@ TEST_F(RequestCatalogueTest, ALostConnectionFailsTheSend) {
     for (const Row& row : catalogue::rows()) {
         expectFailure(row, Arguments(user), U7_ERR_SEND);
     }
+    // The exception that trellis/sdk.h names: a live-stream start finds the connection gone before it builds a request.
+    const VEXO_NET_DVR_REALPLAYREQ live{catalogue::kFirstChannel, 0, {}, nullptr};
+    EXPECT_EQ(U7_NET_DVR_RealPlay(user, &live, nullptr, nullptr, 0), -1);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
+    VEXO_NET_DVR_STREAMREQ stream{};
+    stream.iChannel = catalogue::kFirstChannel;
+    EXPECT_EQ(U7_NET_DVR_RealPlayEx(user, &stream, 1), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
 }
 
 // The requests that no row sends, each tried by the tests of its area: those of login and its upkeep, of the data

@@ -15,7 +15,17 @@ trap 'kill "$simulator"; rm -rf "$work"' EXIT
 read -r -u "$simulator_output" port
 cd "$work"
 
-cmake --install "$build" --prefix staged >/dev/null
+# cmake --install writes its list of the files installed into the build, where the README's uninstall reads the list
+# of the last real install. So the tree is staged by a copy of the install script that writes its list here.
+manifest=$build/install_manifest.txt
+if [[ -e $manifest ]]; then
+    cp "$manifest" listed
+fi
+script=$(<"$build/cmake_install.cmake")
+written_there="\"$build/\${CMAKE_INSTALL_MANIFEST}\""
+[[ $script == *"$written_there"* ]]
+printf '%s\n' "${script//"$written_there"/"\"$work/\${CMAKE_INSTALL_MANIFEST}\""}" >install.cmake
+cmake -DCMAKE_INSTALL_PREFIX="$work/staged" -P install.cmake >/dev/null
 mv staged prefix
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name trellis.pc)")
 export PKG_CONFIG_PATH
@@ -64,6 +74,7 @@ expect_codec_host_works() {
     diff - output <<'EOF'
 Request: <MESSAGE VERSION="1"><HEADER TYPE="16700" /><PARAMETERS TYPE="3" /></MESSAGE>
 Answer: message type 16444, result 0, audio type 2, 8 bytes
+Message 7: 3 bytes, "abc"
 The time server travels as "N"
 EOF
 }
@@ -71,7 +82,9 @@ expect_codec_host_works codec-host/codec_host
 
 echo "The C++ host of the codec, through pkg-config"
 read -ra codec_flags < <(pkg-config --cflags --libs trellis tinyxml)
-c++ "${strict[@]}" "$codec_host/main.cpp" -o codec_host "${codec_flags[@]}" -Wl,-rpath,"$libdir"
+# The run path as the README gives it.
+c++ "${strict[@]}" "$codec_host/main.cpp" -o codec_host "${codec_flags[@]}" \
+    -Wl,-rpath,"$(pkg-config --variable=libdir trellis)"
 expect_codec_host_works ./codec_host
 
 echo "The example, through pkg-config"
@@ -83,3 +96,10 @@ echo "A host of libclipvault alone, through pkg-config"
 read -ra flags < <(pkg-config --cflags --libs clipvault)
 cc "$examples/../tests/avi/host/main.c" -o storage_host "${flags[@]}" -Wl,-rpath,"$libdir"
 ./storage_host
+
+echo "The build's list of the files of its last install is as it was"
+if [[ -e listed ]]; then
+    cmp listed "$manifest"
+else
+    [[ ! -e $manifest ]]
+fi

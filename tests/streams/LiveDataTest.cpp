@@ -1,6 +1,5 @@
 // What becomes of a live stream's packets, good and bad.
 #include <atomic>
-#include <cstdlib>
 
 #include "LiveTest.h"
 #include "data/CCircularList.h"
@@ -106,7 +105,7 @@ class LiveModels : public LiveTest, public testing::WithParamInterface<VEXO_PROC
 protected:
     static void onOwnedData(int32_t handle, uint32_t type, uint8_t* bytes, uint32_t size, void* viewer) {
         Viewer::onData(handle, type, bytes, size, viewer);
-        std::free(bytes);
+        vexo_free(bytes);
     }
 
     void SetUp() override {

@@ -50,8 +50,8 @@ typedef void (*VEXO_REALDATA_CALLBACK_V2)(int32_t iRealHandle, uint32_t dwDataTy
 typedef enum VEXO_PROCESS_MODEL {
     /* They are played, saved and given to all callbacks; a buffer lasts until its callback returns. */
     VEXO_PROCESS_BY_SDK = 0,
-    /* Whole video and audio frames go to the first kind of callback alone, which OWNS each buffer and must free() it.
-     */
+    /* Whole video and audio frames go to the first kind of callback alone, which OWNS each buffer and gives it back
+     * with vexo_free (trellis/allocation.h). */
     VEXO_PROCESS_BY_HOST = 1
 } VEXO_PROCESS_MODEL;
 

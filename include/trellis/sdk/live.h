@@ -91,7 +91,7 @@ TRELLIS_API uint32_t U7_NET_DVR_SetAudioMode(uint32_t mode);
 TRELLIS_TWIN(SetAudioMode, 1);
 TRELLIS_API uint32_t U7_NET_DVR_OpenSound(int32_t realHandle);
 TRELLIS_TWIN(OpenSound, 1);
-/* The one function that prints no line. */
+/* Prints no line on standard output, nor does its twin. */
 TRELLIS_API uint32_t U7_NET_DVR_CloseSound(void);
 TRELLIS_TWIN(CloseSound, 0);
 TRELLIS_API uint32_t U7_NET_DVR_OpenSoundShare(int32_t realHandle);

@@ -122,4 +122,32 @@ TEST(ExportsTest, FunctionsWithoutAnOperationGiveTheirFixedResult) {
     }
 }
 
+TEST(ExportsTest, EveryFunctionPrintsItsCallLineButThoseThatTheHeaderNames) {
+    void* library = dlopen(LIBRARY, RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const struct {
+        const char* name;
+        std::size_t lines;
+    } cases[] = {
+        {"U7_NET_DVR_GetLastError", 1},
+        {"U7_NET_DVR_RealPlayDataProcessModel", 1},
+        {"U7_NET_DVR_ControlV2", 1},
+        {"VEXO_NET_DVR_SetCheckUserCallBack", 1},
+        {"VEXO_NET_DVR_ManagerSVRSendMessage", 1},
+        {"U7_NET_DVR_CloseSound", 0},
+        {"VEXO_NET_DVR_CloseSound", 0},
+        {"U7_NET_DVR_SetCheckUserCallBack", 0},
+        {"U7_NET_DVR_ManagerSVRSendMessage", 0},
+        {"U7_MP4Play_Stop", 0},
+    };
+    for (const auto& each : cases) {
+        const auto function = reinterpret_cast<int (*)(...)>(dlsym(library, each.name));
+        ASSERT_NE(function, nullptr) << each.name;
+        testing::internal::CaptureStdout();
+        function(0, 0);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), each.lines) << each.name << ": " << printed;
+    }
+}
+
 }  // namespace

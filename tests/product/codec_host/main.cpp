@@ -1,4 +1,5 @@
-// Writes a voice record into a set request, reads one from an answer, and prints a name of the protocol.
+// Writes a voice record into a set request, reads one from an answer, takes a device's message out of another and
+// gives its payload back, and prints a name of the protocol.
 #include <trellis/codec.hpp>
 
 #include <cstdio>
@@ -45,12 +46,35 @@ bool printAnswer() {
     return true;
 }
 
+bool printMessage() {
+    TiXmlDocument answer;
+    answer.Parse(
+        "<MESSAGE VERSION=\"1\"><HEADER TYPE=\"24576\"/><Result CODE=\"0\"/>"
+        "<PARAMETERS CMD=\"7\" CONTENT=\"YWJj\" SIZE=\"3\"/></MESSAGE>");
+    TiXmlHandle handle(&answer);
+    unsigned command = 0;
+    unsigned char* payload = nullptr;
+    unsigned size = 0;
+    if (!CCAPStructureWrapper::XML2SendMessageRes(handle, &command, &payload, &size)) {
+        return false;
+    }
+    std::printf("Message %u: %u bytes, \"%.*s\"\n", command, size, static_cast<int>(size),
+                reinterpret_cast<const char*>(payload));
+    vexo_free(payload);
+    vexo_free(nullptr);
+    return vexo_malloc(0) == nullptr;
+}
+
 }  // namespace
 
 int main() {
     printRequest();
     if (!printAnswer()) {
         std::fputs("The answer has no parameters\n", stderr);
+        return 1;
+    }
+    if (!printMessage()) {
+        std::fputs("The message has no payload, or a block of no bytes is not null\n", stderr);
         return 1;
     }
     std::printf("The time server travels as \"%s\"\n", g_lpvexoXmlNTPServer);
