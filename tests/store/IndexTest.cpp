@@ -193,6 +193,91 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
     EXPECT_THAT(listed(), IsEmpty());
 }
 
+/// Two recordings of a channel, the second of which has its node damaged, or its file removed. The first's node agrees
+/// with its file although its end is a second short: such a node is taken as it is, without a look into the file, and
+/// one that disagrees is read again from its file and written anew. While the library runs, the queries do not list
+/// from a node that disagrees either.
+TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
+    const long eight = kMonday + 8 * kHour;
+    const auto setNode = [](std::size_t offset, std::function<std::uint32_t(const std::string& node)> value) {
+        return [=](std::string& node, const std::string&) { setWord(node, offset, value(node)); };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(std::string& node, const std::string& file)> apply;
+        bool gone = false;
+    } cases[] = {
+        {"a mask of no record type", setNode(4, [](auto&) { return 0x00800000; })},
+        {"a mask with a bit of no record type",
+         setNode(4, [](auto& node) { return test::wordAt(node, 4) | 1u << 23; })},
+        {"a start an hour early", setNode(44, [](auto& node) { return test::wordAt(node, 44) - kHour; })},
+        {"an end before the start", setNode(48, [](auto& node) { return test::wordAt(node, 44) - 1; })},
+        {"the file gone", [](std::string&, const std::string& file) { fs::remove(file); }, true},
+        {"a node longer than its file", setNode(40, [](auto& node) { return test::wordAt(node, 40) + 4096; })},
+    };
+    using Listed = std::vector<std::tuple<std::string, long, long, long, long>>;
+    const auto listing = [&](int channel) {
+        Listed files;
+        for (const tagRecFileInfo& file : query(kMonday, channel)) {
+            files.emplace_back(file.path, file.start, file.end, file.size, file.typeMask);
+        }
+        return files;
+    };
+    struct Channel {
+        std::string folder;
+        std::string nodes;  ///< as they are to be after a start
+        Listed files;
+        Frames frames;
+    };
+    std::vector<Channel> channels;
+    const Frames first = FrameSource(eight).madeUp(50), second = FrameSource(eight + 8).madeUp(50);
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        record(channel, first);
+        record(channel, second);
+        channels.push_back({inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/"),
+                            {},
+                            listing(channel),
+                            first + second});
+        ASSERT_EQ(channels.back().files.size(), 2);
+    }
+    // Once all is recorded, since a file that is removed stays booked until the monitor notices.
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        Channel& expected = channels[channel];
+        std::string nodes = test::readFile(expected.folder + "rec_index.bin");
+        ASSERT_EQ(nodes.size(), 2 * 76);
+        setWord(nodes, 48, test::wordAt(nodes, 48) - 1);
+        std::get<2>(expected.files[0]) -= 1;
+        std::string node = nodes.substr(76);
+        cases[channel].apply(node, expected.folder + "080008.avi");
+        test::writeFile(expected.folder + "rec_index.bin", nodes.substr(0, 76) + node);
+        expected.nodes = nodes.substr(0, cases[channel].gone ? 76 : 2 * 76);
+        if (cases[channel].gone) {
+            expected.files.pop_back();
+            expected.frames = first;
+        }
+    }
+
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        SCOPED_TRACE(std::string(cases[channel].damage) + ", while the library runs");
+        const Listed files = listing(channel);
+        ASSERT_EQ(files.size(), channels[channel].files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const auto& [path, start, end, size, mask] = files[i];
+            EXPECT_EQ(std::tuple(path, start, mask),
+                      std::tuple(std::get<0>(channels[channel].files[i]), std::get<1>(channels[channel].files[i]), 1));
+        }
+    }
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+            SCOPED_TRACE(std::string(cases[channel].damage) + ", start " + std::to_string(run + 1));
+            EXPECT_EQ(listing(channel), channels[channel].files);
+            EXPECT_EQ(Playback(m_device, {channel}).playAll(), channels[channel].frames);
+            EXPECT_TRUE(test::readFile(channels[channel].folder + "rec_index.bin") == channels[channel].nodes);
+        }
+    }
+}
+
 /// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with
 /// A-law, as ffmpeg writes them, MJPEG without the padding that follows the header, so that the header reads even by
 /// the store's own check, and puts the frames elsewhere, and MJPEG in the place of a recording that is indexed.
