@@ -19,6 +19,11 @@ int normalise(tagRecPartitionInfo& info) {
     if (path.size() == sizeof info.path || !CFileManager::file_path_valid(path)) {
         return logged(CLVT_ERR_ARGUMENT);
     }
+    // Recording would make the folder, on whatever disk lies there, and fail only then.
+    if (!CFileManager::is_folder(path)) {
+        CLVT_ERROR("no such folder: %s\n", path.c_str());
+        return CLVT_ERR_ARGUMENT;
+    }
     std::strcpy(info.path, path.c_str());
     if (info.recordSpace < CStorageMngr::kSmallestRecordSpace) {
         CLVT_WARN("record can use space is too small: %ld MB", in_mib(info.recordSpace));
