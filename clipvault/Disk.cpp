@@ -123,6 +123,27 @@ void CDisk::Book(const std::string& day, const LocalRecord& record) {
     AddRecUsedSpace(entry.size);
 }
 
+int CDisk::RebuildRecFile(const std::string& path) {
+    const auto place = PlaceOf(path);
+    if (!place) {
+        return CLVT_ERR_FAILED;
+    }
+    LocalRecord record{path, 0, 0, 0, 0, place->channel};
+    // Outside the store's lock, which a scan of a whole file would keep from every channel for long. The file's own
+    // lock keeps it from being deleted while it is rebuilt, and the booking tells whether it is still there after.
+    if (const int result = describe(record)) {
+        return logged(result);
+    }
+    CAutoMutex lock(m_storeLock);
+    const auto day = m_days.find(place->day);
+    if (day == m_days.end() || day->second.count(path) == 0 || !IsSameDiskMounted()) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    Book(place->day, record);
+    GetRecIdxObj(place->day).update_file_node(record);
+    return CLVT_OK;
+}
+
 int CDisk::DelRecFile(const std::string& path) {
     CAutoMutex lock(m_storeLock);
     const auto place = DelAviFile(path);

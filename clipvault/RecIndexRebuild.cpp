@@ -36,9 +36,8 @@ int read_recinfo(LocalRecord& record) {
     return result == CLVT_OK && record.mask == 0 ? CLVT_ERR_FILE : result;
 }
 
-/// Fills the record from its file, which is repaired first if need be, and rebuilt from its frames when its header or
-/// tables tell nothing. CLVT_ERR_FILE only when the file was read and not one frame of it can be: one that cannot be
-/// read or repaired today may be tomorrow.
+}  // namespace
+
 int describe(LocalRecord& record) {
     const std::string sideIndex = StorePath::side_index_path(record.path);
     if (CFileManager::is_file_exist(sideIndex) && !CFileManager::file_is_open(record.path)) {
@@ -58,6 +57,8 @@ int describe(LocalRecord& record) {
     }
     return read_recinfo(record) == CLVT_OK ? CLVT_OK : CLVT_ERR_FAILED;
 }
+
+namespace {
 
 std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& discard) {
     const auto indexed = read_sound_nodes(folder);

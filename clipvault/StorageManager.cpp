@@ -118,6 +118,11 @@ int CStorageMngr::AddRecNodeInfo(int disk, const LocalRecord& record, bool newFi
     return logged(partition ? partition->AddRecNodeInfo(record, newFile) : CLVT_ERR_FAILED);
 }
 
+int CStorageMngr::RebuildRecFile(const std::string& path) const {
+    const auto disk = m_disks.Find(GetDiskIdxByRecName(path));
+    return logged(disk ? disk->RebuildRecFile(path) : CLVT_ERR_FAILED);
+}
+
 int CStorageMngr::DelRecFile(const std::string& path) const {
     const auto disk = m_disks.Find(GetDiskIdxByRecName(path));
     return logged(disk ? disk->DelRecFile(path) : CLVT_ERR_FAILED);

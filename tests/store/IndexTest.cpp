@@ -1,4 +1,6 @@
 // The index, its rebuilding, and the queries that it answers.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -276,6 +278,59 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
             EXPECT_TRUE(test::readFile(channels[channel].folder + "rec_index.bin") == channels[channel].nodes);
         }
     }
+}
+
+/// A finished recording whose header is lost while its node survives. The start takes the node, and the file is
+/// rebuilt from its frames once a playback or a segment list reads it, unless another open file holds its lock.
+TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
+    const Frames frames = FrameSource(kTenOClock).madeUp(250);
+    std::vector<std::string> paths, closed;
+    for (int channel = 0; channel < 2; ++channel) {
+        record(channel, frames);
+        paths.push_back(inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/100000.avi"));
+        closed.push_back(test::readFile(paths.back()));
+    }
+    const auto files = query(kMonday);
+    ASSERT_EQ(files.size(), 2);
+    VEXO_AviFile_UnInit(0);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        test::writeFile(paths[i], std::string(77824, '\0') + closed[i].substr(77824));
+    }
+    startLibrary();
+    restart();
+    const auto expectListedOnce = [&] {
+        const auto now = query(kMonday);
+        ASSERT_EQ(now.size(), files.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(std::tuple(std::string(now[i].path), +now[i].start, +now[i].end, +now[i].size),
+                      std::tuple(std::string(files[i].path), +files[i].start, +files[i].end, +files[i].size));
+        }
+    };
+    expectListedOnce();
+    EXPECT_FALSE(test::readFile(paths[0]) == closed[0]);
+
+    {
+        const int holder = ::open(paths[0].c_str(), O_RDONLY);
+        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+        Playback locked(m_device, {0});
+        EXPECT_EQ(VEXO_AviFile_DataPopStart(locked.handle()), CLVT_ERR_FAILED);
+        ::close(holder);
+        EXPECT_FALSE(test::readFile(paths[0]) == closed[0]);
+    }
+    EXPECT_EQ(Playback(m_device, {0}).playAll(), frames);
+    EXPECT_TRUE(test::readFile(paths[0]) == closed[0]);
+
+    _PSS_REGSEG* segments = nullptr;
+    int count = 0;
+    ASSERT_EQ(
+        VEXO_AviFile_GetRecSegList(1, kMonday, kMonday + kDay - 1, CLVT_ALL_RECORD_TYPES, &segments, &count, m_device),
+        CLVT_OK);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(std::tuple(segments->begin, segments->end), std::tuple(kTenOClock, kTenOClock + 9));
+    VEXO_AviFile_ReleaseRecSegList(segments);
+    EXPECT_TRUE(test::readFile(paths[1]) == closed[1]);
+    EXPECT_EQ(Playback(m_device, {1}).playAll(), frames);
+    expectListedOnce();
 }
 
 /// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with
