@@ -131,13 +131,22 @@ int CDisk::RebuildRecFile(const std::string& path) {
     LocalRecord record{path, 0, 0, 0, 0, place->channel};
     // Outside the store's lock, which a scan of a whole file would keep from every channel for long. The file's own
     // lock keeps it from being deleted while it is rebuilt, and the booking tells whether it is still there after.
-    if (const int result = describe(record)) {
-        return logged(result);
-    }
+    const int result = describe(record);
     CAutoMutex lock(m_storeLock);
     const auto day = m_days.find(place->day);
     if (day == m_days.end() || day->second.count(path) == 0 || !IsSameDiskMounted()) {
         return logged(CLVT_ERR_FAILED);
+    }
+    // As the start does with a file that has no node.
+    if (result == CLVT_ERR_FILE && StorePath::is_own_recording(place->file)) {
+        CLVT_WARN("file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
+                  path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
+        if (const auto deleted = DelAviFile(path)) {
+            DelAviInfo(*deleted);
+        }
+    }
+    if (result != CLVT_OK) {
+        return logged(result);
     }
     Book(place->day, record);
     GetRecIdxObj(place->day).update_file_node(record);

@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "Playback.h"
@@ -280,21 +281,23 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
     }
 }
 
-/// A finished recording whose header is lost while its node survives. The start takes the node, and the file is
-/// rebuilt from its frames once a playback or a segment list reads it, unless another open file holds its lock.
+/// Finished recordings whose headers are lost while their nodes survive. The start takes the nodes, and a file is
+/// rebuilt from its frames once a playback or a segment list reads it, unless another open file holds its lock, or
+/// deleted as the start deletes one without a node when it holds not one frame.
 TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
     const Frames frames = FrameSource(kTenOClock).madeUp(250);
     std::vector<std::string> paths, closed;
-    for (int channel = 0; channel < 2; ++channel) {
+    for (int channel = 0; channel < 3; ++channel) {
         record(channel, frames);
         paths.push_back(inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/100000.avi"));
         closed.push_back(test::readFile(paths.back()));
     }
-    const auto files = query(kMonday);
-    ASSERT_EQ(files.size(), 2);
+    auto files = query(kMonday);
+    ASSERT_EQ(files.size(), 3);
     VEXO_AviFile_UnInit(0);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        test::writeFile(paths[i], std::string(77824, '\0') + closed[i].substr(77824));
+        const std::size_t zeroed = i < 2 ? 77824 : closed[i].size();
+        test::writeFile(paths[i], std::string(zeroed, '\0') + closed[i].substr(zeroed));
     }
     startLibrary();
     restart();
@@ -320,16 +323,27 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
     EXPECT_EQ(Playback(m_device, {0}).playAll(), frames);
     EXPECT_TRUE(test::readFile(paths[0]) == closed[0]);
 
-    _PSS_REGSEG* segments = nullptr;
-    int count = 0;
-    ASSERT_EQ(
-        VEXO_AviFile_GetRecSegList(1, kMonday, kMonday + kDay - 1, CLVT_ALL_RECORD_TYPES, &segments, &count, m_device),
-        CLVT_OK);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(std::tuple(segments->begin, segments->end), std::tuple(kTenOClock, kTenOClock + 9));
-    VEXO_AviFile_ReleaseRecSegList(segments);
+    const auto segmentsOf = [&](int channel) {
+        std::vector<std::pair<long, long>> found;
+        _PSS_REGSEG* list = nullptr;
+        int count = 0;
+        EXPECT_EQ(VEXO_AviFile_GetRecSegList(channel, kMonday, kMonday + kDay - 1, CLVT_ALL_RECORD_TYPES, &list, &count,
+                                             m_device),
+                  CLVT_OK);
+        for (const _PSS_REGSEG* segment = list; segment; segment = segment->next) {
+            found.emplace_back(segment->begin, segment->end);
+        }
+        VEXO_AviFile_ReleaseRecSegList(list);
+        return found;
+    };
+    EXPECT_THAT(segmentsOf(1), ElementsAre(std::pair(kTenOClock, kTenOClock + 9)));
     EXPECT_TRUE(test::readFile(paths[1]) == closed[1]);
     EXPECT_EQ(Playback(m_device, {1}).playAll(), frames);
+
+    EXPECT_THAT(segmentsOf(2), IsEmpty());
+    EXPECT_FALSE(fs::exists(paths[2]));
+    files.erase(std::remove_if(files.begin(), files.end(), [&](const auto& file) { return file.path == paths[2]; }),
+                files.end());
     expectListedOnce();
 }
 
