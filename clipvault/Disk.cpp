@@ -131,7 +131,7 @@ int CDisk::RebuildRecFile(const std::string& path) {
     LocalRecord record{path, 0, 0, 0, 0, place->channel};
     // Outside the store's lock, which a scan of a whole file would keep from every channel for long. The file's own
     // lock keeps it from being deleted while it is rebuilt, and the booking tells whether it is still there after.
-    const int result = describe(record);
+    const int result = describe_recording(record);
     CAutoMutex lock(m_storeLock);
     const auto day = m_days.find(place->day);
     if (day == m_days.end() || day->second.count(path) == 0 || !IsSameDiskMounted()) {

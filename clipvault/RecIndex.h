@@ -22,7 +22,7 @@ struct Discard {
 /// frames when its header or tables tell nothing. CLVT_ERR_FILE only when the file was read and not one frame of it
 /// can be: one that cannot be read or repaired today may be tomorrow. CLVT_ERR_FAILED, with nothing done, while
 /// another open file holds the file's lock.
-int describe(LocalRecord& record);
+int describe_recording(LocalRecord& record);
 
 /// Holds nothing but the folder's name: every operation opens and closes the index files. The partition's lock
 /// serialises them. Paths that are passed in lie in this day folder.

@@ -38,7 +38,7 @@ int read_recinfo(LocalRecord& record) {
 
 }  // namespace
 
-int describe(LocalRecord& record) {
+int describe_recording(LocalRecord& record) {
     const std::string sideIndex = StorePath::side_index_path(record.path);
     if (CFileManager::is_file_exist(sideIndex) && !CFileManager::file_is_open(record.path)) {
         avi_repair_abnormal_file(record.path);
@@ -75,7 +75,7 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
             continue;
         }
         LocalRecord record{file.path, 0, 0, 0, 0, folder.channel};
-        const int result = describe(record);
+        const int result = describe_recording(record);
         if (result == CLVT_OK && IndexNode::of(record, false)) {
             records.push_back(record);
         } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path)) {
