@@ -285,18 +285,29 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
 /// rebuilt from its frames once a playback or a segment list reads it, unless another open file holds its lock, or
 /// deleted as the start deletes one without a node when it holds not one frame.
 TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
+    enum class First { kPlayback, kSegmentList, kPlaybackWhileLocked };
+    const struct {
+        const char* damage;
+        First first;
+        bool framesLeft = true;
+    } cases[] = {
+        {"the header lost, read first by a playback", First::kPlayback},
+        {"the header lost, read first by a segment list", First::kSegmentList},
+        {"the header lost, locked by another open file at first", First::kPlaybackWhileLocked},
+        {"all lost", First::kSegmentList, false},
+    };
     const Frames frames = FrameSource(kTenOClock).madeUp(250);
     std::vector<std::string> paths, closed;
-    for (int channel = 0; channel < 3; ++channel) {
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
         record(channel, frames);
         paths.push_back(inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/100000.avi"));
         closed.push_back(test::readFile(paths.back()));
     }
     auto files = query(kMonday);
-    ASSERT_EQ(files.size(), 3);
+    ASSERT_EQ(files.size(), std::size(cases));
     VEXO_AviFile_UnInit(0);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        const std::size_t zeroed = i < 2 ? 77824 : closed[i].size();
+        const std::size_t zeroed = cases[i].framesLeft ? 77824 : closed[i].size();
         test::writeFile(paths[i], std::string(zeroed, '\0') + closed[i].substr(zeroed));
     }
     startLibrary();
@@ -310,19 +321,6 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
         }
     };
     expectListedOnce();
-    EXPECT_FALSE(test::readFile(paths[0]) == closed[0]);
-
-    {
-        const int holder = ::open(paths[0].c_str(), O_RDONLY);
-        ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-        Playback locked(m_device, {0});
-        EXPECT_EQ(VEXO_AviFile_DataPopStart(locked.handle()), CLVT_ERR_FAILED);
-        ::close(holder);
-        EXPECT_FALSE(test::readFile(paths[0]) == closed[0]);
-    }
-    EXPECT_EQ(Playback(m_device, {0}).playAll(), frames);
-    EXPECT_TRUE(test::readFile(paths[0]) == closed[0]);
-
     const auto segmentsOf = [&](int channel) {
         std::vector<std::pair<long, long>> found;
         _PSS_REGSEG* list = nullptr;
@@ -336,14 +334,40 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
         VEXO_AviFile_ReleaseRecSegList(list);
         return found;
     };
-    EXPECT_THAT(segmentsOf(1), ElementsAre(std::pair(kTenOClock, kTenOClock + 9)));
-    EXPECT_TRUE(test::readFile(paths[1]) == closed[1]);
-    EXPECT_EQ(Playback(m_device, {1}).playAll(), frames);
 
-    EXPECT_THAT(segmentsOf(2), IsEmpty());
-    EXPECT_FALSE(fs::exists(paths[2]));
-    files.erase(std::remove_if(files.begin(), files.end(), [&](const auto& file) { return file.path == paths[2]; }),
-                files.end());
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        SCOPED_TRACE(cases[channel].damage);
+        const std::string& path = paths[channel];
+        EXPECT_FALSE(test::readFile(path) == closed[channel]);
+        switch (cases[channel].first) {
+        case First::kPlayback:
+            EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
+            break;
+        case First::kSegmentList: {
+            using Segments = std::vector<std::pair<long, long>>;
+            const Segments expected = cases[channel].framesLeft ? Segments{{kTenOClock, kTenOClock + 9}} : Segments();
+            EXPECT_EQ(segmentsOf(channel), expected);
+            break;
+        }
+        case First::kPlaybackWhileLocked: {
+            const int holder = ::open(path.c_str(), O_RDONLY);
+            ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+            Playback locked(m_device, {channel});
+            EXPECT_EQ(VEXO_AviFile_DataPopStart(locked.handle()), CLVT_ERR_FAILED);
+            ::close(holder);
+            EXPECT_FALSE(test::readFile(path) == closed[channel]);
+            break;
+        }
+        }
+        if (cases[channel].framesLeft) {
+            EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
+            EXPECT_TRUE(test::readFile(path) == closed[channel]);
+        } else {
+            EXPECT_FALSE(fs::exists(path));
+            files.erase(std::remove_if(files.begin(), files.end(), [&](const auto& file) { return file.path == path; }),
+                        files.end());
+        }
+    }
     expectListedOnce();
 }
 
