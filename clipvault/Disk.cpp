@@ -123,6 +123,49 @@ void CDisk::Book(const std::string& day, const LocalRecord& record) {
     AddRecUsedSpace(entry.size);
 }
 
+int CDisk::RebuildRecFile(const std::string& path) {
+    const auto place = PlaceOf(path);
+    if (!place) {
+        return CLVT_ERR_FAILED;
+    }
+    const std::int64_t size = CFileManager::get_file_size(path);
+    {
+        CAutoMutex lock(m_storeLock);
+        // A file that could not be rebuilt is not scanned again at each look, as long as it stays as it was.
+        if (const auto tried = m_unrebuilt.find(path); tried != m_unrebuilt.end() && tried->second == size) {
+            return CLVT_ERR_FAILED;
+        }
+    }
+    LocalRecord record{path, 0, 0, 0, 0, place->channel};
+    // Outside the store's lock, which a scan of a whole file would keep from every channel for long. The file's own
+    // lock keeps it from being deleted while it is rebuilt.
+    const int result = describe_recording(record);
+    CAutoMutex lock(m_storeLock);
+    if (!IsSameDiskMounted()) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    m_unrebuilt.erase(path);
+    if (result == CLVT_ERR_FILE && StorePath::is_own_recording(place->file)) {
+        // As the start does with a file that has no node.
+        CLVT_WARN("file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
+                  path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
+        if (const auto deleted = DelAviFile(path)) {
+            DelAviInfo(*deleted);
+        }
+    } else if (result != CLVT_OK && CFileIO::claim(path)) {
+        m_unrebuilt[path] = size;
+    }
+    if (result != CLVT_OK) {
+        return logged(result);
+    }
+    // Booked only where the start found it or this process wrote it.
+    if (const auto day = m_days.find(place->day); day != m_days.end() && day->second.count(path)) {
+        Book(place->day, record);
+    }
+    GetRecIdxObj(place->day).update_file_node(record);
+    return CLVT_OK;
+}
+
 int CDisk::DelRecFile(const std::string& path) {
     CAutoMutex lock(m_storeLock);
     const auto place = DelAviFile(path);

@@ -60,6 +60,10 @@ public:
     /// Registers a file when it is opened, and again, with its final values, when it is closed.
     int AddRecNodeInfo(const LocalRecord& record, bool newFile);
 
+    /// Rebuilds a recording of this partition whose header or tables tell nothing from its frames, and brings its node
+    /// and its booking in line with them; deletes it when not one frame of it can be read. CLVT_ERR_FAILED, with
+    /// nothing done, while another open file holds its lock: its writer's, or that of a repair.
+    int RebuildRecFile(const std::string& path);
     /// Deletes a recording with its side index, its node and the folders that it leaves empty. A path outside this
     /// store is refused, and so is a file that the process holds open.
     int DelRecFile(const std::string& path);
@@ -117,6 +121,8 @@ private:
     mutable CMutex m_storeLock;
     std::map<std::string, Ledger> m_days GUARDED_BY(m_storeLock);
     std::shared_ptr<WriterThread> m_writerThread GUARDED_BY(m_storeLock);  ///< from the first file on
+    /// The files that a rebuild found no use in, by path, with their sizes then.
+    std::map<std::string, std::int64_t> m_unrebuilt GUARDED_BY(m_storeLock);
 
     /// Held only to read or write the numbers.
     mutable CMutex m_spaceLock;

@@ -55,6 +55,11 @@ bool CFileManager::is_link(const std::string& path) {
     return std::filesystem::is_symlink(path, ignored);
 }
 
+bool CFileManager::is_folder(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 std::int64_t CFileManager::get_file_size(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 ? status.st_size : 0;

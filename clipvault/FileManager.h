@@ -18,6 +18,8 @@ public:
     /// True only when the file system says so, not when it cannot tell.
     static bool is_file_gone(const std::string& path);
     static bool is_link(const std::string& path);
+    /// Whether the path leads to a folder.
+    static bool is_folder(const std::string& path);
     /// 0 when the path cannot be examined.
     static std::int64_t get_file_size(const std::string& path);
     /// What the path leads to; nothing when it cannot be examined.

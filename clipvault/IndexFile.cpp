@@ -33,6 +33,14 @@ std::optional<IndexNode> IndexNode::of(const LocalRecord& record, bool open) {
     return node;
 }
 
+bool IndexNode::agrees_with(const std::string& day) const {
+    if (!is_plausible()) {
+        return false;
+    }
+    const auto named = StorePath::name_time(day, std::string(name, ::strnlen(name, sizeof name)));
+    return !named || start >= *named;
+}
+
 std::optional<std::string> IndexNode::file_name() const {
     const std::string text(name, ::strnlen(name, sizeof name));
     if (text.size() == sizeof name || !StorePath::is_plain_name(text) || !CFileManager::is_avi_file(text)) {

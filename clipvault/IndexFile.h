@@ -25,8 +25,15 @@ struct IndexNode {
 
     /// Nothing when the field is not a terminated name of an ".avi" file in the index's own folder.
     std::optional<std::string> file_name() const;
-    /// Whether the values can be those of a recording.
-    bool is_plausible() const { return size > 0 && start <= end && end - start <= kDay; }
+    /// Whether the values can be those of a recording: of some record type and of no other bit, ending no more than a
+    /// day after it starts.
+    bool is_plausible() const {
+        return size > 0 && (mask & kAllTypesMask) != 0 && (mask & ~kAllTypesMask) == 0 && start <= end &&
+               end - start <= kDay;
+    }
+    /// Whether they can be those of the recording of this name in that day folder, whose first frame has the time that
+    /// the name gives, if it gives one.
+    bool agrees_with(const std::string& day) const;
 };
 static_assert(sizeof(IndexNode) == 76 && offsetof(IndexNode, size) == 40 && offsetof(IndexNode, recording) == 56);
 

@@ -18,6 +18,12 @@ struct Discard {
     std::function<void(const StorePath& device, const std::string& name)> folder;
 };
 
+/// Fills the record's mask, start, end and size from its file, which is repaired first if need be, and rebuilt from its
+/// frames when its header or tables tell nothing. CLVT_ERR_FILE only when the file was read and not one frame of it
+/// can be: one that cannot be read or repaired today may be tomorrow. CLVT_ERR_FAILED, with nothing done, while
+/// another open file holds the file's lock.
+int describe_recording(LocalRecord& record);
+
 /// Holds nothing but the folder's name: every operation opens and closes the index files. The partition's lock
 /// serialises them. Paths that are passed in lie in this day folder.
 class CRecIndex {

@@ -13,13 +13,14 @@
 namespace vexo_clipvault {
 namespace {
 
-/// The closed nodes whose values fit the day, by path.
+/// The closed nodes whose values fit the day and their files' names, by path. Each is taken without a look into its
+/// file, so that a start costs as little with a month recorded as with a day; the size is compared with the listing's.
 std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
     std::map<std::string, LocalRecord> records;
     const IndexFile index(folder, file_io_mode::kRead);
     for (const IndexNode& node : index.read()) {
         const auto record = index.live_record(node);
-        if (record && !node.recording && node.is_plausible() &&
+        if (record && !node.recording && node.agrees_with(folder.day) &&
             day_start(node.start) == StorePath::parse_day(folder.day)) {
             records[record->path] = *record;
         }
@@ -30,13 +31,14 @@ std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
 int read_recinfo(LocalRecord& record) {
     record.size = CFileManager::get_file_size(record.path);
     const int result = avi_get_recinfo_by_name(record);
-    return result == CLVT_OK && !(record.mask & kAllTypesMask) ? CLVT_ERR_FILE : result;
+    // Bits of no record type are damage, and would make the node disagree with its file at every start.
+    record.mask &= kAllTypesMask;
+    return result == CLVT_OK && record.mask == 0 ? CLVT_ERR_FILE : result;
 }
 
-/// Fills the record from its file, which is repaired first if need be, and rebuilt from its frames when its header or
-/// tables tell nothing. CLVT_ERR_FILE only when the file was read and not one frame of it can be: one that cannot be
-/// read or repaired today may be tomorrow.
-int describe(LocalRecord& record) {
+}  // namespace
+
+int describe_recording(LocalRecord& record) {
     const std::string sideIndex = StorePath::side_index_path(record.path);
     if (CFileManager::is_file_exist(sideIndex) && !CFileManager::file_is_open(record.path)) {
         avi_repair_abnormal_file(record.path);
@@ -56,6 +58,8 @@ int describe(LocalRecord& record) {
     return read_recinfo(record) == CLVT_OK ? CLVT_OK : CLVT_ERR_FAILED;
 }
 
+namespace {
+
 std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& discard) {
     const auto indexed = read_sound_nodes(folder);
     std::vector<LocalRecord> records;
@@ -71,7 +75,7 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
             continue;
         }
         LocalRecord record{file.path, 0, 0, 0, 0, folder.channel};
-        const int result = describe(record);
+        const int result = describe_recording(record);
         if (result == CLVT_OK && IndexNode::of(record, false)) {
             records.push_back(record);
         } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path)) {

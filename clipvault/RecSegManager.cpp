@@ -9,7 +9,15 @@ namespace vexo_clipvault {
 
 RecSegments CRecSegMngr::GetSegmentsOf(const LocalRecord& file, const RecSegment& range) const {
     RecSegments segments;
-    logged(library().RecDevMan().GetRecSegInfo(file.path, segments));
+    int result = library().RecDevMan().GetRecSegInfo(file.path, segments);
+    // A file that is listed can be played. The start takes a sound node without a look into its file, so a header lost
+    // behind it is found here, the first time that the file is read, and the file rebuilt as the start rebuilds one
+    // without a node.
+    if ((result == CLVT_ERR_FILE || (result == CLVT_OK && segments.empty())) &&
+        library().StorageMan().RebuildRecFile(file.path) == CLVT_OK) {
+        result = library().RecDevMan().GetRecSegInfo(file.path, segments);
+    }
+    logged(result);
     return vexo_avi::clip_segments(segments, range);
 }
 

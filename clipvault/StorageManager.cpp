@@ -19,6 +19,11 @@ int normalise(tagRecPartitionInfo& info) {
     if (path.size() == sizeof info.path || !CFileManager::file_path_valid(path)) {
         return logged(CLVT_ERR_ARGUMENT);
     }
+    // Recording would make the folder, on whatever disk lies there, and fail only then.
+    if (!CFileManager::is_folder(path)) {
+        CLVT_ERROR("no such folder: %s\n", path.c_str());
+        return CLVT_ERR_ARGUMENT;
+    }
     std::strcpy(info.path, path.c_str());
     if (info.recordSpace < CStorageMngr::kSmallestRecordSpace) {
         CLVT_WARN("record can use space is too small: %ld MB", in_mib(info.recordSpace));
@@ -111,6 +116,11 @@ int CStorageMngr::GetRecFileName(const std::string& device, int channel, Seconds
 int CStorageMngr::AddRecNodeInfo(int disk, const LocalRecord& record, bool newFile) const {
     const auto partition = m_disks.Find(disk);
     return logged(partition ? partition->AddRecNodeInfo(record, newFile) : CLVT_ERR_FAILED);
+}
+
+int CStorageMngr::RebuildRecFile(const std::string& path) const {
+    const auto disk = m_disks.Find(GetDiskIdxByRecName(path));
+    return logged(disk ? disk->RebuildRecFile(path) : CLVT_ERR_FAILED);
 }
 
 int CStorageMngr::DelRecFile(const std::string& path) const {

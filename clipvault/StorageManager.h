@@ -32,6 +32,8 @@ public:
     /// Names and creates the channel's next file on the recording partition.
     int GetRecFileName(const std::string& device, int channel, Seconds time, NewRecFile& file) const;
     int AddRecNodeInfo(int disk, const LocalRecord& record, bool newFile) const;
+    /// See `CDisk::RebuildRecFile`, on whichever partition holds the recording.
+    int RebuildRecFile(const std::string& path) const;
     /// Deletes a recording of whichever partition holds it.
     int DelRecFile(const std::string& path) const;
     /// The same, waiting for a file that has just been closed to be finished.

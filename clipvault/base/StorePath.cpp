@@ -74,8 +74,8 @@ std::string StorePath::get_nodeidx_fname() const {
     return channel_folder() + '/' + kIndexName;
 }
 
-std::optional<Seconds> StorePath::name_time() const {
-    const auto day = parse_day(this->day);
+std::optional<Seconds> StorePath::name_time(const std::string& dayName, const std::string& file) {
+    const auto day = parse_day(dayName);
     if (!day || !is_own_recording(file)) {
         return std::nullopt;
     }

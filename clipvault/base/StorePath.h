@@ -35,7 +35,9 @@ struct StorePath {
     std::string path() const { return get_recfile_full_path(file); }
     /// The time that the day and the file's name give, which its first frame has: nothing unless the library may have
     /// given it that name.
-    std::optional<Seconds> name_time() const;
+    std::optional<Seconds> name_time() const { return name_time(day, file); }
+    /// The same for a file of that name in the day folder of that name.
+    static std::optional<Seconds> name_time(const std::string& day, const std::string& file);
 
     /// Whether a symbolic link between the root and the file leads somewhere else.
     bool leaves_store() const;

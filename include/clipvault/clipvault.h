@@ -92,7 +92,10 @@ typedef struct _tagVexoIPCFrameHeader {
 
 /* ---- Records ---- */
 
-/* Recordings go to the usable partition of the highest priority. */
+/*
+ * Recordings go to a usable partition of priority 1 to 4, the highest first; one of priority 0 or below is never
+ * chosen. A priority is kept as it is given.
+ */
 typedef enum eRecPriority { CLVT_PRIORITY_NEVER = 0, CLVT_PRIORITY_LOWEST = 1, CLVT_PRIORITY_TOP = 4 } eRecPriority;
 
 /* As maxSaveHours: no age limit, and nothing on the partition is ever recycled. */
@@ -150,11 +153,13 @@ CLVT_API int VEXO_AviFile_UnInit(int unused);
 /* ---- Partitions (at most 24) ---- */
 
 /*
- * Takes a partition into use, repairing and indexing what it holds, or changes the settings of a known one. The path
- * is normalised, and the record space lowered to the disk space, in the caller's record. Another process may use the
- * same partition at the same time: each leaves alone the files that the other is writing, and may list, play, recycle
- * and delete those that the other has finished. Each counts in the used space only the files that it found at the
- * start and those that it wrote.
+ * Takes a partition into use, repairing and indexing what it holds, or changes the settings of a known one. A path
+ * that is not absolute, or leads to no existing folder, is refused with CLVT_ERR_ARGUMENT, and nothing is changed. In
+ * the caller's record, every '\' of the path becomes '/' and one trailing '/' is dropped, and nothing else of it
+ * changes ("/mnt/b/../a//" becomes "/mnt/b/../a/"); the record space is lowered to the disk space. Another process may
+ * use the same partition at the same time: each leaves alone the files that the other is writing, and may list, play,
+ * recycle and delete those that the other has finished. Each counts in the used space only the files that it found at
+ * the start and those that it wrote.
  */
 CLVT_API int VEXO_AviFile_AddRecPartition(tagRecPartitionInfo* info);
 /* Its recordings stay on the disk. */

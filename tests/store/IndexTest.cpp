@@ -1,6 +1,9 @@
 // The index, its rebuilding, and the queries that it answers.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "Playback.h"
@@ -191,6 +194,181 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
     startLibrary();
     EXPECT_TRUE(test::readFile(path) == keyless);
     EXPECT_THAT(listed(), IsEmpty());
+}
+
+/// Two recordings of a channel, the second of which has its node damaged, or its file removed. The first's node agrees
+/// with its file although its end is a second short: such a node is taken as it is, without a look into the file, and
+/// one that disagrees is read again from its file and written anew. While the library runs, the queries do not list
+/// from a node that disagrees either.
+TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
+    const long eight = kMonday + 8 * kHour;
+    const auto setNode = [](std::size_t offset, std::function<std::uint32_t(const std::string& node)> value) {
+        return [=](std::string& node, const std::string&) { setWord(node, offset, value(node)); };
+    };
+    const struct {
+        const char* damage;
+        std::function<void(std::string& node, const std::string& file)> apply;
+        bool gone = false;
+    } cases[] = {
+        {"a mask of no record type", setNode(4, [](auto&) { return 0x00800000; })},
+        {"a mask with a bit of no record type",
+         setNode(4, [](auto& node) { return test::wordAt(node, 4) | 1u << 23; })},
+        {"a start an hour early", setNode(44, [](auto& node) { return test::wordAt(node, 44) - kHour; })},
+        {"an end before the start", setNode(48, [](auto& node) { return test::wordAt(node, 44) - 1; })},
+        {"the file gone", [](std::string&, const std::string& file) { fs::remove(file); }, true},
+        {"a node longer than its file", setNode(40, [](auto& node) { return test::wordAt(node, 40) + 4096; })},
+    };
+    using Listed = std::vector<std::tuple<std::string, long, long, long, long>>;
+    const auto listing = [&](int channel) {
+        Listed files;
+        for (const tagRecFileInfo& file : query(kMonday, channel)) {
+            files.emplace_back(file.path, file.start, file.end, file.size, file.typeMask);
+        }
+        return files;
+    };
+    struct Channel {
+        std::string folder;
+        std::string nodes;  ///< as they are to be after a start
+        Listed files;
+        Frames frames;
+    };
+    std::vector<Channel> channels;
+    const Frames first = FrameSource(eight).madeUp(50), second = FrameSource(eight + 8).madeUp(50);
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        record(channel, first);
+        record(channel, second);
+        channels.push_back({inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/"),
+                            {},
+                            listing(channel),
+                            first + second});
+        ASSERT_EQ(channels.back().files.size(), 2);
+    }
+    // Once all is recorded, since a file that is removed stays booked until the monitor notices.
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        Channel& expected = channels[channel];
+        std::string nodes = test::readFile(expected.folder + "rec_index.bin");
+        ASSERT_EQ(nodes.size(), 2 * 76);
+        setWord(nodes, 48, test::wordAt(nodes, 48) - 1);
+        std::get<2>(expected.files[0]) -= 1;
+        std::string node = nodes.substr(76);
+        cases[channel].apply(node, expected.folder + "080008.avi");
+        test::writeFile(expected.folder + "rec_index.bin", nodes.substr(0, 76) + node);
+        expected.nodes = nodes.substr(0, cases[channel].gone ? 76 : 2 * 76);
+        if (cases[channel].gone) {
+            expected.files.pop_back();
+            expected.frames = first;
+        }
+    }
+
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        SCOPED_TRACE(std::string(cases[channel].damage) + ", while the library runs");
+        const Listed files = listing(channel);
+        ASSERT_EQ(files.size(), channels[channel].files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            const auto& [path, start, end, size, mask] = files[i];
+            EXPECT_EQ(std::tuple(path, start, mask),
+                      std::tuple(std::get<0>(channels[channel].files[i]), std::get<1>(channels[channel].files[i]), 1));
+        }
+    }
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+            SCOPED_TRACE(std::string(cases[channel].damage) + ", start " + std::to_string(run + 1));
+            EXPECT_EQ(listing(channel), channels[channel].files);
+            EXPECT_EQ(Playback(m_device, {channel}).playAll(), channels[channel].frames);
+            EXPECT_TRUE(test::readFile(channels[channel].folder + "rec_index.bin") == channels[channel].nodes);
+        }
+    }
+}
+
+/// Finished recordings whose headers are lost while their nodes survive. The start takes the nodes, and a file is
+/// rebuilt from its frames once a playback or a segment list reads it, unless another open file holds its lock, or
+/// deleted as the start deletes one without a node when it holds not one frame.
+TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
+    enum class First { kPlayback, kSegmentList, kPlaybackWhileLocked };
+    const struct {
+        const char* damage;
+        First first;
+        bool framesLeft = true;
+    } cases[] = {
+        {"the header lost, read first by a playback", First::kPlayback},
+        {"the header lost, read first by a segment list", First::kSegmentList},
+        {"the header lost, locked by another open file at first", First::kPlaybackWhileLocked},
+        {"all lost", First::kSegmentList, false},
+    };
+    const Frames frames = FrameSource(kTenOClock).madeUp(250);
+    std::vector<std::string> paths, closed;
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        record(channel, frames);
+        paths.push_back(inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/100000.avi"));
+        closed.push_back(test::readFile(paths.back()));
+    }
+    auto files = query(kMonday);
+    ASSERT_EQ(files.size(), std::size(cases));
+    VEXO_AviFile_UnInit(0);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::size_t zeroed = cases[i].framesLeft ? 77824 : closed[i].size();
+        test::writeFile(paths[i], std::string(zeroed, '\0') + closed[i].substr(zeroed));
+    }
+    startLibrary();
+    restart();
+    const auto expectListedOnce = [&] {
+        const auto now = query(kMonday);
+        ASSERT_EQ(now.size(), files.size());
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            EXPECT_EQ(std::tuple(std::string(now[i].path), +now[i].start, +now[i].end, +now[i].size),
+                      std::tuple(std::string(files[i].path), +files[i].start, +files[i].end, +files[i].size));
+        }
+    };
+    expectListedOnce();
+    const auto segmentsOf = [&](int channel) {
+        std::vector<std::pair<long, long>> found;
+        _PSS_REGSEG* list = nullptr;
+        int count = 0;
+        EXPECT_EQ(VEXO_AviFile_GetRecSegList(channel, kMonday, kMonday + kDay - 1, CLVT_ALL_RECORD_TYPES, &list, &count,
+                                             m_device),
+                  CLVT_OK);
+        for (const _PSS_REGSEG* segment = list; segment; segment = segment->next) {
+            found.emplace_back(segment->begin, segment->end);
+        }
+        VEXO_AviFile_ReleaseRecSegList(list);
+        return found;
+    };
+
+    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        SCOPED_TRACE(cases[channel].damage);
+        const std::string& path = paths[channel];
+        EXPECT_FALSE(test::readFile(path) == closed[channel]);
+        switch (cases[channel].first) {
+        case First::kPlayback:
+            EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
+            break;
+        case First::kSegmentList: {
+            using Segments = std::vector<std::pair<long, long>>;
+            const Segments expected = cases[channel].framesLeft ? Segments{{kTenOClock, kTenOClock + 9}} : Segments();
+            EXPECT_EQ(segmentsOf(channel), expected);
+            break;
+        }
+        case First::kPlaybackWhileLocked: {
+            const int holder = ::open(path.c_str(), O_RDONLY);
+            ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+            Playback locked(m_device, {channel});
+            EXPECT_EQ(VEXO_AviFile_DataPopStart(locked.handle()), CLVT_ERR_FAILED);
+            ::close(holder);
+            EXPECT_FALSE(test::readFile(path) == closed[channel]);
+            break;
+        }
+        }
+        if (cases[channel].framesLeft) {
+            EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
+            EXPECT_TRUE(test::readFile(path) == closed[channel]);
+        } else {
+            EXPECT_FALSE(fs::exists(path));
+            files.erase(std::remove_if(files.begin(), files.end(), [&](const auto& file) { return file.path == path; }),
+                        files.end());
+        }
+    }
+    expectListedOnce();
 }
 
 /// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with

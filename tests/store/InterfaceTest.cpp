@@ -1,4 +1,5 @@
 // What the exported functions answer to bad arguments.
+#include <algorithm>
 #include <climits>
 
 #include "StoreTest.h"
@@ -128,8 +129,10 @@ TEST_F(InterfaceTest, TablesFillUpAndDoNotSurviveAStop) {
                   }),
                   32);
         EXPECT_EQ(countUntilFull([&](const std::string& name) {
+                      const std::string folder = m_dir / name.substr(6);
+                      fs::create_directories(folder);
                       tagRecPartitionInfo info{{}, 1, 64 * kMiB, 64 * kMiB, 0};
-                      name.copy(info.path, name.size());
+                      folder.copy(info.path, folder.size());
                       return VEXO_AviFile_AddRecPartition(&info);
                   }),
                   23);
@@ -137,11 +140,48 @@ TEST_F(InterfaceTest, TablesFillUpAndDoNotSurviveAStop) {
     }
 }
 
-TEST_F(InterfaceTest, ThePartitionRecordIsNormalisedForTheCaller) {
-    tagRecPartitionInfo info{"\\none\\disk1\\", 1, 200 * kMiB, 100 * kMiB, 0};
-    ASSERT_EQ(VEXO_AviFile_AddRecPartition(&info), CLVT_OK);
-    EXPECT_STREQ(info.path, "/none/disk1");
-    EXPECT_EQ(+info.recordSpace, 100 * kMiB);
+/// A path is taken as it is given but for its separators and one trailing slash. One that leads to no folder is
+/// refused, and leaves the caller's record and the file system as they were.
+TEST_F(InterfaceTest, APartitionIsAFolderThatExistsAndItsRecordIsNormalisedForTheCaller) {
+    fs::create_directories(m_dir / "a");
+    fs::create_directories(m_dir / "b");
+    test::writeFile(m_dir / "file", "");
+    const auto add = [](std::string path, int priority = CLVT_PRIORITY_LOWEST) {
+        tagRecPartitionInfo info{{}, priority, 200 * kMiB, 100 * kMiB, 0};
+        path.copy(info.path, path.size());
+        const int result = VEXO_AviFile_AddRecPartition(&info);
+        return std::tuple(result, std::string(info.path), +info.recordSpace);
+    };
+    std::string backslashed = m_dir / "a\\";
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    const struct {
+        std::string path;
+        int result;
+        std::string kept;
+    } cases[] = {
+        {backslashed, CLVT_OK, m_dir / "a"},
+        {m_dir / "b/../a//", CLVT_OK, m_dir / "b/../a/"},
+        {m_dir / "gone", CLVT_ERR_ARGUMENT, m_dir / "gone"},
+        {m_dir / "gone/", CLVT_ERR_ARGUMENT, m_dir / "gone/"},
+        {m_dir / "file", CLVT_ERR_ARGUMENT, m_dir / "file"},
+    };
+    for (const auto& [path, result, kept] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(add(path, CLVT_PRIORITY_TOP), std::tuple(result, kept, result == CLVT_OK ? 100 * kMiB : 200 * kMiB));
+        unsigned long long used = 0;
+        EXPECT_EQ(VEXO_AviFile_GetRecUsedSpace(kept.c_str(), &used), result == CLVT_OK ? CLVT_OK : CLVT_ERR_FAILED);
+        EXPECT_EQ(VEXO_AviFile_DelRecPartition(kept.c_str()), result == CLVT_OK ? CLVT_OK : CLVT_ERR_FAILED);
+    }
+    // A store may record on the root file system, and adding it writes nothing there.
+    EXPECT_EQ(std::get<0>(add("/", CLVT_PRIORITY_NEVER)), CLVT_OK);
+    recordAt(0, kTenOClock);
+    EXPECT_EQ(VEXO_AviFile_DelRecPartition("/"), CLVT_OK);
+    std::set<std::string> made;
+    for (const auto& entry : fs::recursive_directory_iterator(m_dir.path())) {
+        made.insert(entry.path().lexically_relative(m_dir.path()).begin()->string());
+    }
+    EXPECT_EQ(made, (std::set<std::string>{"a", "b", "d1", "file"}));
+    EXPECT_FALSE(fs::exists("/avi_av"));
 }
 
 TEST_F(InterfaceTest, AFailureNamesItsFunctionInTheLog) {
