@@ -94,7 +94,9 @@ void expectNothingCutOff(const QWidget& window, const QString& name) {
         if (width > 0 && (widget->width() < width || widget->height() < widget->fontMetrics().ascent())) {
             reportCut(name, widget->property("text").toString());
         }
-        if (const auto* field = qobject_cast<const QLineEdit*>(widget); field != nullptr && !holdsItsText(*field)) {
+        // A field may scroll a text that its tool tip shows whole.
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget);
+            field != nullptr && field->toolTip() != field->text() && !holdsItsText(*field)) {
             reportCut(name, field->displayText(), " in " + field->objectName());
         }
         const auto* view = qobject_cast<const QAbstractItemView*>(widget);
