@@ -68,5 +68,8 @@ void keepSideRoom(QScrollArea& scroller, int side) {
 }
 
 void holdPath(QLineEdit& field) {
+    // Its usual width, which does not follow its text, is the least that it takes: the columns beside it give way
+    // first, so that the end of a path is not shown a few letters at a time.
+    field.setMinimumWidth(field.sizeHint().width());
     QObject::connect(&field, &QLineEdit::textChanged, &field, &QLineEdit::setToolTip);
 }

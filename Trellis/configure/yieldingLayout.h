@@ -16,5 +16,5 @@ void keepSideRoom(QScrollArea& scroller, int side);
 
 /// Gives a field that holds a path the width that the layout bounds, however long the path: a longer one scrolls
 /// inside the field, and the field's tool tip shows it whole. Were the field to grow with it, the controls beside it
-/// would move off the page.
+/// would move off the page. The columns beside it give way to it down to its usual width.
 void holdPath(QLineEdit& field);
