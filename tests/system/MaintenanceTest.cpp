@@ -171,6 +171,8 @@ TEST_F(Upgrade, ALongPathScrollsInsideItsFieldAndMovesNothingBesideIt) {
         QApplication::processEvents();
         EXPECT_EQ(field.text(), path);
         EXPECT_EQ(field.toolTip(), path);
+        // Enough of it to tell one file from another.
+        EXPECT_GT(field.width(), field.fontMetrics().horizontalAdvance(path.right(20)));
         for (int index = 0; index < places.size(); ++index) {
             EXPECT_EQ(QRect(get(beside[index]).mapTo(&dialog(), QPoint()), get(beside[index]).size()), places[index])
                 << beside[index];
