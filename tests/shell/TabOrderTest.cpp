@@ -87,10 +87,13 @@ QSet<const QWidget*> reachable(const QWidget& page) {
     return controls;
 }
 
-/// Presses Tab from the page's own button until the focus leaves the page, and checks each stop on the way.
-void walk(configure& dialog, QWidget& page, const QString& label) {
-    QWidget& pageButtons = find(dialog, "WidgetSubBtn");
-    QWidget* focus = &button(pageButtons, label);
+/// Presses Tab from the first group's button, through the navigation and the page, until the focus comes back to
+/// that button, and checks each stop on the way.
+void walk(configure& dialog, QWidget& page) {
+    const QWidget& title = find(dialog, "cfg_title");
+    const QWidget& pageButtons = find(dialog, "WidgetSubBtn");
+    QWidget* const first = title.findChildren<QMToolButton*>().first();
+    QWidget* focus = first;
     focus->setFocus(Qt::TabFocusReason);
     const auto press = [&focus] {
         QTest::keyClick(focus, Qt::Key_Tab);
@@ -99,12 +102,17 @@ void walk(configure& dialog, QWidget& page, const QString& label) {
             throw std::logic_error("Tab left the dialog without a focus");
         }
     };
-    for (press(); pageButtons.isAncestorOf(focus); press()) {
-    }
     const QSet<const QWidget*> controls = reachable(page);
-    if (!controls.isEmpty() && !page.isAncestorOf(focus)) {
-        ADD_FAILURE() << "Before the page, Tab stops at " << describe(*focus).toStdString();
-        return;
+    for (int presses = 0; !page.isAncestorOf(focus); ++presses, press()) {
+        if (presses > 0 && focus == first) {
+            EXPECT_TRUE(controls.isEmpty()) << "Tab never comes to the page";
+            return;
+        }
+        if (!title.isAncestorOf(focus) && !pageButtons.isAncestorOf(focus)) {
+            ADD_FAILURE() << "Before the page, Tab stops at " << describe(*focus).toStdString();
+            return;
+        }
+        EXPECT_TRUE(showsFocus(*focus)) << describe(*focus).toStdString() << " shows no focus";
     }
 
     QList<const QWidget*> stops;
@@ -138,8 +146,7 @@ void walk(configure& dialog, QWidget& page, const QString& label) {
         previous = &stop;
     }
     // The page is the last of the dialog's parts, so Tab goes on at the first group's button.
-    EXPECT_EQ(focus, find(dialog, "cfg_title").findChildren<QMToolButton*>().first())
-        << "After the page, Tab stops at " << describe(*focus).toStdString();
+    EXPECT_EQ(focus, first) << "After the page, Tab stops at " << describe(*focus).toStdString();
 
     for (const QWidget* control : controls) {
         EXPECT_TRUE(stops.contains(control)) << "Tab never reaches " << describe(*control).toStdString();
@@ -160,7 +167,7 @@ TEST_F(TabOrder, VisitsThePageControlsInReadingOrderAndShowsWhereItIs) {
             SCOPED_TRACE(QString("%1%2").arg(entry.label, smallest ? ", at the smallest size" : "").toStdString());
             QWidget& page = openPage(entry.label);
             QApplication::setActiveWindow(&dialog());
-            walk(dialog(), page, entry.label);
+            walk(dialog(), page);
         }
     }
 }
