@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "gui/DialogTest.h"
+#include "gui/Screens.h"
 
 namespace test {
 namespace {
@@ -40,18 +41,6 @@ bool inView(const configure& dialog, const QWidget& widget) {
     const QWidget& view = *dialog.pageArea()->parentWidget();
     const QRect place(widget.mapTo(&view, QPoint()), widget.size());
     return view.rect().contains(place) || (place.height() > view.height() && place.contains(view.rect().center()));
-}
-
-/// Whether the widget looks otherwise with the focus than without: a stop that shows nothing leaves the operator lost.
-bool showsFocus(QWidget& widget) {
-    QApplication::processEvents();
-    const QImage focused = widget.grab().toImage();
-    widget.clearFocus();
-    QApplication::processEvents();
-    const QImage unfocused = widget.grab().toImage();
-    widget.setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-    return focused != unfocused;
 }
 
 /// The view whose cells hold the widget, or the widget itself: a view and the controls in its cells are one stop.
