@@ -1,6 +1,7 @@
 #include "tabStops.h"
 
 #include <QAbstractItemView>
+#include <QScrollArea>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -43,7 +44,7 @@ void orderTabStops(QWidget& page) {
     for (QWidget* widget : page.findChildren<QWidget*>()) {
         if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
             view->setTabKeyNavigation(false);
-        } else if (auto* scroller = qobject_cast<QAbstractScrollArea*>(widget)) {
+        } else if (auto* scroller = qobject_cast<QScrollArea*>(widget)) {
             scroller->setFocusPolicy(Qt::NoFocus);
         }
         if (cellOwner(*widget) != nullptr && (widget->focusPolicy() & Qt::TabFocus) != 0) {
