@@ -1,5 +1,7 @@
 #include "cfgPage.h"
 
+#include "tabStops.h"
+
 namespace {
 constexpr int kDefaultItemCount = 64;
 }
@@ -20,6 +22,11 @@ int cfgPage::saveInfo() {
 
 void cfgPage::clearLoaded() {
     m_baLoaded.fill(false);
+}
+
+bool cfgPage::focusNextPrevChild(bool next) {
+    orderTabStops(*this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 #include "moc_cfgPage.cpp"

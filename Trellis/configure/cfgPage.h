@@ -33,4 +33,9 @@ public:
 
     /// The logged-in recorder. Set before the first `getInfo()`, but not yet while pages are constructed.
     static CSys_D* m_poSys_D;
+
+protected:
+    /// Tab follows the page's controls as they are laid out now: rows show and hide, and controls come, as the
+    /// operator works.
+    bool focusNextPrevChild(bool next) override;
 };

@@ -10,6 +10,7 @@
 #include "Tool.h"
 #include "cfgPage.h"
 #include "hostFiles.h"
+#include "tabStops.h"
 #include "titleBar.h"
 #include "trellis/sdk.h"
 #include "uiLog.h"
@@ -184,8 +185,11 @@ QLayout* configure::createCloseCorner() {
 QWidget* configure::createPageScroller() {
     // Below the room that a page needs, the page area scrolls, so that none of it is cut off or squeezed.
     auto* scroller = new QScrollArea(this);
+    m_pageScroller = scroller;
     scroller->setObjectName("pageScroller");
     scroller->setFrameShape(QFrame::NoFrame);
+    // It would show no focus, and its arrow keys would only move the page aside.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setWidget(m_pageArea);
     m_pageArea->setAutoFillBackground(false);
@@ -349,6 +353,8 @@ void configure::present(const Place& place) {
         m_shownPage = place.page;
         place.page->show();
     }
+    // What the page made as it loaded, such as a box for each disk, joins the chain where the operator sees it.
+    orderTabStops(*place.page);
 }
 
 void configure::reveal(const cfgPage* page) {
@@ -455,6 +461,19 @@ bool configure::eventFilter(QObject* watched, QEvent* event) {
         m_drag.follow(*this, *event);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+bool configure::focusNextPrevChild(bool next) {
+    if (!QDialog::focusNextPrevChild(next)) {
+        return false;
+    }
+    // The scroller brings into view only what Tab reaches from inside it, and not a page's first control, which Tab
+    // reaches from the page buttons.
+    QWidget* focus = focusWidget();
+    if (focus != nullptr && m_pageArea->isAncestorOf(focus)) {
+        m_pageScroller->ensureWidgetVisible(focus);
+    }
+    return true;
 }
 
 #include "moc_configure.cpp"

@@ -11,6 +11,7 @@
 #include "trellis.h"
 
 class QGridLayout;
+class QScrollArea;
 
 /// A navigation button. The style sheet highlights it by its property.
 class QMToolButton : public QToolButton {
@@ -71,6 +72,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     void clickBtnClose();
@@ -137,6 +139,7 @@ private:
     QWidget* m_titleArea;
     QWidget* m_pageButtonColumn;
     QWidget* m_pageArea;
+    QScrollArea* m_pageScroller = nullptr;
     std::array<QMToolButton*, kPagesPerGroup> m_pageButtons{};
     WindowDrag m_drag;
 

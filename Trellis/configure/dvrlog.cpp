@@ -90,7 +90,6 @@ DVRLog::DVRLog(QWidget* parent)
 
     m_table->setObjectName("logTable");
     m_table->setMinimumWidth(kMinimumTableWidth);
-    m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_ui->logTable_gridLayout->addWidget(m_table, 0, 0);

@@ -23,7 +23,7 @@ bool isFailure(int state) {
 SysUpdate::SysUpdate(QWidget* parent, configure& dialog)
     : cfgPage(parent), m_dialog(dialog), m_ui(std::make_unique<Ui_SysUpdate_UI>()) {
     m_ui->setupUi(this);
-    keepTextWhole(*m_ui->lineEdit);
+    holdPath(*m_ui->lineEdit);
 }
 
 SysUpdate::~SysUpdate() = default;

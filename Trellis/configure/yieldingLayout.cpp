@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace {
@@ -45,19 +44,6 @@ private:
     const int m_side;
 };
 
-/// The width at which the field shows the whole of its text.
-int wholeTextWidth(const QLineEdit& field) {
-    constexpr int kTextEnds = 2 * 2;  // The field keeps two pixels clear at each end of its text.
-    QStyleOptionFrame option;
-    option.initFrom(&field);
-    option.lineWidth = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
-    const QMargins margins = field.textMargins();
-    const QSize text(
-        field.fontMetrics().horizontalAdvance(field.displayText()) + kTextEnds + margins.left() + margins.right(),
-        field.fontMetrics().height());
-    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &field).width();
-}
-
 }  // namespace
 
 void letColumnsYield(QWidget& page) {
@@ -81,7 +67,9 @@ void keepSideRoom(QScrollArea& scroller, int side) {
     new SideRoom(scroller, side);
 }
 
-void keepTextWhole(QLineEdit& field) {
-    QObject::connect(&field, &QLineEdit::textChanged, &field,
-                     [&field] { field.setMinimumWidth(wholeTextWidth(field)); });
+void holdPath(QLineEdit& field) {
+    // Its usual width, which does not follow its text, is the least that it takes: the columns beside it give way
+    // first, so that the end of a path is not shown a few letters at a time.
+    field.setMinimumWidth(field.sizeHint().width());
+    QObject::connect(&field, &QLineEdit::textChanged, &field, &QLineEdit::setToolTip);
 }

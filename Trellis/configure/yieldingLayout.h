@@ -14,5 +14,7 @@ void letColumnsYield(QWidget& page);
 /// when the view is narrower than it and them: the page scrolls sideways only once it has no room left to take.
 void keepSideRoom(QScrollArea& scroller, int side);
 
-/// Keeps the field at least as wide as its whole text, so that the columns beside it give way to it first.
-void keepTextWhole(QLineEdit& field);
+/// Gives a field that holds a path the width that the layout bounds, however long the path: a longer one scrolls
+/// inside the field, and the field's tool tip shows it whole. Were the field to grow with it, the controls beside it
+/// would move off the page. The columns beside it give way to it down to its usual width.
+void holdPath(QLineEdit& field);

@@ -94,7 +94,9 @@ void expectNothingCutOff(const QWidget& window, const QString& name) {
         if (width > 0 && (widget->width() < width || widget->height() < widget->fontMetrics().ascent())) {
             reportCut(name, widget->property("text").toString());
         }
-        if (const auto* field = qobject_cast<const QLineEdit*>(widget); field != nullptr && !holdsItsText(*field)) {
+        // A field may scroll a text that its tool tip shows whole.
+        if (const auto* field = qobject_cast<const QLineEdit*>(widget);
+            field != nullptr && field->toolTip() != field->text() && !holdsItsText(*field)) {
             reportCut(name, field->displayText(), " in " + field->objectName());
         }
         const auto* view = qobject_cast<const QAbstractItemView*>(widget);
@@ -233,6 +235,17 @@ void expectInView(const QWidget& widget, const QString& name, const QWidget& fie
 
 }  // namespace
 
+bool showsFocus(QWidget& widget) {
+    QApplication::processEvents();
+    const QImage focused = widget.grab().toImage();
+    widget.clearFocus();
+    QApplication::processEvents();
+    const QImage unfocused = widget.grab().toImage();
+    widget.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    return focused != unfocused;
+}
+
 void expectTabKeepsLabelsInView(QWidget& root, const QString& name) {
     // A view takes Tab from cell to cell, and lets the focus go after its last.
     constexpr int kMostPresses = 1000;
@@ -251,6 +264,9 @@ void expectTabKeepsLabelsInView(QWidget& root, const QString& name) {
         QApplication::processEvents();
         if (!visited.contains(field)) {
             visited.insert(field);
+            if (!showsFocus(*field)) {
+                ADD_FAILURE() << name.toStdString() << ": " << describe(*field).toStdString() << " shows no focus";
+            }
             expectInView(*field, name, *field, true);
             for (const QLabel* label : labelsOf(*field)) {
                 expectInView(*label, name, *field, false);

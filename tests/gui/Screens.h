@@ -14,8 +14,11 @@ void screenshot(QWidget& widget, const QString& name);
 /// scroll bar reaches it, or overlaps another, or if a view of widgets in its window scrolls sideways.
 void expectUsable(const QWidget& root, const QString& name);
 
+/// Whether the widget, which has the focus, looks otherwise than it does without it. Gives it the focus back.
+bool showsFocus(QWidget& widget);
+
 /// Moves the focus with Tab through the widgets below `root`, from the first, and fails the test where a widget that
-/// takes it, or the label of its row, is not then wholly on show.
+/// takes it shows no focus, or it or the label of its row is not then wholly on show.
 void expectTabKeepsLabelsInView(QWidget& root, const QString& name);
 
 }  // namespace test

@@ -161,7 +161,7 @@ TEST_F(Walk, EveryPageIsUsableAtTheSmallestSize) {
     choose(get("comboVideoBit"), "Customize");
     screenshot(encoding, "smallest-page-video-parameters-customized");
     expectUsable(encoding, "Video Parameters");
-    // The columns beside a firmware file's path give way to it.
+    // A firmware file's path fits its field.
     QWidget& update = openPage("Update");
     enter(get("lineEdit"), "/home/operator/fw.bin");
     screenshot(update, "smallest-page-update-file");

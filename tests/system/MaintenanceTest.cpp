@@ -1,8 +1,12 @@
 // The pages that replace the recorder's firmware or its whole configuration.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDateTime>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <atomic>
 
 #include "gui/DialogTest.h"
@@ -145,6 +149,39 @@ TEST_F(Upgrade, ALostRecorderEndsItAsAFailure) {
     loseConnection();
     EXPECT_EQ(awaitMessage(), kUpgradeFailed);
     EXPECT_TRUE(find(dialog(), "btnClose").isEnabled());
+}
+
+TEST_F(Upgrade, ALongPathScrollsInsideItsFieldAndMovesNothingBesideIt) {
+    const QString path = "/home/operator/" + QString("firmware-").repeated(20) + "v2.bin";
+    ASSERT_GE(path.size(), 200);
+    for (const bool smallest : {false, true}) {
+        SCOPED_TRACE(smallest ? "at the smallest size" : "at the first size");
+        if (smallest) {
+            dialog().resize(1, 1);
+        }
+        QWidget& page = openPage("Update");
+        const char* const beside[] = {"pushButton_setnetworktype", "pushButton_browse", "pushButton_update",
+                                      "pushButton_cancel"};
+        QList<QRect> places;
+        for (const char* name : beside) {
+            places.append({get(name).mapTo(&dialog(), QPoint()), get(name).size()});
+        }
+        auto& field = get<QLineEdit>("lineEdit");
+        type(field, path);
+        QApplication::processEvents();
+        EXPECT_EQ(field.text(), path);
+        EXPECT_EQ(field.toolTip(), path);
+        // Enough of it to tell one file from another.
+        EXPECT_GT(field.width(), field.fontMetrics().horizontalAdvance(path.right(20)));
+        for (int index = 0; index < places.size(); ++index) {
+            EXPECT_EQ(QRect(get(beside[index]).mapTo(&dialog(), QPoint()), get(beside[index]).size()), places[index])
+                << beside[index];
+        }
+        EXPECT_FALSE(find<QScrollArea>(dialog(), "pageScroller").horizontalScrollBar()->isVisible());
+        screenshot(page, QString(smallest ? "smallest-" : "") + "page-update-long-path");
+        expectUsable(page, "Update");
+        type(field, {});
+    }
 }
 
 class Recover : public Maintenance {
