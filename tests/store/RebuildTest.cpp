@@ -205,6 +205,9 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
     while (sound[key].header.type != CLVT_FRAME_I) {
         ++key;
     }
+    std::string prefixLost = crashed;
+    setWord(prefixLost, frames[key] + 4, 0);
+    setWord(prefixLost, frames[key] + kChunkId, 0);
     // A stretch of the file's frames where the disk still holds an older recording's, and the older's last frame there
     // reaches into the first of the file's own that follow.
     const std::size_t lostFrom = frames.size() / 2, lostTo = lostFrom + 20;
@@ -231,9 +234,13 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
          base.sideIndex, base.closed, sound},
         {"a key frame's chunk of 2 GiB, with the side index", withChunk(crashed, key, 0x7FFF0000), base.sideIndex,
          base.closed, sound},
+        {"a key frame's JUNK size and chunk code lost, with the side index", prefixLost, base.sideIndex, base.closed,
+         sound},
+        {"a key frame's JUNK size and chunk code lost, without the side index", prefixLost, "", base.closed, sound},
         {"frames of an older recording behind the end, with the side index", crashed + behind, base.sideIndex,
          base.closed, sound},
-        {"the same, without the side index", crashed + behind, "", base.closed, sound},
+        {"frames of an older recording behind the end, without the side index", crashed + behind, "", base.closed,
+         sound},
         {"the same, with the header lost too", zeroed(crashed + behind, 0, kHeadSize), "", base.closed, sound},
         {"frames of an older recording written over", writtenOver, "", std::nullopt,
          slice(sound, 0, lostFrom) + slice(sound, lostTo)},
@@ -241,7 +248,7 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
          base.sideIndex, std::nullopt, slice(sound, 0, zeroFrom) + slice(sound, zeroTo)},
         {"a tail without frames past 2 GiB, with the side index", crashed, base.sideIndex, base.closed, sound,
          kThreeGiB},
-        {"the same, without the side index", crashed, "", base.closed, sound, kThreeGiB},
+        {"a tail without frames past 2 GiB, without the side index", crashed, "", base.closed, sound, kThreeGiB},
         {"the writer's silence ahead of late sound", withoutTables(late), "", late, lateSound},
         {"a time step back inside the file", withoutTables(backwards), "", backwards, steppingBack},
     };
@@ -268,9 +275,11 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
             EXPECT_TRUE(rebuilt == *row.rebuilt);
         }
         const auto files = query(kMonday, channel);
-        ASSERT_EQ(files.size(), 1);
-        EXPECT_EQ(std::tuple(+files[0].start, +files[0].end, +files[0].size),
-                  std::tuple(kTenOClock, kTenOClock + 4, rebuilt.size()));
+        EXPECT_EQ(files.size(), 1);
+        if (files.size() == 1) {
+            EXPECT_EQ(std::tuple(+files[0].start, +files[0].end, +files[0].size),
+                      std::tuple(kTenOClock, kTenOClock + 4, rebuilt.size()));
+        }
         _PSS_REGSEG* segments = nullptr;
         int segmentCount = 0;
         ASSERT_EQ(VEXO_AviFile_GetRecSegList(channel, kMonday, kMonday + kDay - 1, CLVT_ALL_RECORD_TYPES, &segments,
