@@ -47,8 +47,8 @@ struct vexo_avi_sync::Inventory {
 
     /// Where the frames are scanned for, the headers that describe the streams. A frame that follows the file's own
     /// without a break in their chain is the file's, whatever its time; after a break, one from before the file's
-    /// time is what a file system left of an older recording, and stays out of the tables.
-    /// Whether the frame is taken.
+    /// time is what a file system left of an older recording, and stays out of the tables. Answers whether the frame
+    /// is taken.
     bool add(const StoredFrame& frame, const AviLayout& layout) {
         const FrameHeader& header = frame.head.node.header;
         const bool linked = frame.position == scanned && !frame.mended && frame.head.node.backLink == backLink;
