@@ -202,9 +202,10 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
     };
     const std::size_t tooLarge = frames.size() * 3 / 4;
     std::size_t key = frames.size() / 3;
-    while (sound[key].header.type != CLVT_FRAME_I) {
+    while (key < sound.size() && sound[key].header.type != CLVT_FRAME_I) {
         ++key;
     }
+    ASSERT_LT(key, sound.size());
     std::string prefixLost = crashed;
     setWord(prefixLost, frames[key] + 4, 0);
     setWord(prefixLost, frames[key] + kChunkId, 0);
