@@ -49,9 +49,9 @@ int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end
     return CLVT_ERR_END_OF_FILE;
 }
 
-}  // namespace
-
-bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end) {
+/// The next frame's prefix or the idx1 chunk begins at `position`, or `end` comes first, where a cut may also have left
+/// the beginning of a prefix.
+bool frame_or_end_at(const CFileIO& file, std::int64_t position, std::int64_t end) {
     const ChunkHeader opening{kJunk, sizeof(clvt_frame_head_node)};
     ChunkHeader next{};
     const std::int64_t got =
@@ -61,8 +61,6 @@ bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end) {
     }
     return got >= 0 && (got == sizeof next || got == end - position) && std::memcmp(&next, &opening, got) == 0;
 }
-
-namespace {
 
 /// The chunk size of a frame, taken as it stands where the header agrees and it fits, and otherwise only where what
 /// follows confirms it: first the header's length, then the size given.
@@ -96,7 +94,7 @@ std::optional<std::int64_t> cover_end(const CFileIO& file, const ChunkHeader& ju
     const std::int64_t after = position + std::int64_t{sizeof junk} + padded(junk.size);
     // A stretch of odd length ends a byte after its cover.
     for (const std::int64_t next : {after, after + 1}) {
-        if (next <= end && may_end_at(file, next, end)) {
+        if (next <= end && frame_or_end_at(file, next, end)) {
             return next;
         }
     }
@@ -104,6 +102,12 @@ std::optional<std::int64_t> cover_end(const CFileIO& file, const ChunkHeader& ju
 }
 
 }  // namespace
+
+bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end) {
+    ChunkHeader next{};
+    return frame_or_end_at(file, position, end) ||
+           (file.read_record(position, next) == CLVT_OK && cover_end(file, next, position, end));
+}
 
 ChunkHeader make_cover(std::int64_t from, std::int64_t to) {
     const std::int64_t size = to - from - std::int64_t{sizeof(ChunkHeader)};

@@ -35,8 +35,8 @@ my_aviidx_ex make_index_record(const StoredFrame& frame, std::size_t length, con
 /// left before `end`; CLVT_ERR_FAILED when the file cannot be read.
 int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end, StoredFrame& frame);
 
-/// Whether a frame may end at `position`: the next frame's prefix or the idx1 chunk begins there, or `end` comes
-/// first, where a cut may also have left the beginning of a prefix.
+/// Whether a frame may end at `position`: the next frame's prefix, a JUNK chunk that covers stale bytes before one, or
+/// the idx1 chunk begins there, or `end` comes first, where a cut may also have left the beginning of a prefix.
 bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end);
 
 /// Hands the whole records of a side index to `visit` until that answers false.
