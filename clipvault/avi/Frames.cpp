@@ -10,6 +10,10 @@
 namespace vexo_clipvault::vexo_avi {
 namespace {
 
+FourCC chunk_id(std::int32_t type) {
+    return is_audio_frame(type) ? kAudioChunk : kVideoChunk;
+}
+
 bool is_valid_head(const vexo_avi_frame_head& head) {
     return head.junk.id == kJunk && head.node.header.magic == CLVT_FRAME_MAGIC;
 }
@@ -23,7 +27,13 @@ int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end
         if (got < kPrefixSize) {
             return got < 0 ? CLVT_ERR_FAILED : CLVT_ERR_END_OF_FILE;
         }
-        const std::size_t found = std::string_view(block.data(), got).find(bytes_of(kJunk));
+        const std::string_view read(block.data(), got);
+        // A file system may leave a crashed file far longer than its frames, the rest a hole that holds none.
+        if (read.find_first_not_of('\0') == std::string_view::npos) {
+            position = std::max(position + got, file.next_data(position + got));
+            continue;
+        }
+        const std::size_t found = read.find(bytes_of(kJunk));
         if (found != std::string_view::npos) {
             position += found;
             if (report) {
@@ -39,9 +49,9 @@ int fast_find_node(const CFileIO& file, std::int64_t& position, std::int64_t end
     return CLVT_ERR_END_OF_FILE;
 }
 
-/// Whether a frame may end at `position`: the next frame's prefix or the idx1 chunk begins there, or `end` comes
-/// first, where a cut may also have left the beginning of a prefix.
-bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end) {
+/// The next frame's prefix or the idx1 chunk begins at `position`, or `end` comes first, where a cut may also have left
+/// the beginning of a prefix.
+bool frame_or_end_at(const CFileIO& file, std::int64_t position, std::int64_t end) {
     const ChunkHeader opening{kJunk, sizeof(clvt_frame_head_node)};
     ChunkHeader next{};
     const std::int64_t got =
@@ -75,19 +85,45 @@ std::optional<std::uint32_t> confirmed_size(const CFileIO& file, const StoredFra
     return std::nullopt;
 }
 
+/// Where a JUNK chunk ends that is no frame's prefix, when a frame or the end follows it there.
+std::optional<std::int64_t> cover_end(const CFileIO& file, const ChunkHeader& junk, std::int64_t position,
+                                      std::int64_t end) {
+    if (junk.id != kJunk || junk.size == sizeof(clvt_frame_head_node)) {
+        return std::nullopt;
+    }
+    const std::int64_t after = position + std::int64_t{sizeof junk} + padded(junk.size);
+    // A stretch of odd length ends a byte after its cover.
+    for (const std::int64_t next : {after, after + 1}) {
+        if (next <= end && frame_or_end_at(file, next, end)) {
+            return next;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
+bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end) {
+    ChunkHeader next{};
+    return frame_or_end_at(file, position, end) ||
+           (file.read_record(position, next) == CLVT_OK && cover_end(file, next, position, end));
+}
+
+ChunkHeader make_cover(std::int64_t from, std::int64_t to) {
+    const std::int64_t size = to - from - std::int64_t{sizeof(ChunkHeader)};
+    return {kJunk, static_cast<std::uint32_t>(size - size % 2)};
+}
+
 vexo_avi_frame_head make_frame_head(const Frame& frame, TypeMask mask, std::uint32_t backLink) {
-    const FourCC chunkId = is_audio_frame(frame.header.type) ? kAudioChunk : kVideoChunk;
     return {{kJunk, sizeof(clvt_frame_head_node)},
             {frame.header, mask, backLink, 0},
-            {chunkId, static_cast<std::uint32_t>(padded(frame.data.size()))}};
+            {chunk_id(frame.header.type), static_cast<std::uint32_t>(padded(frame.data.size()))}};
 }
 
 my_aviidx_ex make_index_record(const StoredFrame& frame, std::size_t length, const AviLayout& layout) {
     const FrameHeader& header = frame.head.node.header;
     my_aviidx_ex record{};
-    record.entry = {frame.head.chunk.id, is_i_frame(header.type) ? AVIIF_KEYFRAME : 0,
+    record.entry = {chunk_id(header.type), is_i_frame(header.type) ? AVIIF_KEYFRAME : 0,
                     layout.get_ofset_by_relpos(frame.position), static_cast<std::uint32_t>(length)};
     record.frame = {static_cast<std::uint32_t>(frame.position), header.length ? header.length + kFrameHeaderSize : 0,
                     frame.head.node.mask, header.seconds, header.microseconds};
@@ -99,6 +135,11 @@ int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end
         frame = StoredFrame{position};
         if (const int result = file.read_record(position, frame.head)) {
             return result;
+        }
+        // Stale bytes that a repair covered, between the file's frames.
+        if (const auto after = cover_end(file, frame.head.junk, position, end)) {
+            position = *after;
+            continue;
         }
         const bool valid = is_valid_head(frame.head);
         if (valid) {

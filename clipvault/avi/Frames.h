@@ -22,14 +22,22 @@ namespace vexo_avi {
 
 vexo_avi_frame_head make_frame_head(const Frame& frame, TypeMask mask, std::uint32_t backLink);
 
+/// A JUNK chunk over the bytes from `from` to `to`, at least 8 of them, so that players pass over what they hold.
+/// Of a stretch of odd length, its last byte lies after the chunk.
+ChunkHeader make_cover(std::int64_t from, std::int64_t to);
+
 /// The side index record of a frame with `length` bytes of data.
 my_aviidx_ex make_index_record(const StoredFrame& frame, std::size_t length, const AviLayout& layout);
 
-/// The first frame at or after `position`, passing over garbage. A chunk size that the frame's header contradicts, or
-/// that runs past `end`, is not trusted alone: the frame is taken at the length that what follows it confirms, else
-/// passed over. CLVT_ERR_END_OF_FILE at the idx1 chunk and when no whole frame is left before `end`; CLVT_ERR_FAILED
-/// when the file cannot be read.
+/// The first frame at or after `position`, passing over garbage and over the JUNK chunks that cover it. A chunk size
+/// that the frame's header contradicts, or that runs past `end`, is not trusted alone: the frame is taken at the length
+/// that what follows it confirms, else passed over. CLVT_ERR_END_OF_FILE at the idx1 chunk and when no whole frame is
+/// left before `end`; CLVT_ERR_FAILED when the file cannot be read.
 int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end, StoredFrame& frame);
+
+/// Whether a frame may end at `position`: the next frame's prefix, a JUNK chunk that covers stale bytes before one, or
+/// the idx1 chunk begins there, or `end` comes first, where a cut may also have left the beginning of a prefix.
+bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end);
 
 /// Hands the whole records of a side index to `visit` until that answers false.
 void read_side_index(const CFileIO& sideIndex, const std::function<bool(const my_aviidx_ex&)>& visit);

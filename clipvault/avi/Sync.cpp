@@ -26,44 +26,58 @@ std::optional<Seconds> time_of_name(const std::string& path) {
 /// The whole frames found so far, and those of them that belong to the file.
 struct vexo_avi_sync::Inventory {
     Inventory(const AviLayout& layout, const std::string& path)
-        : end(layout.first_frame()), named(time_of_name(path)) {}
+        : end(layout.first_frame()), scanned(end), named(time_of_name(path)) {}
 
-    void add(const my_aviidx_ex& record, std::int64_t frameEnd) {
+    /// Takes a frame that ends at `frameEnd` into the tables as `record` describes it. What lies between it and the
+    /// frame taken before is no frame of the file's, and its prefix is to be as the writer writes it, so that players,
+    /// which read the movi list from chunk to chunk, find the frames that the store plays and no others.
+    void take(const StoredFrame& frame, const my_aviidx_ex& record, std::int64_t frameEnd) {
+        if (frame.position > end) {
+            stale.emplace_back(end, frame.position);
+        }
+        const ChunkHeader chunk{record.entry.chunkId, static_cast<std::uint32_t>(frameEnd - frame.data_position())};
+        if (frame.mended || frame.head.junk.id != kJunk || frame.head.junk.size != sizeof(clvt_frame_head_node) ||
+            frame.head.chunk.id != chunk.id || frame.head.chunk.size != chunk.size) {
+            mended.emplace_back(frame.position, chunk);
+        }
         frames.update_strn_recseg(record);
         entries.push_back(record.entry);
-        end = frameEnd;
+        end = scanned = frameEnd;
     }
 
     /// Where the frames are scanned for, the headers that describe the streams. A frame that follows the file's own
     /// without a break in their chain is the file's, whatever its time; after a break, one from before the file's
-    /// time is what a file system left of an older recording, and stays out of the tables where it lies.
-    void add(const StoredFrame& frame, const AviLayout& layout) {
+    /// time is what a file system left of an older recording, and stays out of the tables. Answers whether the frame
+    /// is taken.
+    bool add(const StoredFrame& frame, const AviLayout& layout) {
         const FrameHeader& header = frame.head.node.header;
-        const bool linked = frame.position == end && !frame.mended && frame.head.node.backLink == backLink;
+        const bool linked = frame.position == scanned && !frame.mended && frame.head.node.backLink == backLink;
         const bool own = !named || (linked && followsOwn) || (header.seconds != 0 && header.seconds >= *named);
         found = true;
         followsOwn = own;
         backLink = frame.head.chunk.size + kBackLinkBias;
         if (!own) {
-            end = frame.end();
-            return;
-        }
-        if (frame.mended) {
-            mended.push_back(frame);
+            scanned = frame.end();
+            return false;
         }
         std::optional<FrameHeader>& first = frame.head.chunk.id == kAudioChunk ? firstAudio : firstVideo;
         // The writer's silence ahead of the first sound is no sound, and only sound tells its form.
         if (!first && (header.length != 0 || frame.head.chunk.id != kAudioChunk)) {
             first = header;
         }
-        add(vexo_avi::make_index_record(frame, data_length(frame.head), layout), frame.end());
+        take(frame, vexo_avi::make_index_record(frame, data_length(frame.head), layout), frame.end());
+        return true;
     }
 
     TableBuilder frames;
     std::vector<Idx1Entry> entries;
-    std::int64_t end;  ///< of the last frame found
+    std::int64_t end;      ///< of the last frame taken
+    std::int64_t scanned;  ///< of the last frame found
     bool found = false;
-    std::vector<StoredFrame> mended;
+    /// The stretches, from and to, that lie before a frame taken and hold none.
+    std::vector<std::pair<std::int64_t, std::int64_t>> stale;
+    /// The frames whose prefix differs from what the writer writes, and the chunk header that they are to have.
+    std::vector<std::pair<std::int64_t, ChunkHeader>> mended;
     std::optional<FrameHeader> firstVideo;
     std::optional<FrameHeader> firstAudio;
 
@@ -144,7 +158,7 @@ int vexo_avi_sync::close_sync() {
 
 int vexo_avi_sync::finish() {
     const std::int64_t fileSize = m_file.file_size();
-    if (fileSize < 0 || fileSize > kMaxAviFileSize) {
+    if (fileSize < 0) {
         return logged(CLVT_ERR_FAILED);
     }
     // Without the side index every frame is found by a scan, which also finds those that a lost header is made from.
@@ -154,6 +168,11 @@ int vexo_avi_sync::finish() {
         return logged(result);
     }
     inventory.end = padded(inventory.end);
+    // Offsets in the file are 32-bit, and the writer keeps within them: frames beyond are none of its making, and the
+    // file is left as it is. Only bytes that hold no frame may make a file longer.
+    if (inventory.end + idx1_size(inventory.entries.size()) > kMaxAviFileSize) {
+        return logged(CLVT_ERR_FAILED);
+    }
     // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording, with a key frame,
     // before it is changed. Frames without one are kept as they are: only a file without a frame is none.
     if (rebuilding && inventory.frames.tables().rec_seg_cnt == 0) {
@@ -164,7 +183,7 @@ int vexo_avi_sync::finish() {
             return logged(result);
         }
     }
-    if (const int result = mend_chunk_sizes(inventory)) {
+    if (const int result = mend_prefixes(inventory)) {
         return logged(result);
     }
 
@@ -179,11 +198,23 @@ int vexo_avi_sync::finish() {
     return CLVT_OK;
 }
 
-/// So that every reader finds the frames that the index lists, also those that read a file from chunk to chunk.
-int vexo_avi_sync::mend_chunk_sizes(const Inventory& inventory) {
-    for (const StoredFrame& frame : inventory.mended) {
-        const std::int64_t position = frame.position + offsetof(vexo_avi_frame_head, chunk.size);
-        if (const int result = write_int(position, frame.head.chunk.size)) {
+/// So that every reader finds the frames that the index lists, also those that read a file from chunk to chunk, and
+/// none that it does not.
+int vexo_avi_sync::mend_prefixes(const Inventory& inventory) {
+    constexpr ChunkHeader kOpening{kJunk, sizeof(clvt_frame_head_node)};
+    for (const auto& [position, chunk] : inventory.mended) {
+        if (const int result = m_file.write_at(position, bytes_of(kOpening))) {
+            return result;
+        }
+        if (const int result = m_file.write_at(position + offsetof(vexo_avi_frame_head, chunk), bytes_of(chunk))) {
+            return result;
+        }
+    }
+    for (const auto& [from, to] : inventory.stale) {
+        if (to - from < std::int64_t{sizeof(ChunkHeader)}) {
+            continue;
+        }
+        if (const int result = m_file.write_at(from, bytes_of(vexo_avi::make_cover(from, to)))) {
             return result;
         }
     }
@@ -201,15 +232,21 @@ int vexo_avi_sync::write_head(const Inventory& inventory) {
     return m_file.write_at(0, bytes_of(*head));
 }
 
-/// The side index spares reading the recording, for as far as it describes frame after frame that fits the file.
+/// The side index spares scanning the recording, for as far as it describes frame after frame that fits the file
+/// and whose prefix on disk bears the time and type that the index gives.
 vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSize) const {
     Inventory inventory(m_layout, m_path);
     vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
+        StoredFrame frame{inventory.end};
         const std::int64_t end = inventory.end + stored_size(record.entry.size);
+        const clvt_frame_head_node& node = frame.head.node;
         const bool fits = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
-                          record.frame.position == inventory.end && end <= fileSize;
+                          record.frame.position == inventory.end && end <= fileSize &&
+                          m_file.read_record(frame.position, frame.head) == CLVT_OK &&
+                          node.header.seconds == record.frame.seconds &&
+                          node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
         if (fits) {
-            inventory.add(record, end);
+            inventory.take(frame, record, end);
         }
         return fits;
     });
@@ -232,8 +269,12 @@ vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSiz
 int vexo_avi_sync::scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const {
     StoredFrame frame;
     int result = CLVT_OK;
-    while ((result = vexo_avi::scan_next_frame(m_file, inventory.end, fileSize, frame)) == CLVT_OK) {
-        inventory.add(frame, m_layout);
+    while ((result = vexo_avi::scan_next_frame(m_file, inventory.scanned, fileSize, frame)) == CLVT_OK) {
+        // The file's own frames may have been written over an older recording's, and where a frame of that ends
+        // only what follows tells.
+        if (!inventory.add(frame, m_layout) && !vexo_avi::may_end_at(m_file, frame.end(), fileSize)) {
+            inventory.scanned = frame.data_position();
+        }
     }
     return result == CLVT_ERR_END_OF_FILE ? CLVT_OK : result;
 }

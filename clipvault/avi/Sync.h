@@ -20,7 +20,12 @@ public:
     /// Makes the tables, the header counts and the idx1 chunk of a recording without a side index anew from its
     /// frames, and its header too when that cannot be read: a file whose close never reached the disk, or was
     /// damaged, reads again like one that was closed. Frames after a break in their chain whose times lie before the
-    /// file's name stay where they are, out of the tables and the index, and only a last frame cut short is cut off.
+    /// file's name are what a file system left of an older recording, and stay out of the tables and the index.
+    ///
+    /// Here and in a repair, what follows the last frame taken is cut off, and bytes before a frame taken that hold
+    /// none of the file's are covered by a JUNK chunk; every frame taken gets the prefix that the writer writes. So
+    /// a player that reads the movi list from chunk to chunk finds the frames that the store plays. A file longer
+    /// than 32-bit offsets reach is finished when what lies beyond its frames holds none.
     /// CLVT_ERR_FILE, with the file unchanged, when no frame of it can be read; CLVT_ERR_FAILED, with the file
     /// unchanged, when frames but no key frame can be, or when it cannot be read or written.
     static int rebuild_avi_file(const std::string& path);
@@ -53,7 +58,7 @@ private:
     int read_layout();
     int finish();
     int write_head(const Inventory& inventory);
-    int mend_chunk_sizes(const Inventory& inventory);
+    int mend_prefixes(const Inventory& inventory);
     Inventory read_indexed_frames(std::int64_t fileSize) const;
     int scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const;
     int merge_idx_file(const Inventory& inventory);

@@ -164,4 +164,15 @@ std::int64_t CFileIO::file_size() const {
     return ::fstat(m_descriptor, &status) == 0 ? status.st_size : std::int64_t{logged(CLVT_ERR_FAILED)};
 }
 
+std::int64_t CFileIO::next_data(std::int64_t position) const {
+    const off_t current = ::lseek(m_descriptor, 0, SEEK_CUR);
+    const off_t data = ::lseek(m_descriptor, position, SEEK_DATA);
+    const int error = errno;
+    ::lseek(m_descriptor, current, SEEK_SET);
+    if (data >= 0) {
+        return data;
+    }
+    return error == ENXIO ? std::max(position, file_size()) : position;
+}
+
 }  // namespace vexo_clipvault

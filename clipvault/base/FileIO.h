@@ -82,6 +82,10 @@ public:
     int truncate_file(std::int64_t size);
     /// CLVT_ERR_FAILED when it cannot be told.
     std::int64_t file_size() const;
+    /// Where the first byte at or after `position` lies that is not in a hole: the file's size when none is, and
+    /// `position` itself where the file system cannot tell. It moves the current position for a moment, so it is not
+    /// called while another thread appends through this file.
+    std::int64_t next_data(std::int64_t position) const;
 
 private:
     int m_descriptor = -1;

@@ -2,6 +2,7 @@
 
 #include "AviTest.h"
 #include "avi/Info.h"
+#include "support/Command.h"
 #include "support/FileSizeLimit.h"
 
 using namespace std::chrono_literals;
@@ -153,6 +154,37 @@ TEST_F(RepairTest, AReadableHeaderThatPutsTheFramesElsewhereIsNotWrittenOver) {
         EXPECT_EQ(after.substr(74340, 4) + after.substr(74348, 4), "LISTmovi");
         EXPECT_TRUE(after.substr(77824, frames) == file.substr(77824, frames));
     }
+}
+
+/// Bytes that hold no frame, between frames, are covered so that players pass over them, and the cover is passed over
+/// in turn: a chunk size damaged before it later costs no frame, and a rebuild makes the same file again.
+TEST_F(RepairTest, StaleBytesBetweenFramesAreCoveredForGood) {
+    const test::Frames frames = m_source.encoded(30);
+    const std::string finished = save(frames);
+    std::vector<std::size_t> positions{77824};
+    while (positions.size() <= frames.size()) {
+        positions.push_back(positions.back() + 64 + wordAt(finished, positions.back() + 60));
+    }
+    const auto withoutTables = [](std::string file) { return file.replace(228, 74008, 74008, '\0'); };
+    std::string stale = withoutTables(finished);
+    stale.replace(positions[10], positions[20] - positions[10], test::patternBytes(positions[20] - positions[10]));
+    test::writeFile(m_path, stale);
+    ASSERT_EQ(avi_rebuild_lost_tables(m_path), CLVT_OK);
+    const std::string covered = test::readFile(m_path);
+    EXPECT_EQ(covered.substr(positions[10], 4), "JUNK");
+    EXPECT_EQ(wordAt(covered, positions[10] + 4), positions[20] - positions[10] - 8);
+    const test::Frames kept = test::slice(frames, 0, 10) + test::slice(frames, 20);
+    EXPECT_EQ(framesIn(m_path), kept);
+    EXPECT_EQ(test::outputOf("ffprobe -v error -select_streams v -count_packets -show_entries stream=nb_read_packets "
+                             "-of csv=p=0 " +
+                             m_path),
+              std::to_string(kept.size()) + "\n");
+
+    std::string damaged = withoutTables(covered);
+    setWord(damaged, positions[9] + 60, 0x7FFFFFF0);
+    test::writeFile(m_path, damaged);
+    ASSERT_EQ(avi_rebuild_lost_tables(m_path), CLVT_OK);
+    EXPECT_TRUE(test::readFile(m_path) == covered);
 }
 
 TEST_F(RepairTest, WhatCannotBeRepairedIsLeftAsItWas) {

@@ -123,8 +123,9 @@ TEST_F(SaveAsTest, AFileTakesNoFramesBeyondTwoGibibytes) {
     const int file = ::open(m_path.c_str(), O_WRONLY);
     int accepted = 1;
     for (; ++frame.header.seconds, accepted < 3000 && input(frame) == CLVT_OK; ++accepted) {
-        // The earlier frames are given back to the disk at once.
-        ::fallocate(file, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 77824, accepted * 1048640L);
+        // The data of the frame before is given back to the disk at once; its prefix stays, to be indexed.
+        ::fallocate(file, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 77824 + (accepted - 1) * 1048640L + 64,
+                    CLVT_MAX_FRAME_DATA);
     }
     ::close(file);
     EXPECT_EQ(accepted, 2047);

@@ -1,4 +1,8 @@
 // Recordings that the store wrote, damaged while it was stopped, and what its start makes of them.
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+
 #include "Playback.h"
 #include "support/Command.h"
 #include "support/FileSizeLimit.h"
@@ -46,6 +50,20 @@ std::string withoutTables(const std::string& file) {
     return zeroed(file, kSegmentTable, kTablesEnd);
 }
 
+/// As players count them, reading the movi list from chunk to chunk.
+std::size_t probedVideoPackets(const std::string& path) {
+    return std::strtoul(test::outputOf("ffprobe -v error -select_streams v -count_packets -show_entries "
+                                       "stream=nb_read_packets -of csv=p=0 " +
+                                       path)
+                            .c_str(),
+                        nullptr, 10);
+}
+
+std::size_t videoFrames(const Frames& frames) {
+    return std::count_if(frames.begin(), frames.end(),
+                         [](const test::Frame& frame) { return frame.header.type != CLVT_FRAME_AUDIO; });
+}
+
 std::string decodingErrors(const std::string& path) {
     return test::outputOf("ffmpeg -v error -nostdin -i " + path + " -f null - 2>&1 | head -n 3");
 }
@@ -80,12 +98,17 @@ protected:
         return recorded;
     }
 
-    /// Stops the library, puts the files in the place of the recordings, without their indexes, and starts it again.
-    void restartWith(const std::map<std::string, std::string>& files) {
+    /// Stops the library, puts the files in the place of the recordings, without their indexes, lengthens those given
+    /// a length by a hole, and starts it again.
+    void restartWith(const std::map<std::string, std::string>& files,
+                     const std::map<std::string, std::uintmax_t>& lengths = {}) {
         VEXO_AviFile_UnInit(0);
         for (const auto& [path, bytes] : files) {
             test::writeFile(path, bytes);
             fs::remove(fs::path(path).parent_path() / "rec_index.bin");
+        }
+        for (const auto& [path, length] : lengths) {
+            fs::resize_file(path, length);
         }
         startLibrary();
     }
@@ -145,10 +168,12 @@ TEST_F(RebuildTest, ALostHeaderIsMadeWithTheSoundThatTheWriterDescribed) {
     }
 }
 
-/// With its tables lost, a recording is rebuilt from its frames: a chunk size that is wrong costs no other frame, and
-/// what a file system left of an older recording behind the end of a crashed one stays there, outside its tables.
-/// Frames that follow the file's own are its own, whatever their times: the writer's silence and a clock set back.
-TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingBehindTheEndCostsNoFrame) {
+/// A recording rebuilt or repaired from its frames keeps every frame that it holds whole, and shows players no other:
+/// a chunk size that is wrong costs no frame, with the side index or without; what a file system left of an older
+/// recording behind the end of a crashed one is cut off, and covered where the file's own frames follow it; and a
+/// file that a crash left longer than 2 GiB by a tail without frames loses only the tail. Frames that follow the
+/// file's own are its own, whatever their times: the writer's silence and a clock set back.
+TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlaysNone) {
     record(0, withSound(FrameSource(kTenOClock - kHour).encoded(750), CLVT_AUDIO_ALAW, 0));
     const std::string nine = inStore("20240318/CAM-A/channel01/090000.avi");
     const std::string older = test::readFile(nine);
@@ -166,61 +191,108 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingBehindTheEndCostsNoFrame) {
     record(5, steppingBack);
     const std::string late = test::readFile(pathOf(4)), backwards = test::readFile(pathOf(5));
 
+    const std::string crashed = withoutTables(base.unfinished);
     const std::size_t end = framesEnd(base.closed);
     const std::vector<std::size_t> frames = framesBefore(base.closed, end);
-    const auto withChunk = [&](std::size_t frame, std::uint32_t size) {
-        std::string file = withoutTables(base.closed);
+    ASSERT_EQ(frames.size(), sound.size() + 1);
+    const auto withChunk = [&](std::string file, std::size_t frame, std::uint32_t size) {
         EXPECT_GT(size, wordAt(file, frames[frame] + kChunkSize));
         setWord(file, frames[frame] + kChunkSize, size);
         return file;
     };
     const std::size_t tooLarge = frames.size() * 3 / 4;
-    std::string crashedWithOlder = base.closed.substr(0, end) + behind + base.closed.substr(end);
-    setWord(crashedWithOlder, 4, crashedWithOlder.size() - 8);
-    setWord(crashedWithOlder, kMoviSize, end + behind.size() - (kHeadSize - 4));
+    std::size_t key = frames.size() / 3;
+    while (key < sound.size() && sound[key].header.type != CLVT_FRAME_I) {
+        ++key;
+    }
+    ASSERT_LT(key, sound.size());
+    std::string prefixLost = crashed;
+    setWord(prefixLost, frames[key] + 4, 0);
+    setWord(prefixLost, frames[key] + kChunkId, 0);
+    // A stretch of the file's frames where the disk still holds an older recording's, and the older's last frame there
+    // reaches into the first of the file's own that follow.
+    const std::size_t lostFrom = frames.size() / 2, lostTo = lostFrom + 20;
+    std::string writtenOver = crashed;
+    writtenOver.replace(frames[lostFrom], frames[lostTo] - frames[lostFrom],
+                        older.substr(kFirstFrame, frames[lostTo] - frames[lostFrom]));
+    ASSERT_LT(framesBefore(older, kFirstFrame + frames[lostTo] - frames[lostFrom]).back(),
+              kFirstFrame + frames[lostTo] - frames[lostFrom]);
+    const std::size_t zeroFrom = frames.size() / 4, zeroTo = zeroFrom + 15;
+    constexpr std::uintmax_t kThreeGiB = 3ULL << 30;
 
     const struct {
         const char* damage;
         std::string file;
         std::string sideIndex;
-        std::string rebuilt;
+        std::optional<std::string> rebuilt;  ///< unless only the frames played tell
         Frames played;
+        std::uintmax_t length = 0;  ///< that a sparse tail gives the file
     } cases[] = {
-        {"a chunk too large, within the file", withChunk(tooLarge, (end - frames[tooLarge]) / 4 * 2), "", base.closed,
+        {"a chunk too large, within the file", withChunk(crashed, tooLarge, (end - frames[tooLarge]) / 4 * 2), "",
+         base.closed, sound},
+        {"a chunk past the end", withChunk(crashed, frames.size() / 2, 0x7FFFFFF0), "", base.closed, sound},
+        {"a key frame's chunk past the end, with the side index", withChunk(crashed, key, end - frames[key]),
+         base.sideIndex, base.closed, sound},
+        {"a key frame's chunk of 2 GiB, with the side index", withChunk(crashed, key, 0x7FFF0000), base.sideIndex,
+         base.closed, sound},
+        {"a key frame's JUNK size and chunk code lost, with the side index", prefixLost, base.sideIndex, base.closed,
          sound},
-        {"frames of an older recording behind the end", withoutTables(base.unfinished) + behind, base.sideIndex,
-         crashedWithOlder, sound},
-        {"the same, without the side index", withoutTables(base.unfinished) + behind, "", crashedWithOlder, sound},
-        {"a chunk past the end", withChunk(frames.size() / 2, 0x7FFFFFF0), "", base.closed, sound},
+        {"a key frame's JUNK size and chunk code lost, without the side index", prefixLost, "", base.closed, sound},
+        {"frames of an older recording behind the end, with the side index", crashed + behind, base.sideIndex,
+         base.closed, sound},
+        {"frames of an older recording behind the end, without the side index", crashed + behind, "", base.closed,
+         sound},
+        {"the same, with the header lost too", zeroed(crashed + behind, 0, kHeadSize), "", base.closed, sound},
+        {"frames of an older recording written over", writtenOver, "", std::nullopt,
+         slice(sound, 0, lostFrom) + slice(sound, lostTo)},
+        {"frames that never reached the disk, with the side index", zeroed(crashed, frames[zeroFrom], frames[zeroTo]),
+         base.sideIndex, std::nullopt, slice(sound, 0, zeroFrom) + slice(sound, zeroTo)},
+        {"a tail without frames past 2 GiB, with the side index", crashed, base.sideIndex, base.closed, sound,
+         kThreeGiB},
+        {"a tail without frames past 2 GiB, without the side index", crashed, "", base.closed, sound, kThreeGiB},
         {"the writer's silence ahead of late sound", withoutTables(late), "", late, lateSound},
         {"a time step back inside the file", withoutTables(backwards), "", backwards, steppingBack},
     };
+    const int count = std::size(cases);
     std::map<std::string, std::string> damaged;
-    for (int channel = 0; channel < 6; ++channel) {
+    std::map<std::string, std::uintmax_t> lengths;
+    for (int channel = 0; channel < count; ++channel) {
         damaged[pathOf(channel)] = cases[channel].file;
         if (!cases[channel].sideIndex.empty()) {
             damaged[pathOf(channel) + "_idx"] = cases[channel].sideIndex;
         }
+        if (cases[channel].length) {
+            lengths[pathOf(channel)] = cases[channel].length;
+        }
     }
-    restartWith(damaged);
+    restartWith(damaged, lengths);
 
-    for (int channel = 0; channel < 6; ++channel) {
-        SCOPED_TRACE(cases[channel].damage);
-        EXPECT_TRUE(test::readFile(pathOf(channel)) == cases[channel].rebuilt);
+    for (int channel = 0; channel < count; ++channel) {
+        const auto& row = cases[channel];
+        SCOPED_TRACE(row.damage);
+        const std::string path = pathOf(channel);
+        const std::string rebuilt = test::readFile(path);
+        if (row.rebuilt) {
+            EXPECT_TRUE(rebuilt == *row.rebuilt);
+        }
         const auto files = query(kMonday, channel);
-        ASSERT_EQ(files.size(), 1);
-        EXPECT_EQ(std::tuple(+files[0].start, +files[0].end, +files[0].size),
-                  std::tuple(kTenOClock, kTenOClock + 4, cases[channel].rebuilt.size()));
+        EXPECT_EQ(files.size(), 1);
+        if (files.size() == 1) {
+            EXPECT_EQ(std::tuple(+files[0].start, +files[0].end, +files[0].size),
+                      std::tuple(kTenOClock, kTenOClock + 4, rebuilt.size()));
+        }
         _PSS_REGSEG* segments = nullptr;
-        int count = 0;
+        int segmentCount = 0;
         ASSERT_EQ(VEXO_AviFile_GetRecSegList(channel, kMonday, kMonday + kDay - 1, CLVT_ALL_RECORD_TYPES, &segments,
-                                             &count, m_device),
+                                             &segmentCount, m_device),
                   CLVT_OK);
         for (const _PSS_REGSEG* segment = segments; segment; segment = segment->next) {
             EXPECT_GE(segment->begin, kTenOClock);
         }
         VEXO_AviFile_ReleaseRecSegList(segments);
-        EXPECT_EQ(Playback(m_device, {channel}).playAll(), cases[channel].played);
+        const Frames played = Playback(m_device, {channel}).playAll();
+        EXPECT_EQ(played, row.played);
+        EXPECT_EQ(probedVideoPackets(path), videoFrames(played));
     }
 }
 
