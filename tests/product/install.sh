@@ -11,7 +11,7 @@ strict=(-Wall -Wextra -Wpedantic -Werror)
 work=$(mktemp -d)
 exec {simulator_output}< <(exec "$build/bin/recorder-sim" --user operator --password secret)
 simulator=$!
-trap 'kill "$simulator"; rm -rf "$work"' EXIT
+trap 'kill "$simulator"; rm -rf "${work:?}"' EXIT
 read -r -u "$simulator_output" port
 cd "$work"
 
