@@ -18,7 +18,6 @@
 #include <thread>
 
 #include "Deadline.h"
-#include "Mutex.h"
 #include "ThreadSafety.h"
 #include "control/StartResult.h"
 #include "control/Turns.h"
