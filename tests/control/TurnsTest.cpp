@@ -192,10 +192,15 @@ TEST(Turns, AStopOnAReaderWhileTheTurnIsHeldEndsAtOnceAndItsRequestsGoOutInOrder
     EXPECT_TRUE(stoppedInTurn);
 }
 
-TEST(Turns, AMessageToEveryDeviceIsHandedOverOnlyOnItsOwnReader) {
-    Device device(1);
-    Device other(2);
+/// Two devices, and what their threads did.
+class TwoDevices : public testing::Test {
+protected:
+    Device device{1};
+    Device other{2};
     Journal journal;
+};
+
+TEST_F(TwoDevices, AMessageToEveryDeviceIsHandedOverOnlyOnItsOwnReader) {
     std::promise<void> trying;
     std::future<bool> onOther;
     {
@@ -227,16 +232,13 @@ bool wokenUp(const Waker& waker) {
     return poll(&descriptor, 1, -1) == 1;
 }
 
-TEST(Turns, APlatformMessageIsDeliveredWhenItsTurnHasComeOnItsOwnReader) {
-    Device first(1);
-    Device second(2);
-    Journal journal;
+TEST_F(TwoDevices, APlatformMessageIsDeliveredWhenItsTurnHasComeOnItsOwnReader) {
     std::promise<void> firstDelivering;
     std::promise<void> letFirstGo;
     std::shared_future<void> firstMayGo = letFirstGo.get_future().share();
 
-    auto firstReader = onReaderOf(first, [&] {
-        first.turns.linePlatformMessage([&] {
+    auto firstReader = onReaderOf(device, [&] {
+        device.turns.linePlatformMessage([&] {
             firstDelivering.set_value();
             // The delivery may change the callback itself, without waiting for its own end.
             Turns::whileNoPlatformMessageIsDelivered([&] { journal.note("first changes the callback"); });
@@ -247,8 +249,8 @@ TEST(Turns, APlatformMessageIsDeliveredWhenItsTurnHasComeOnItsOwnReader) {
     });
     firstDelivering.get_future().wait();
 
-    const bool lined = onReaderOf(second, [&] {
-                           second.turns.linePlatformMessage([&] { journal.note("second delivered"); });
+    const bool lined = onReaderOf(other, [&] {
+                           other.turns.linePlatformMessage([&] { journal.note("second delivered"); });
                            return true;
                        }).get();
     EXPECT_TRUE(lined);
@@ -256,10 +258,10 @@ TEST(Turns, APlatformMessageIsDeliveredWhenItsTurnHasComeOnItsOwnReader) {
 
     letFirstGo.set_value();
     EXPECT_TRUE(firstReader.get());
-    ASSERT_TRUE(wokenUp(second.turns.platformWaker()));
-    second.turns.platformWaker().clear();
-    onReaderOf(second, [&] {
-        second.turns.deliverPlatformMessages();
+    ASSERT_TRUE(wokenUp(other.turns.platformWaker()));
+    other.turns.platformWaker().clear();
+    onReaderOf(other, [&] {
+        other.turns.deliverPlatformMessages();
         return true;
     }).get();
     Turns::whileNoPlatformMessageIsDelivered([&] { journal.note("callback changed"); });
