@@ -59,7 +59,7 @@ bool DeviceLease::succeeded(Outcome outcome) const {
 }
 
 bool DeviceLease::mayAwaitAnswer() const {
-    return !m_session->readsOwnAnswers() || failWith(U7_ERR_BUSY);
+    return !m_session->turns().readsOwnAnswers() || failWith(U7_ERR_BUSY);
 }
 
 bool DeviceLease::request(const Send& send, std::uint32_t waitMs) const {
@@ -156,7 +156,7 @@ bool DeviceLease::complete(StartResult& result, const Complete& step) const {
 }
 
 bool DeviceLease::stopping(const Send& stop) const {
-    return m_session && (m_session->stopInTurnOrHandOver(stop) || failWith(U7_ERR_SEND));
+    return m_session && (m_session->turns().stopInTurnOrHandOver(stop) || failWith(U7_ERR_SEND));
 }
 
 bool DeviceLease::stop(const Handles& handles, const Send& send) const {

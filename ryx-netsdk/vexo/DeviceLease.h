@@ -63,7 +63,7 @@ public:
     /// request() for the start of something that has no session: a new handle of that kind, or kNoHandle.
     std::int32_t open(SessionKind kind, const Send& send) const;
     /// For a stop: sendOnly(), except that on a thread that reads a device's answers it does not wait for the turn
-    /// (CCAPControlSession::stopInTurnOrHandOver).
+    /// (Turns::stopInTurnOrHandOver).
     bool stopping(const Send& stop) const;
     /// Sends a stop request. Sent or not, the handles and their sessions are gone, and their callbacks have ended.
     bool stop(const Handles& handles, const Send& send) const;
@@ -92,7 +92,7 @@ public:
     /// For a call that holds a Turn of its own across several requests: true for Done, else the last error is set.
     bool succeeded(CCAPControlSession::Outcome outcome) const;
     /// False, with last error U7_ERR_BUSY, on the thread that reads the device's answers, where a call that awaits
-    /// one would wait for itself (`CCAPControlSession::readsOwnAnswers`). Every operation above that asks the device
+    /// one would wait for itself (`Turns::readsOwnAnswers`). Every operation above that asks the device
     /// checks it.
     bool mayAwaitAnswer() const;
 

@@ -17,7 +17,7 @@ uint32_t VEXO_NET_DVR_SendMessage(int32_t userId, int32_t command, const uint8_t
     return deviceCall(0, valid, [&] {
         // From the platform callback, the copy for its own device, when another call has the turn, follows that call.
         for (const ControlSessionPtr& device : loggedInDevices()) {
-            device->tellInTurn([&] { return device->OnSendPacket_SendMessageReq(command, data, size); });
+            device->turns().tellInTurn([&] { return device->OnSendPacket_SendMessageReq(command, data, size); });
         }
         return true;
     });

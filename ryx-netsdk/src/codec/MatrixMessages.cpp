@@ -1,4 +1,10 @@
 // Matrix decoders. Their messages have one encoding whatever the version, and carry every reserved byte.
+#include <array>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include "Signature.h"
 #include "codec/Messages.h"
 
 using namespace codec;
@@ -240,7 +246,102 @@ int readOrMinusOne(TiXmlHandle& message, std::string_view name, int* value) {
     return 1;
 }
 
+/// The names of the values that a request's arguments carry, in their order.
+template <class... Names>
+constexpr auto named(Names... names) {
+    return std::array<std::string_view, sizeof...(Names)>{names...};
+}
+
+/// A request of values alone.
+template <std::size_t count, class... Numbers>
+int requestOfValues(unsigned type, const std::array<std::string_view, count>& names, TiXmlDocument& doc,
+                    unsigned version, Numbers... numbers) {
+    static_assert(count == sizeof...(Numbers), "a name for each value");
+    std::size_t next = 0;
+    return buildRequest(doc, version, type, {Value(names[next++], numbers)...});
+}
+
+template <std::size_t count, class Table, class Arguments, std::size_t... value>
+int requestOfRecord(unsigned type, const std::array<std::string_view, count>& names, Table table, TiXmlDocument& doc,
+                    unsigned version, const Arguments& arguments, std::index_sequence<value...> /*values*/) {
+    return buildRequest(doc, version, type, {Value(names[value], std::get<value>(arguments))...}, table,
+                        std::get<count>(arguments));
+}
+
+/// A request of values and then the record, which is the last argument.
+template <std::size_t count, class Table, class... Arguments>
+int requestOfRecord(unsigned type, const std::array<std::string_view, count>& names, Table table, TiXmlDocument& doc,
+                    unsigned version, Arguments... arguments) {
+    static_assert(count + 1 == sizeof...(Arguments), "a name for each value");
+    return requestOfRecord(type, names, table, doc, version, std::make_tuple(arguments...),
+                           std::make_index_sequence<count>());
+}
+
 }  // namespace
+
+// Each line below defines one member: the number is how many parameters it has, and the names after the message type
+// are those of the values that its arguments carry, in order.
+
+#define MATRIX_VALUES(Create, count, type, ...)                                           \
+    int CCAPStructureWrapper::Create(PARAMETERS_##count(CCAPStructureWrapper::Create)) {  \
+        return requestOfValues(MessageType::type, named(__VA_ARGS__), ARGUMENTS_##count); \
+    }
+#define MATRIX_RECORD(Create, count, type, table, ...)                                           \
+    int CCAPStructureWrapper::Create(PARAMETERS_##count(CCAPStructureWrapper::Create)) {         \
+        return requestOfRecord(MessageType::type, named(__VA_ARGS__), table, ARGUMENTS_##count); \
+    }
+#define MATRIX_READER(Parse, table)                                              \
+    int CCAPStructureWrapper::Parse(PARAMETERS_2(CCAPStructureWrapper::Parse)) { \
+        return readMatrixRecord(a1, table, a2);                                  \
+    }
+#define MATRIX_NUMBER(Parse, name)                                               \
+    int CCAPStructureWrapper::Parse(PARAMETERS_2(CCAPStructureWrapper::Parse)) { \
+        return readOrMinusOne(a1, name, a2);                                     \
+    }
+
+MATRIX_VALUES(CreateStopMatrixDynamicReqXML, 3, kStopMatrixDynamic, g_lpvexoXmlChannelV2)
+MATRIX_VALUES(CreateSetMatrixVideoStandardReqXML, 4, kSetMatrixVideoStandard, g_lpvexoXmlChannelV2,
+              g_lpvexoXmlVideoStandard)
+MATRIX_VALUES(CreateControlMatrixPlayBackReqXML, 5, kSetMatrixRemotePlayCtrl, g_lpvexoXmlDecChanV2,
+              g_lpvexoXmlCommandV2, g_lpvexoXmlParamV2)
+MATRIX_VALUES(CreateStopMatrixPassiveDecodeReqXML, 3, kStopMatrixPassiveDecode, g_lpvexoXmlChannelV2)
+MATRIX_VALUES(CreateControlMatrixDisplayReqXML, 5, kControlMatrixDisplay, g_lpvexoXmlChannelV2, g_lpvexoXmlCommandV2,
+              g_lpvexoXmlParamV2)
+MATRIX_VALUES(CreateSwitchMatrixLogoReqXML, 4, kSwitchMatrixLogo, g_lpvexoXmlChannelV2, g_lpvexoXmlSwitch)
+MATRIX_VALUES(CreateMatrixPassiveDecodeStatusReqXML, 3, kGetMatrixPassiveDecodeStatus, g_lpvexoXmlChannelV2)
+MATRIX_VALUES(CreateStopPassiveDataReqXML, 3, kStopPassiveData, kHandle)
+
+MATRIX_RECORD(CreateStartMatrixDynamicReqXML, 4, kStartMatrixDynamic, streamSource<VEXO_NET_DVR_PU_STREAM_CFG>,
+              g_lpvexoXmlChannelV2)
+MATRIX_RECORD(CreateSetMatrixLoopDecChannelInfoReqXML, 4, kSetMatrixLoopDecChanInfo, loopDecoding, g_lpvexoXmlChannelV2)
+MATRIX_RECORD(CreateSetMatrixTransChannelConfigReqXML, 3, kSetMatrixTranInfo, transparentChannels)
+MATRIX_RECORD(CreateSetMatrixPlayBackReqXML, 4, kSetMatrixRemotePlay, remotePlay, g_lpvexoXmlDecChanV2)
+MATRIX_RECORD(CreateSetMatrixDisplayConfigReqXML, 4, kSetMatrixDisplayCfg, displayOutput, g_lpvexoXmlChannelV2)
+MATRIX_RECORD(CreateSetMatrixDecChannelControlReqXML, 4, kSetMatrixDecChanCfg, channelControl, g_lpvexoXmlChannelV2)
+MATRIX_RECORD(CreateStartMatrixPassiveDecodeReqXML, 4, kStartMatrixPassiveDecode, requestedPassiveMode,
+              g_lpvexoXmlChannelV2)
+MATRIX_RECORD(CreateControlMatrixPassiveDecodeReqXML, 4, kControlMatrixPassiveDecode, passiveControl,
+              g_lpvexoXmlChannelV2)
+MATRIX_RECORD(CreateUpLoadMatrixLogoReqXML, 4, kUpLoadMatrixLogo, logoPlacement, g_lpvexoXmlChannelV2)
+MATRIX_RECORD(CreateStartPassiveDataReqXML, 3, kStartPassiveData, requestedPassiveMode)
+
+MATRIX_READER(XML2GetMatrixDecChannelInfoRes, channelInfo)
+MATRIX_READER(XML2GetMatrixLoopDecChannelInfoRes, loopDecoding)
+MATRIX_READER(XML2GetMatrixDecChannelStatusRes, channelStatus)
+MATRIX_READER(XML2GetMatrixTarnChannelInfoRes, transparentChannels)
+MATRIX_READER(XML2GetMatrixPlayBackStatusRes, remotePlayStatus)
+MATRIX_READER(XML2GetMatrixDispChannelConfigRes, displayOutput)
+MATRIX_READER(XML2GetMatrixWorkStatusRes, workStatus)
+MATRIX_READER(XML2GetMatrixDecChannelControlRes, channelControl)
+
+MATRIX_NUMBER(XML2GetPassiveDecodeStatusRes, g_lpvexoXmlStatusV2)
+MATRIX_NUMBER(XML2StartMatrixPassiveDecodeRes, g_lpvexoXmlAttribute)
+MATRIX_NUMBER(XML2StartPassiveDataRes, kHandle)
+
+#undef MATRIX_VALUES
+#undef MATRIX_RECORD
+#undef MATRIX_READER
+#undef MATRIX_NUMBER
 
 int CCAPStructureWrapper::CreateMatrixCommonReqXML(TiXmlDocument& doc, unsigned version, unsigned type, int channel) {
     const bool ofOneChannel = std::count(std::begin(kGetsOfOneChannel), std::end(kGetsOfOneChannel), type) != 0;
@@ -248,157 +349,8 @@ int CCAPStructureWrapper::CreateMatrixCommonReqXML(TiXmlDocument& doc, unsigned 
                         : CreateCommonReqXML(doc, type, version);
 }
 
-int CCAPStructureWrapper::CreateStartMatrixDynamicReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                         const VEXO_NET_DVR_PU_STREAM_CFG* source) {
-    return buildRequest(doc, version, MessageType::kStartMatrixDynamic, {{g_lpvexoXmlChannelV2, channel}},
-                        streamSource<VEXO_NET_DVR_PU_STREAM_CFG>, source);
-}
-
-int CCAPStructureWrapper::CreateStopMatrixDynamicReqXML(TiXmlDocument& doc, unsigned version, int channel) {
-    return buildRequest(doc, version, MessageType::kStopMatrixDynamic, {{g_lpvexoXmlChannelV2, channel}});
-}
-
-int CCAPStructureWrapper::CreateSetMatrixLoopDecChannelInfoReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                                  const VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop) {
-    return buildRequest(doc, version, MessageType::kSetMatrixLoopDecChanInfo, {{g_lpvexoXmlChannelV2, channel}},
-                        loopDecoding, loop);
-}
-
+/// The one request whose message type is an argument: it serves the decoder channels and their loops.
 int CCAPStructureWrapper::CreateSetMatrixDecChannelEnableReqXML(TiXmlDocument& doc, unsigned version, unsigned type,
                                                                 int channel, int enable) {
     return buildRequest(doc, version, type, {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlEnableV3, enable}});
-}
-
-int CCAPStructureWrapper::CreateSetMatrixVideoStandardReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                             int standard) {
-    return buildRequest(doc, version, MessageType::kSetMatrixVideoStandard,
-                        {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlVideoStandard, standard}});
-}
-
-int CCAPStructureWrapper::CreateSetMatrixTransChannelConfigReqXML(TiXmlDocument& doc, unsigned version,
-                                                                  const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
-    return buildRequest(doc, version, MessageType::kSetMatrixTranInfo, {}, transparentChannels, config);
-}
-
-int CCAPStructureWrapper::CreateSetMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                        const VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY* play) {
-    return buildRequest(doc, version, MessageType::kSetMatrixRemotePlay, {{g_lpvexoXmlDecChanV2, channel}}, remotePlay,
-                        play);
-}
-
-int CCAPStructureWrapper::CreateControlMatrixPlayBackReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                            int command, int parameter) {
-    return buildRequest(
-        doc, version, MessageType::kSetMatrixRemotePlayCtrl,
-        {{g_lpvexoXmlDecChanV2, channel}, {g_lpvexoXmlCommandV2, command}, {g_lpvexoXmlParamV2, parameter}});
-}
-
-int CCAPStructureWrapper::CreateSetMatrixDisplayConfigReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                             const VEXO_NET_DVR_VGA_DISP_CHAN_CFG* display) {
-    return buildRequest(doc, version, MessageType::kSetMatrixDisplayCfg, {{g_lpvexoXmlChannelV2, channel}},
-                        displayOutput, display);
-}
-
-int CCAPStructureWrapper::CreateSetMatrixDecChannelControlReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                                 const VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control) {
-    return buildRequest(doc, version, MessageType::kSetMatrixDecChanCfg, {{g_lpvexoXmlChannelV2, channel}},
-                        channelControl, control);
-}
-
-int CCAPStructureWrapper::CreateStartMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                               const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode) {
-    return buildRequest(doc, version, MessageType::kStartMatrixPassiveDecode, {{g_lpvexoXmlChannelV2, channel}},
-                        requestedPassiveMode, mode);
-}
-
-int CCAPStructureWrapper::CreateStopMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel) {
-    return buildRequest(doc, version, MessageType::kStopMatrixPassiveDecode, {{g_lpvexoXmlChannelV2, channel}});
-}
-
-int CCAPStructureWrapper::CreateControlMatrixPassiveDecodeReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                                 const VEXO_NET_DVR_PASSIVEDECODE_CONTROL* control) {
-    return buildRequest(doc, version, MessageType::kControlMatrixPassiveDecode, {{g_lpvexoXmlChannelV2, channel}},
-                        passiveControl, control);
-}
-
-int CCAPStructureWrapper::CreateControlMatrixDisplayReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                           int command, int parameter) {
-    return buildRequest(
-        doc, version, MessageType::kControlMatrixDisplay,
-        {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlCommandV2, command}, {g_lpvexoXmlParamV2, parameter}});
-}
-
-int CCAPStructureWrapper::CreateUpLoadMatrixLogoReqXML(TiXmlDocument& doc, unsigned version, int channel,
-                                                       const VEXO_NET_DVR_DISP_LOGOCFG* logo) {
-    return buildRequest(doc, version, MessageType::kUpLoadMatrixLogo, {{g_lpvexoXmlChannelV2, channel}}, logoPlacement,
-                        logo);
-}
-
-int CCAPStructureWrapper::CreateSwitchMatrixLogoReqXML(TiXmlDocument& doc, unsigned version, int channel, int on) {
-    return buildRequest(doc, version, MessageType::kSwitchMatrixLogo,
-                        {{g_lpvexoXmlChannelV2, channel}, {g_lpvexoXmlSwitch, on}});
-}
-
-int CCAPStructureWrapper::CreateMatrixPassiveDecodeStatusReqXML(TiXmlDocument& doc, unsigned version, int channel) {
-    return buildRequest(doc, version, MessageType::kGetMatrixPassiveDecodeStatus, {{g_lpvexoXmlChannelV2, channel}});
-}
-
-int CCAPStructureWrapper::CreateStartPassiveDataReqXML(TiXmlDocument& doc, unsigned version,
-                                                       const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode) {
-    return buildRequest(doc, version, MessageType::kStartPassiveData, {}, requestedPassiveMode, mode);
-}
-
-int CCAPStructureWrapper::CreateStopPassiveDataReqXML(TiXmlDocument& doc, unsigned version, int handle) {
-    return buildRequest(doc, version, MessageType::kStopPassiveData, {{kHandle, handle}});
-}
-
-int CCAPStructureWrapper::XML2GetMatrixDecChannelInfoRes(TiXmlHandle& message,
-                                                         VEXO_NET_DVR_MATRIX_DEC_CHAN_INFO* info) {
-    return readMatrixRecord(message, channelInfo, info);
-}
-
-int CCAPStructureWrapper::XML2GetMatrixLoopDecChannelInfoRes(TiXmlHandle& message,
-                                                             VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop) {
-    return readMatrixRecord(message, loopDecoding, loop);
-}
-
-int CCAPStructureWrapper::XML2GetMatrixDecChannelStatusRes(TiXmlHandle& message,
-                                                           VEXO_NET_DVR_MATRIX_DEC_CHAN_STATUS* status) {
-    return readMatrixRecord(message, channelStatus, status);
-}
-
-int CCAPStructureWrapper::XML2GetMatrixTarnChannelInfoRes(TiXmlHandle& message,
-                                                          VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
-    return readMatrixRecord(message, transparentChannels, config);
-}
-
-int CCAPStructureWrapper::XML2GetMatrixPlayBackStatusRes(TiXmlHandle& message,
-                                                         VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY_STATUS* status) {
-    return readMatrixRecord(message, remotePlayStatus, status);
-}
-
-int CCAPStructureWrapper::XML2GetMatrixDispChannelConfigRes(TiXmlHandle& message,
-                                                            VEXO_NET_DVR_VGA_DISP_CHAN_CFG* display) {
-    return readMatrixRecord(message, displayOutput, display);
-}
-
-int CCAPStructureWrapper::XML2GetMatrixWorkStatusRes(TiXmlHandle& message, VEXO_NET_DVR_DECODER_WORK_STATUS* status) {
-    return readMatrixRecord(message, workStatus, status);
-}
-
-int CCAPStructureWrapper::XML2GetMatrixDecChannelControlRes(TiXmlHandle& message,
-                                                            VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control) {
-    return readMatrixRecord(message, channelControl, control);
-}
-
-int CCAPStructureWrapper::XML2GetPassiveDecodeStatusRes(TiXmlHandle& message, int* status) {
-    return readOrMinusOne(message, g_lpvexoXmlStatusV2, status);
-}
-
-int CCAPStructureWrapper::XML2StartMatrixPassiveDecodeRes(TiXmlHandle& message, int* handle) {
-    return readOrMinusOne(message, g_lpvexoXmlAttribute, handle);
-}
-
-int CCAPStructureWrapper::XML2StartPassiveDataRes(TiXmlHandle& message, int* handle) {
-    return readOrMinusOne(message, kHandle, handle);
 }

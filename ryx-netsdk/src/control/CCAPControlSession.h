@@ -4,13 +4,12 @@
 // The receive thread only reads, and hands the awaited answer over as a document. The caller's own thread decodes it
 // inside WaitSignal(), so an answer that is late or comes twice has nowhere to write.
 //
-// Locks: the control lock is outermost and lasts a whole request; every other lock is held briefly, inside one
-// function. The host is never called, and no thread is joined, under the control lock.
+// Locks: the control lock, the device's turn (control/Turns.h), is outermost and lasts a whole request; every other
+// lock is held briefly, inside one function. The host is never called, and no thread is joined, in a turn.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,10 +18,9 @@
 #include <thread>
 
 #include "Deadline.h"
-#include "Mutex.h"
 #include "ThreadSafety.h"
-#include "Waker.h"
 #include "control/StartResult.h"
+#include "control/Turns.h"
 #include "data/CapFrame.h"
 #include "data/EventQueue.h"
 #include "data/SessionPoller.h"
@@ -33,13 +31,6 @@
 
 class TiXmlDocument;
 class TiXmlHandle;
-
-/// Whether CCAPControlSession::assertTurn() checks: in every build but those with NDEBUG.
-#ifdef NDEBUG
-inline constexpr bool kChecksTurns = false;
-#else
-inline constexpr bool kChecksTurns = true;
-#endif
 
 /// Always held by shared_ptr. Its threads keep it alive, so its owner ends it with close().
 class CCAPControlSession : public std::enable_shared_from_this<CCAPControlSession> {
@@ -107,14 +98,15 @@ public:
 
     // ---- One request at a time (Exchange.cpp) ----
 
-    /// Holds the control lock. Sessions that were stopped meanwhile are waited for after it is released.
+    /// Who may send, and when: what a turn is, when a thread may only take a free one, how a stop's requests are handed
+    /// over, and when a platform message's turn has come.
+    Turns& turns() { return m_turns; }
+
+    /// Holds the device's turn. Sessions that were stopped in it are waited for after it is released.
     class SCOPED_CAPABILITY Turn {
     public:
-        explicit Turn(CCAPControlSession& session) ACQUIRE(session.m_controlLock) : m_session(session) {
-            session.CtrlLock();
-        }
-        Turn(CCAPControlSession& session, std::adopt_lock_t /*held*/) REQUIRES(session.m_controlLock)
-            : m_session(session) {}
+        explicit Turn(CCAPControlSession& session) ACQUIRE(session.m_turns) : m_session(session) { session.CtrlLock(); }
+        Turn(CCAPControlSession& session, std::adopt_lock_t /*held*/) REQUIRES(session.m_turns) : m_session(session) {}
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
         ~Turn() RELEASE() { m_session.CtrlUnLock(); }
@@ -122,52 +114,27 @@ public:
     private:
         CCAPControlSession& m_session;
     };
-    /// On success, hand the lock to a Turn.
-    bool TryCtrlLock(int ms) TRY_ACQUIRE(true, m_controlLock);
-    /// Where takeTurn() takes the turn only if it is free, since its holder may be waiting for an answer that only the
-    /// calling thread can read: on a thread that reads this device's answers (`readsOwnAnswers`), as a request whose
-    /// answer is dropped may, or on one that reads any device's, while that connection is up, as a call that sends
-    /// nothing may.
-    enum class OnlyIfFree { OnItsReader, OnAnyReader };
-    /// Waits for the lock, except where `onlyIfFree` says. On success, hand the lock to a Turn.
-    bool takeTurn(OnlyIfFree onlyIfFree) TRY_ACQUIRE(true, m_controlLock);
-    /// Whether this thread reads this device's answers, while its connection is up: a request made here would wait
-    /// for an answer that only this thread can read, and for a turn whose holder may be waiting for one.
-    bool readsOwnAnswers() const;
-    /// For a stop or a logout: `body`, in the turn. On a thread that reads a device's answers, when the turn is not
-    /// free, `body` runs at once without it, ending what the host sees at once, and the requests that it sends are
-    /// handed to another thread, which builds and sends them in the turn. Only requests whose answers are dropped can
-    /// be, and their builders hold what they need, since they run after `body` has returned.
-    bool stopInTurnOrHandOver(const Send& body);
-    /// For a request whose answer is dropped, made to every device: `body`, in the turn; on the thread that reads this
-    /// device's answers, when the turn is not free, its requests are handed over as a stop's are.
-    bool tellInTurn(const Send& body);
-    /// Tells the analysis that this thread holds a Turn where it cannot see one: inside a `Send`, which a Turn's
-    /// holder calls through std::function, or through an object that holds the Turn. Where kChecksTurns, it also
-    /// checks, and ends the process with a message naming `caller` when this thread holds no Turn and makes no stop
-    /// that hands its requests over: a request made outside its turn would mix its answer up with another's.
-    void assertTurn(const char* caller = __builtin_FUNCTION()) const ASSERT_CAPABILITY(m_controlLock) {
-        if constexpr (kChecksTurns) {
-            if (!mayRequest()) {
-                turnMissing(caller);
-            }
-        }
+    using OnlyIfFree = Turns::OnlyIfFree;
+    /// On success, hand the turn to a Turn.
+    bool TryCtrlLock(int ms) TRY_ACQUIRE(true, m_turns) { return m_turns.tryTake(ms); }
+    /// Turns::take(); on success, hand the turn to a Turn.
+    bool takeTurn(OnlyIfFree onlyIfFree) TRY_ACQUIRE(true, m_turns) { return m_turns.take(onlyIfFree); }
+    /// Turns::assertTurn(), for a `Send`, which a Turn's holder calls through std::function.
+    void assertTurn(const char* caller = __builtin_FUNCTION()) const ASSERT_CAPABILITY(m_turns) {
+        m_turns.assertTurn(caller);
     }
-    bool holdsTurn() const { return m_turnHolder == std::this_thread::get_id(); }
-    /// Holds the turn, or makes a stop whose requests are handed over (`stopInTurnOrHandOver`).
-    bool mayRequest() const;
 
     // The rest of this section, and every OnSendPacket_ function, needs a Turn.
 
     /// Sends a request and waits for its answer; Done means result code 0.
-    Outcome exchange(const Send& send, std::uint32_t waitMs = kAnswerWaitMs) REQUIRES(m_controlLock);
+    Outcome exchange(const Send& send, std::uint32_t waitMs = kAnswerWaitMs) REQUIRES(m_turns);
     /// Waits for the answer to the request just sent, decodes it and sets the last error. 0 when woken, -1 when the
     /// time is up.
-    int WaitSignal(std::uint32_t ms) REQUIRES(m_controlLock);
+    int WaitSignal(std::uint32_t ms) REQUIRES(m_turns);
     /// The device's code in the last awaited answer; -1 when none came.
     int GetResultCode() const { return m_resultCode; }
     /// Why a request of this turn was not sent: U7_ERR_SEND, unless it gave a reason of its own.
-    U7_NET_DVR_ERROR sendError() const REQUIRES(m_controlLock) { return m_sendError; }
+    U7_NET_DVR_ERROR sendError() const REQUIRES(m_turns) { return m_sendError; }
 
     // ---- Data sessions (Sessions.cpp) ----
 
@@ -175,7 +142,7 @@ public:
 
     /// exchange() for a request that starts data sessions: it also makes the connections of `results`.
     Outcome exchangeStart(StartResults& results, const Send& send, Link link, std::uint32_t waitMs = kAnswerWaitMs)
-        REQUIRES(m_controlLock);
+        REQUIRES(m_turns);
     /// A new connection to one of the device's data ports; without descriptor when it could not be made.
     ConnectionPtr LinkByTCP(bool forLiveStream, int timeoutMs = kLinkWaitMs) const;
 
@@ -264,7 +231,6 @@ public:
 
     /// Waits for the platform callback that is running, unless called from it.
     static void SetPlatformCallBack(VEXO_PLATFORM_CALLBACK callback, std::uint32_t user);
-    struct PlatformLine;
     bool OnSendPacket_SendMessageReq(int command, const std::uint8_t* data, std::uint32_t length);
     bool OnSendPacket_SendRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length);
     bool OnSendPacket_RecvRemoteControlReq(std::uint32_t command, const std::uint8_t* data, std::uint32_t length,
@@ -549,29 +515,20 @@ private:
 
     // ---- The machinery ----
 
-    void CtrlLock() ACQUIRE(m_controlLock);
-    void CtrlUnLock() RELEASE(m_controlLock);
-    [[noreturn]] void turnMissing(const char* caller) const;
-    bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
-    bool sendRequest(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_controlLock);
-    /// `body` in the turn, unless `mustNotWait` and the turn is not free: then its requests are handed over.
-    bool inTurnOrHandedOver(const Send& body, bool mustNotWait);
-    /// Whether the calling thread reads the answers of a connection that is up, and so must not wait for a turn.
-    static bool readsAnswersNow();
-    bool hasHandedOver() const EXCLUDES(m_handOverMutex);
-    void handOver(unsigned answerType, Builder build) EXCLUDES(m_handOverMutex);
-    /// The body of the postman, which sends what stops have handed over.
-    void sendHandedOver();
-    bool SendPacket(std::string_view payload) REQUIRES(m_controlLock);
+    void CtrlLock() ACQUIRE(m_turns) { m_turns.take(); }
+    void CtrlUnLock() RELEASE(m_turns) { m_turns.leave(); }
+    /// In the turn as it ends; what it returns finishes the sessions stopped in it, once the turn is free.
+    std::function<void()> endTurn();
+    bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_turns);
+    bool sendRequest(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_turns);
+    /// Whether the answers of this connection are being read, while it is up.
+    bool answersRead() const EXCLUDES(m_eventLock);
+    bool SendPacket(std::string_view payload) REQUIRES(m_turns);
     void SetEventId(unsigned type, bool awaited);
     void SetResultCode(int code);
     void PostSingal() { m_event.notify_all(); }
     void EventProc(std::unique_ptr<TiXmlDocument> message);
     void OnReceivePacket_SendMessageRes(TiXmlHandle& message);
-    /// On the receive thread: runs the platform callback for those of the device's messages whose turn has come.
-    void deliverPlatformMessages();
-    /// On the receive thread, as it ends.
-    void dropPlatformMessages();
 
     bool connect(int timeoutMs, int transferTimeoutMs);
     void MainProc();
@@ -589,8 +546,8 @@ private:
     void setAndNotify(std::atomic<bool>& flag, bool on);
     void SetFirstLoginFlag(bool on) { setAndNotify(m_firstLogin, on); }
     void SetLoginOK(bool on) { m_loggedIn = on; }
-    const char* GetUserName() const REQUIRES(m_controlLock) { return m_userName.c_str(); }
-    const char* GetPassword() const REQUIRES(m_controlLock) { return m_password.c_str(); }
+    const char* GetUserName() const REQUIRES(m_turns) { return m_userName.c_str(); }
+    const char* GetPassword() const REQUIRES(m_turns) { return m_password.c_str(); }
 
     bool OnSendPacket_LoginReq(const char* userName, const char* password, VEXO_NET_DVR_DEVICEINFO* info);
     bool OnSendPacket_LogoutReq();
@@ -621,7 +578,6 @@ private:
 
     // Each safe by itself.
     ConnectionSlot m_connection;
-    Waker m_wake;  ///< of the receive thread, when its platform message is next
     SessionTable m_sessions;
     CallbackGate m_gate;  ///< closed by the logout
     SessionPoller m_playBackPoller;
@@ -645,28 +601,16 @@ private:
     std::atomic<std::int32_t> m_serialHandle{kNoHandle};
     CallbackSlot<VEXO_SERIAL_CALLBACK, std::uint32_t> m_serialCallback;
 
-    Holding m_turn;          ///< by the thread that holds the control lock
     Holding m_answerReader;  ///< by the receive thread, until the connection is down
 
-    // Under the control lock.
-    Mutex m_controlLock;
-    std::atomic<std::thread::id> m_turnHolder{};
-    std::string m_userName GUARDED_BY(m_controlLock);
-    std::string m_password GUARDED_BY(m_controlLock);
-    std::vector<std::uint8_t> m_sendBuffer GUARDED_BY(m_controlLock);
-    Reader m_reader GUARDED_BY(m_controlLock);
-    U7_NET_DVR_ERROR m_sendError GUARDED_BY(m_controlLock) = U7_ERR_SEND;
-    std::vector<DataSessionPtr> m_stoppedInTurn GUARDED_BY(m_controlLock);
-
-    // Under the hand-over lock: the requests that stops have handed over, which the postman builds and sends in order.
-    struct HandedOver {
-        unsigned answerType;
-        Builder build;
-    };
-    mutable StdMutex m_handOverMutex;
-    std::deque<HandedOver> m_handedOver GUARDED_BY(m_handOverMutex);
-    bool m_postmanBusy GUARDED_BY(m_handOverMutex) = false;
-    Worker m_postman;
+    // In the turn.
+    Turns m_turns;
+    std::string m_userName GUARDED_BY(m_turns);
+    std::string m_password GUARDED_BY(m_turns);
+    std::vector<std::uint8_t> m_sendBuffer GUARDED_BY(m_turns);
+    Reader m_reader GUARDED_BY(m_turns);
+    U7_NET_DVR_ERROR m_sendError GUARDED_BY(m_turns) = U7_ERR_SEND;
+    std::vector<DataSessionPtr> m_stoppedInTurn GUARDED_BY(m_turns);
 
     // Under the event lock.
     mutable StdMutex m_eventLock;

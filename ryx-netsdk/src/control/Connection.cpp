@@ -15,12 +15,12 @@ constexpr int kPassesToHeartBeat = 5;
 constexpr int kPassesToGiveUp = 10;
 constexpr auto kRetryPause = 40ms;
 
-// The session whose answers this thread reads.
-thread_local const CCAPControlSession* t_readsAnswersOf = nullptr;
-
 }  // namespace
 
-CCAPControlSession::CCAPControlSession() : m_expectedType(MessageType::kNone) {}
+CCAPControlSession::CCAPControlSession()
+    : m_turns(
+          m_userId, [this] { return answersRead(); }, [this] { return endTurn(); }),
+      m_expectedType(MessageType::kNone) {}
 
 CCAPControlSession::~CCAPControlSession() = default;
 
@@ -74,7 +74,7 @@ void CCAPControlSession::StopThread() {
     SetLoginOK(false);
     // What a stop or a logout has handed over goes out first, while the receive thread still reads the answer that
     // the turn's holder may be waiting for; once it stops, it shuts the connection.
-    m_postman.stop();
+    m_turns.stopPostman();
     m_receiveThread.requestStop();
     m_playBackThread.requestStop();
     m_connection.reset();
@@ -106,7 +106,7 @@ void CCAPControlSession::PlayBackProc() {
 }
 
 void CCAPControlSession::MainProc() {
-    t_readsAnswersOf = this;
+    m_turns.readOnThisThread();
     m_answerReader.enter();
     const ConnectionPtr connection = m_connection.get();
     // However the thread ends, even by a callback that ends it: nobody waits for an answer that no thread will read,
@@ -146,12 +146,12 @@ void CCAPControlSession::stopReading(Connection& connection) {
         m_answerReader.leave();
         PostSingal();
     }
-    dropPlatformMessages();
+    m_turns.dropPlatformMessages();
     // A stop or a logout that the platform callback handed over before it ended this thread waits for no answer:
     // it still goes out, once the call that has the turn has given up the answer that this thread would have read.
     // A stop of the thread by the SDK has sent it already, and may hold the turn.
     if (m_readerEnded) {
-        m_postman.stop();
+        m_turns.stopPostman();
     }
     // Requests fail at once from here on, as on any lost connection.
     connection.interrupt();
@@ -160,9 +160,10 @@ void CCAPControlSession::stopReading(Connection& connection) {
 // False when the connection is of no more use.
 bool CCAPControlSession::receivePass(Connection& connection, FrameReader& frames) {
     const Deadline pass(kPassMs);
-    while (!connection.CanReadUnlessWoken(m_wake.descriptor(), pass.RemainingMs())) {
-        m_wake.clear();
-        deliverPlatformMessages();
+    const Waker& platform = m_turns.platformWaker();
+    while (!connection.CanReadUnlessWoken(platform.descriptor(), pass.RemainingMs())) {
+        platform.clear();
+        m_turns.deliverPlatformMessages();
         if (pass.Passed() || !connection.isUp()) {
             heartBeatIfDue(connection);
             return connection.isUp();
@@ -198,24 +199,9 @@ bool CCAPControlSession::awaitsLoginAnswer() const {
     return m_awaited && m_expectedType == MessageType::kLogin;
 }
 
-bool CCAPControlSession::readsAnswersNow() {
-    if (!t_readsAnswersOf) {
-        return false;
-    }
-    const LockGuard lock(t_readsAnswersOf->m_eventLock);
-    return !t_readsAnswersOf->m_linkDown;
-}
-
-bool CCAPControlSession::readsOwnAnswers() const {
-    return t_readsAnswersOf == this && readsAnswersNow();
-}
-
-bool CCAPControlSession::takeTurn(OnlyIfFree onlyIfFree) {
-    if (onlyIfFree == OnlyIfFree::OnItsReader ? readsOwnAnswers() : readsAnswersNow()) {
-        return TryCtrlLock(0);
-    }
-    CtrlLock();
-    return true;
+bool CCAPControlSession::answersRead() const {
+    const LockGuard lock(m_eventLock);
+    return !m_linkDown;
 }
 
 // This thread must never block here: whoever has the turn may be waiting for an answer that only it can read.

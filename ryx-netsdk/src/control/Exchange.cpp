@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <deque>
 #include <optional>
 #include <utility>
 
-#include "ScopeEnd.h"
 #include "codec/Document.h"
 #include "control/Requests.h"
 
@@ -66,119 +63,25 @@ U7_NET_DVR_ERROR errorOf(int resultCode) {
 
 }  // namespace
 
-void CCAPControlSession::CtrlLock() {
-    {
-        const Holding::Wait wait(m_turn);
-        m_controlLock.Lock();
-    }
-    m_turn.enter();
-    m_turnHolder = std::this_thread::get_id();
-}
-
-bool CCAPControlSession::TryCtrlLock(int ms) {
-    {
-        const Holding::Wait wait(m_turn);
-        if (m_controlLock.TryLock(ms) != 0) {
-            return false;
-        }
-    }
-    m_turn.enter();
-    m_turnHolder = std::this_thread::get_id();
-    return true;
-}
-
-void CCAPControlSession::CtrlUnLock() {
-    const std::vector<DataSessionPtr> stopped = std::exchange(m_stoppedInTurn, {});
+std::function<void()> CCAPControlSession::endTurn() {
+    assertTurn();
     m_reader = nullptr;
     m_sendError = U7_ERR_SEND;
-    m_turnHolder = std::thread::id();
-    m_turn.leave();
-    m_controlLock.Unlock();
-    for (const DataSessionPtr& session : stopped) {
-        session->finish();
+    std::vector<DataSessionPtr> stopped = std::exchange(m_stoppedInTurn, {});
+    if (stopped.empty()) {
+        return nullptr;
     }
-}
-
-namespace {
-
-// The device whose stop this thread makes without its turn.
-thread_local const CCAPControlSession* t_handingOver = nullptr;
-
-}  // namespace
-
-bool CCAPControlSession::stopInTurnOrHandOver(const Send& body) {
-    return inTurnOrHandedOver(body, readsAnswersNow());
-}
-
-bool CCAPControlSession::tellInTurn(const Send& body) {
-    return inTurnOrHandedOver(body, readsOwnAnswers());
-}
-
-bool CCAPControlSession::inTurnOrHandedOver(const Send& body, bool mustNotWait) {
-    if (!mustNotWait) {
-        const Turn turn(*this);
-        return body();
-    }
-    // A message that waits already goes first.
-    if (!hasHandedOver()) {
-        if (TryCtrlLock(0)) {
-            const Turn turn(*this, std::adopt_lock);
-            return body();
+    return [stopped = std::move(stopped)] {
+        for (const DataSessionPtr& session : stopped) {
+            session->finish();
         }
-    }
-    t_handingOver = this;
-    const ScopeEnd handedOver([] { t_handingOver = nullptr; });
-    return body();
-}
-
-bool CCAPControlSession::hasHandedOver() const {
-    const LockGuard lock(m_handOverMutex);
-    return m_postmanBusy;
-}
-
-void CCAPControlSession::handOver(unsigned answerType, Builder build) {
-    const LockGuard lock(m_handOverMutex);
-    m_handedOver.push_back({answerType, std::move(build)});
-    if (!m_postmanBusy) {
-        m_postmanBusy = true;
-        m_postman.start([self = shared_from_this()] { self->sendHandedOver(); });
-    }
-}
-
-void CCAPControlSession::sendHandedOver() {
-    for (;;) {
-        const Turn turn(*this);
-        std::deque<HandedOver> messages;
-        {
-            const LockGuard lock(m_handOverMutex);
-            if (m_handedOver.empty()) {
-                m_postmanBusy = false;
-                return;
-            }
-            messages.swap(m_handedOver);
-        }
-        for (const HandedOver& message : messages) {
-            if (sendRequest(message.answerType, false, message.build)) {
-                UpdateKeepAlive();
-            }
-        }
-    }
-}
-
-bool CCAPControlSession::mayRequest() const {
-    return holdsTurn() || t_handingOver == this;
-}
-
-void CCAPControlSession::turnMissing(const char* caller) const {
-    std::fprintf(stderr, "CCAPControlSession::%s on device %d: this thread does not hold the device's turn\n", caller,
-                 m_userId);
-    std::abort();
+    };
 }
 
 bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader read) {
     assertTurn();
     // Its answer would be read by another call's turn.
-    if (t_handingOver == this) {
+    if (m_turns.handsOver()) {
         return false;
     }
     m_reader = std::move(read);
@@ -215,13 +118,21 @@ CCAPControlSession::Reader CCAPControlSession::handleInto(std::atomic<std::int32
 }
 
 bool CCAPControlSession::transmit(unsigned answerType, bool awaited, const Builder& build) {
-    if (t_handingOver == this) {
+    if (m_turns.handsOver()) {
         if (awaited || !IsValidSocket()) {
             return false;
         }
-        // As for a request that is sent: its answer is never awaited.
+        // As for a request that is sent: its answer is never awaited. The postman builds it in its turn, so that it
+        // names the device's numbers as they are by then.
         setLastError(U7_ERR_TIMEOUT);
-        handOver(answerType, build);
+        m_turns.handOver(
+            [this, answerType, build] {
+                assertTurn();
+                if (sendRequest(answerType, false, build)) {
+                    UpdateKeepAlive();
+                }
+            },
+            shared_from_this());
         return true;
     }
     return sendRequest(answerType, awaited, build);

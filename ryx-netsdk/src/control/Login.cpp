@@ -24,7 +24,7 @@ void CCAPControlSession::logOut() {
     for (const DataSessionPtr& session : m_sessions.select([](const DataSession&) { return true; })) {
         session->retire();
     }
-    stopInTurnOrHandOver([this] { return OnSendPacket_LogoutReq(); });
+    m_turns.stopInTurnOrHandOver([this] { return OnSendPacket_LogoutReq(); });
 }
 
 bool CCAPControlSession::OnSendPacket_LoginReq(const char* userName, const char* password,

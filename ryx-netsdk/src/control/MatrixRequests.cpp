@@ -1,5 +1,6 @@
 // The decoder channels, displays and transparent serial channels of a matrix decoder.
 
+#include "Signature.h"
 #include "control/Requests.h"
 
 namespace {
@@ -12,121 +13,93 @@ std::optional<int> displayIndex(std::uint32_t display) {
     return display < VEXO_MATRIX_MAX_CHANNELS ? std::optional<int>(display) : std::nullopt;
 }
 
+/// For a get whose answer is its first value.
+struct FirstValue {};
+constexpr FirstValue kFirstValue;
+
+/// The reader of a get's answer into `output`.
+template <class Parse, class Output>
+auto answerInto(Parse parse, Output* output) {
+    return reader(parse, output);
+}
+
+template <class Number>
+auto answerInto(FirstValue /*first*/, Number* output) {
+    return firstValueInto(output);
+}
+
+/// The builder of a request about a decoder channel or display, which `index` counts from 0: `create` is given it in
+/// place of the number that the caller gave first, and then the caller's other arguments.
+template <class Create, class Numbered, class... Arguments>
+auto matrixBuilder(Create create, int index, Numbered /*number*/, Arguments... arguments) {
+    return builder(create, kVersion0, index, arguments...);
+}
+
+/// The one builder whose message type is an argument: it serves the decoder channels and their loops.
+template <unsigned type>
+int enabling(TiXmlDocument& doc, unsigned version, int channel, std::uint32_t enable) {
+    return Codec::CreateSetMatrixDecChannelEnableReqXML(doc, version, type, channel, static_cast<int>(enable));
+}
+
 }  // namespace
 
 bool CCAPControlSession::askMatrix(unsigned type, std::optional<int> index, Reader read) {
     return index && ask(type, builder(Codec::CreateMatrixCommonReqXML, kVersion0, type, *index), std::move(read));
 }
 
-bool CCAPControlSession::OnSendPacket_StartMatrixDynamicReq(std::uint32_t channel,
-                                                            const VEXO_NET_DVR_PU_STREAM_CFG* source) {
-    const auto index = channelIndex(channel);
-    return index && tell(MessageType::kStartMatrixDynamic,
-                         builder(Codec::CreateStartMatrixDynamicReqXML, kVersion0, *index, source));
-}
+// Each line below defines one request: the message type has its name. A get names what counts its channel or display
+// from 0, or concerns the whole decoder, and how its answer is read into the last argument. A set names how many
+// parameters it has, what counts the channel or display that the first of them gives, and the codec's builder.
 
-bool CCAPControlSession::OnSendPacket_StopMatrixDynamicReq(std::uint32_t channel) {
-    const auto index = channelIndex(channel);
-    return index &&
-           tell(MessageType::kStopMatrixDynamic, builder(Codec::CreateStopMatrixDynamicReqXML, kVersion0, *index));
-}
+#define MATRIX_GET(Name, concerns, parse)                                                                            \
+    bool CCAPControlSession::OnSendPacket_##Name##Req(PARAMETERS_2(&CCAPControlSession::OnSendPacket_##Name##Req)) { \
+        const auto OnReceivePacket_##Name##Res = answerInto(parse, a2);                                              \
+        return askMatrix(MessageType::k##Name, concerns(a1), OnReceivePacket_##Name##Res);                           \
+    }
+#define MATRIX_GET_WHOLE(Name, parse)                                                                                \
+    bool CCAPControlSession::OnSendPacket_##Name##Req(PARAMETERS_1(&CCAPControlSession::OnSendPacket_##Name##Req)) { \
+        const auto OnReceivePacket_##Name##Res = answerInto(parse, a1);                                              \
+        return askMatrix(MessageType::k##Name, kWholeDecoder, OnReceivePacket_##Name##Res);                          \
+    }
+#define MATRIX_SET(Name, count, concerns, create)                                                     \
+    bool CCAPControlSession::OnSendPacket_##Name##Req(                                                \
+        PARAMETERS_##count(&CCAPControlSession::OnSendPacket_##Name##Req)) {                          \
+        const std::optional<int> index = concerns(a1);                                                \
+        return index && tell(MessageType::k##Name, matrixBuilder(create, *index, ARGUMENTS_##count)); \
+    }
 
-bool CCAPControlSession::OnSendPacket_GetMatrixDecChanInfoReq(std::uint32_t channel,
-                                                              VEXO_NET_DVR_MATRIX_DEC_CHAN_INFO* info) {
-    const auto OnReceivePacket_GetMatrixDecChanInfoRes = reader(Codec::XML2GetMatrixDecChannelInfoRes, info);
-    return askMatrix(MessageType::kGetMatrixDecChanInfo, channelIndex(channel),
-                     OnReceivePacket_GetMatrixDecChanInfoRes);
-}
+MATRIX_GET(GetMatrixDecChanInfo, channelIndex, Codec::XML2GetMatrixDecChannelInfoRes)
+MATRIX_GET(GetMatrixDecChanStatus, channelIndex, Codec::XML2GetMatrixDecChannelStatusRes)
+MATRIX_GET(GetMatrixDecChanEnable, channelIndex, kFirstValue)
+MATRIX_GET(GetMatrixDecChanCfg, channelIndex, Codec::XML2GetMatrixDecChannelControlRes)
+MATRIX_GET(GetMatrixVideoStandard, channelIndex, kFirstValue)
+MATRIX_GET(GetMatrixLoopDecChanInfo, channelIndex, Codec::XML2GetMatrixLoopDecChannelInfoRes)
+MATRIX_GET(GetMatrixLoopDecChanEnable, channelIndex, kFirstValue)
+MATRIX_GET(GetMatrixRemotePlayStatus, channelIndex, Codec::XML2GetMatrixPlayBackStatusRes)
+MATRIX_GET(GetMatrixDisplayCfg, displayIndex, Codec::XML2GetMatrixDispChannelConfigRes)
+MATRIX_GET_WHOLE(GetMatrixLoopDecEnable, kFirstValue)
+MATRIX_GET_WHOLE(GetMatrixTranInfo, Codec::XML2GetMatrixTarnChannelInfoRes)
+MATRIX_GET_WHOLE(GetMatrixDeviceStatus, Codec::XML2GetMatrixWorkStatusRes)
 
-bool CCAPControlSession::OnSendPacket_GetMatrixDecChanStatusReq(std::uint32_t channel,
-                                                                VEXO_NET_DVR_MATRIX_DEC_CHAN_STATUS* status) {
-    const auto OnReceivePacket_GetMatrixDecChanStatusRes = reader(Codec::XML2GetMatrixDecChannelStatusRes, status);
-    return askMatrix(MessageType::kGetMatrixDecChanStatus, channelIndex(channel),
-                     OnReceivePacket_GetMatrixDecChanStatusRes);
-}
+MATRIX_SET(StartMatrixDynamic, 2, channelIndex, Codec::CreateStartMatrixDynamicReqXML)
+MATRIX_SET(StopMatrixDynamic, 1, channelIndex, Codec::CreateStopMatrixDynamicReqXML)
+MATRIX_SET(SetMatrixDecChanEnable, 2, channelIndex, enabling<MessageType::kSetMatrixDecChanEnable>)
+MATRIX_SET(SetMatrixDecChanCfg, 2, channelIndex, Codec::CreateSetMatrixDecChannelControlReqXML)
+MATRIX_SET(SetMatrixVideoStandard, 2, channelIndex, Codec::CreateSetMatrixVideoStandardReqXML)
+MATRIX_SET(SetMatrixLoopDecChanInfo, 2, channelIndex, Codec::CreateSetMatrixLoopDecChannelInfoReqXML)
+MATRIX_SET(SetMatrixLoopDecChanEnable, 2, channelIndex, enabling<MessageType::kSetMatrixLoopDecChanEnable>)
+MATRIX_SET(SetMatrixRemotePlay, 2, channelIndex, Codec::CreateSetMatrixPlayBackReqXML)
+MATRIX_SET(ControlMatrixPassiveDecode, 2, channelIndex, Codec::CreateControlMatrixPassiveDecodeReqXML)
+MATRIX_SET(SetMatrixDisplayCfg, 2, displayIndex, Codec::CreateSetMatrixDisplayConfigReqXML)
+MATRIX_SET(ControlMatrixDisplay, 3, displayIndex, Codec::CreateControlMatrixDisplayReqXML)
 
-bool CCAPControlSession::OnSendPacket_GetMatrixDecChanEnableReq(std::uint32_t channel, std::uint32_t* enable) {
-    const auto OnReceivePacket_GetMatrixDecChanEnableRes = firstValueInto(enable);
-    return askMatrix(MessageType::kGetMatrixDecChanEnable, channelIndex(channel),
-                     OnReceivePacket_GetMatrixDecChanEnableRes);
-}
+#undef MATRIX_GET
+#undef MATRIX_GET_WHOLE
+#undef MATRIX_SET
 
-bool CCAPControlSession::OnSendPacket_SetMatrixDecChanEnableReq(std::uint32_t channel, std::uint32_t enable) {
-    constexpr unsigned kType = MessageType::kSetMatrixDecChanEnable;
-    const auto index = channelIndex(channel);
-    return index &&
-           tell(kType, builder(Codec::CreateSetMatrixDecChannelEnableReqXML, kVersion0, kType, *index, enable));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixDecChanCfgReq(std::uint32_t channel,
-                                                             VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control) {
-    const auto OnReceivePacket_GetMatrixDecChanCfgRes = reader(Codec::XML2GetMatrixDecChannelControlRes, control);
-    return askMatrix(MessageType::kGetMatrixDecChanCfg, channelIndex(channel), OnReceivePacket_GetMatrixDecChanCfgRes);
-}
-
-bool CCAPControlSession::OnSendPacket_SetMatrixDecChanCfgReq(std::uint32_t channel,
-                                                             const VEXO_NET_DVR_MATRIX_DECCHAN_CONTROL* control) {
-    const auto index = channelIndex(channel);
-    return index && tell(MessageType::kSetMatrixDecChanCfg,
-                         builder(Codec::CreateSetMatrixDecChannelControlReqXML, kVersion0, *index, control));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixVideoStandardReq(std::uint32_t channel, std::uint32_t* standard) {
-    const auto OnReceivePacket_GetMatrixVideoStandardRes = firstValueInto(standard);
-    return askMatrix(MessageType::kGetMatrixVideoStandard, channelIndex(channel),
-                     OnReceivePacket_GetMatrixVideoStandardRes);
-}
-
-bool CCAPControlSession::OnSendPacket_SetMatrixVideoStandardReq(std::uint32_t channel, std::uint32_t standard) {
-    const auto index = channelIndex(channel);
-    return index && tell(MessageType::kSetMatrixVideoStandard,
-                         builder(Codec::CreateSetMatrixVideoStandardReqXML, kVersion0, *index, standard));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixLoopDecChanInfoReq(std::uint32_t channel,
-                                                                  VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop) {
-    const auto OnReceivePacket_GetMatrixLoopDecChanInfoRes = reader(Codec::XML2GetMatrixLoopDecChannelInfoRes, loop);
-    return askMatrix(MessageType::kGetMatrixLoopDecChanInfo, channelIndex(channel),
-                     OnReceivePacket_GetMatrixLoopDecChanInfoRes);
-}
-
-bool CCAPControlSession::OnSendPacket_SetMatrixLoopDecChanInfoReq(std::uint32_t channel,
-                                                                  const VEXO_NET_DVR_MATRIX_LOOP_DECINFO* loop) {
-    const auto index = channelIndex(channel);
-    return index && tell(MessageType::kSetMatrixLoopDecChanInfo,
-                         builder(Codec::CreateSetMatrixLoopDecChannelInfoReqXML, kVersion0, *index, loop));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixLoopDecChanEnableReq(std::uint32_t channel, std::uint32_t* enable) {
-    const auto OnReceivePacket_GetMatrixLoopDecChanEnableRes = firstValueInto(enable);
-    return askMatrix(MessageType::kGetMatrixLoopDecChanEnable, channelIndex(channel),
-                     OnReceivePacket_GetMatrixLoopDecChanEnableRes);
-}
-
-bool CCAPControlSession::OnSendPacket_SetMatrixLoopDecChanEnableReq(std::uint32_t channel, std::uint32_t enable) {
-    constexpr unsigned kType = MessageType::kSetMatrixLoopDecChanEnable;
-    const auto index = channelIndex(channel);
-    return index &&
-           tell(kType, builder(Codec::CreateSetMatrixDecChannelEnableReqXML, kVersion0, kType, *index, enable));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixLoopDecEnableReq(std::uint32_t* enable) {
-    const auto OnReceivePacket_GetMatrixLoopDecEnableRes = firstValueInto(enable);
-    return askMatrix(MessageType::kGetMatrixLoopDecEnable, kWholeDecoder, OnReceivePacket_GetMatrixLoopDecEnableRes);
-}
-
-bool CCAPControlSession::OnSendPacket_SetMatrixRemotePlayReq(std::uint32_t channel,
-                                                             const VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY* play) {
-    const auto index = channelIndex(channel);
-    return index && tell(MessageType::kSetMatrixRemotePlay,
-                         builder(Codec::CreateSetMatrixPlayBackReqXML, kVersion0, *index, play));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixRemotePlayStatusReq(std::uint32_t channel,
-                                                                   VEXO_NET_DVR_MATRIX_DEC_REMOTE_PLAY_STATUS* status) {
-    const auto OnReceivePacket_GetMatrixRemotePlayStatusRes = reader(Codec::XML2GetMatrixPlayBackStatusRes, status);
-    return askMatrix(MessageType::kGetMatrixRemotePlayStatus, channelIndex(channel),
-                     OnReceivePacket_GetMatrixRemotePlayStatusRes);
+bool CCAPControlSession::OnSendPacket_SetMatrixTranInfoReq(const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
+    return tell(MessageType::kSetMatrixTranInfo,
+                builder(Codec::CreateSetMatrixTransChannelConfigReqXML, kVersion0, config));
 }
 
 bool CCAPControlSession::OnSendPacket_SetMatrixRemotePlayCtrlReq(std::uint32_t channel, std::uint32_t command,
@@ -139,46 +112,4 @@ bool CCAPControlSession::OnSendPacket_SetMatrixRemotePlayCtrlReq(std::uint32_t c
     const auto OnReceivePacket_SetMatrixRemotePlayCtrlRes = firstValueInto(valueOut);
     return valueOut ? ask(MessageType::kSetMatrixRemotePlayCtrl, build, OnReceivePacket_SetMatrixRemotePlayCtrlRes)
                     : tell(MessageType::kSetMatrixRemotePlayCtrl, build);
-}
-
-bool CCAPControlSession::OnSendPacket_ControlMatrixPassiveDecodeReq(std::uint32_t channel,
-                                                                    const VEXO_NET_DVR_PASSIVEDECODE_CONTROL* control) {
-    const auto index = channelIndex(channel);
-    return index && tell(MessageType::kControlMatrixPassiveDecode,
-                         builder(Codec::CreateControlMatrixPassiveDecodeReqXML, kVersion0, *index, control));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixDisplayCfgReq(std::uint32_t display,
-                                                             VEXO_NET_DVR_VGA_DISP_CHAN_CFG* config) {
-    const auto OnReceivePacket_GetMatrixDisplayCfgRes = reader(Codec::XML2GetMatrixDispChannelConfigRes, config);
-    return askMatrix(MessageType::kGetMatrixDisplayCfg, displayIndex(display), OnReceivePacket_GetMatrixDisplayCfgRes);
-}
-
-bool CCAPControlSession::OnSendPacket_SetMatrixDisplayCfgReq(std::uint32_t display,
-                                                             const VEXO_NET_DVR_VGA_DISP_CHAN_CFG* config) {
-    const auto index = displayIndex(display);
-    return index && tell(MessageType::kSetMatrixDisplayCfg,
-                         builder(Codec::CreateSetMatrixDisplayConfigReqXML, kVersion0, *index, config));
-}
-
-bool CCAPControlSession::OnSendPacket_ControlMatrixDisplayReq(std::uint32_t display, std::uint32_t command,
-                                                              std::uint32_t parameter) {
-    const auto index = displayIndex(display);
-    return index && tell(MessageType::kControlMatrixDisplay,
-                         builder(Codec::CreateControlMatrixDisplayReqXML, kVersion0, *index, command, parameter));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixTranInfoReq(VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
-    const auto OnReceivePacket_GetMatrixTranInfoRes = reader(Codec::XML2GetMatrixTarnChannelInfoRes, config);
-    return askMatrix(MessageType::kGetMatrixTranInfo, kWholeDecoder, OnReceivePacket_GetMatrixTranInfoRes);
-}
-
-bool CCAPControlSession::OnSendPacket_SetMatrixTranInfoReq(const VEXO_NET_DVR_MATRIX_TRAN_CHAN_CONFIG* config) {
-    return tell(MessageType::kSetMatrixTranInfo,
-                builder(Codec::CreateSetMatrixTransChannelConfigReqXML, kVersion0, config));
-}
-
-bool CCAPControlSession::OnSendPacket_GetMatrixDeviceStatusReq(VEXO_NET_DVR_DECODER_WORK_STATUS* status) {
-    const auto OnReceivePacket_GetMatrixDeviceStatusRes = reader(Codec::XML2GetMatrixWorkStatusRes, status);
-    return askMatrix(MessageType::kGetMatrixDeviceStatus, kWholeDecoder, OnReceivePacket_GetMatrixDeviceStatusRes);
 }

@@ -16,7 +16,7 @@ constexpr unsigned kVersion1 = 1;
 
 /// The builder that calls `create` with the document and then these arguments. What a pointer among them points to
 /// must outlive the request, which a stop may hand over, to be built after the stop has returned
-/// (CCAPControlSession::stopInTurnOrHandOver): for such a request, the builder holds what it needs.
+/// (Turns::stopInTurnOrHandOver): for such a request, the builder holds what it needs.
 template <class Create, class... Arguments>
 auto builder(Create create, Arguments... arguments) {
     return [=](TiXmlDocument& doc) { return create(doc, arguments...) != 0; };

@@ -26,7 +26,7 @@ bool CCAPControlSession::enterSession(const DataSessionPtr& session) {
 
 void CCAPControlSession::stopSession(const DataSessionPtr& session) {
     session->retire();
-    if (holdsTurn()) {
+    if (m_turns.held()) {
         // Its callback may be waiting for the turn that this thread holds.
         assertTurn();
         m_stoppedInTurn.push_back(session);

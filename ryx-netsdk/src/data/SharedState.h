@@ -44,7 +44,7 @@ constexpr std::uint32_t g_dwVexoClientNetSDKBuildVersion = 0x20140404;
 
 inline CallbackSlot<VEXO_EXCEPTION_CALLBACK> g_lpVexoClientExceptionCallBack;
 inline CallbackSlot<VEXO_MESSAGE_CALLBACK> g_lpVexoClientMessageCallBack;
-/// Set and called one at a time (CCAPControlSession::PlatformLine).
+/// Set and called one at a time (the platform line of control/Turns.h).
 inline CallbackSlot<VEXO_PLATFORM_CALLBACK, std::uint32_t> g_lpVexoClientPlatformCallBack;
 
 inline CallbackSlot<VEXO_UNUSED_CALLBACK, std::uint32_t> g_lpVexoClientMessageCallBackV2;
