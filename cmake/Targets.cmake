@@ -102,7 +102,7 @@ set(TRELLIS_LAYERS
   "Trellis:           trellis_pages netsdk_u7"
   "trellis_pages:     trellis_base"
   "trellis_base:"
-  "netsdk_u7:         netsdk_vexo"
+  "netsdk_u7:         netsdk_vexo ryx_public"
   "netsdk_vexo:       netsdk_control netsdk_discovery netsdk_data netsdk_player netsdk_codec clipvault ryx_public ryx_thread_safety"
   "netsdk_control:    netsdk_data netsdk_player netsdk_codec ryx_public ryx_thread_safety"
   "netsdk_discovery:  netsdk_data netsdk_codec ryx_public ryx_thread_safety"
