@@ -290,6 +290,29 @@ TEST_F(PlayBack, EveryRefusedStartGivesItsReason) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST_F(PlayBack, ACallOnAPlaybackRefusesAMissingPointer) {
+    record(0, source.madeUp(1));
+    const std::int32_t handle = playBack();
+    std::uint32_t rate = 0;
+    VEXO_NET_DVR_TIME time{};
+    const struct {
+        const char* call;
+        std::function<std::uint32_t()> run;
+    } cases[] = {
+        {"GetPlayBackInfo, no bit rate", [&] { return U7_NET_DVR_GetPlayBackInfo(handle, nullptr, &rate); }},
+        {"GetPlayBackInfo, no frame rate", [&] { return U7_NET_DVR_GetPlayBackInfo(handle, &rate, nullptr); }},
+        {"GetPlayBackOsdTime", [&] { return U7_NET_DVR_GetPlayBackOsdTime(handle, nullptr); }},
+        {"SetPlayDataCallBack", [&] { return U7_NET_DVR_SetPlayDataCallBack(handle, nullptr, 0); }},
+        {"PlayBackSaveData", [&] { return U7_NET_DVR_PlayBackSaveData(handle, nullptr); }},
+    };
+    for (const auto& [call, run] : cases) {
+        EXPECT_EQ(run(), 0u) << call;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u) << call;
+    }
+    EXPECT_EQ(U7_NET_DVR_GetPlayBackInfo(handle, &rate, &rate), 1u);
+    EXPECT_EQ(U7_NET_DVR_GetPlayBackOsdTime(handle, &time), 1u);
+}
+
 TEST_F(PlayBack, MoreThanTheDeviceMayHaveStartsNoneAndLeavesNoneBehind) {
     record(0, source.madeUp(1));
     std::vector<VEXO_NET_DVR_PLAYBACKREQ> requests(128, {kFirstChannel, kBegin, kEnd, kWindow, 0});

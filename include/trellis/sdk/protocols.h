@@ -4,7 +4,7 @@
 #include "trellis/records/protocols.h"
 #include "trellis/sdk/twin.h"
 
-/* The protocols in which the device talks to IP cameras. A null list gives 0 and leaves the last error alone. */
+/* The protocols in which the device talks to IP cameras. */
 TRELLIS_API uint32_t U7_NET_DVR_GetIPCProtoList(int32_t userId, VEXO_NET_DVR_IPC_PROTO_LIST* list);
 TRELLIS_TWIN(GetIPCProtoList, 2);
 
