@@ -1,5 +1,7 @@
 /* JPEG snapshots of up to 1 MiB, taken by the device. A picture that does not arrive whole, or does not fit the buffer,
- * gives 0 with no last error, and nothing is written. */
+ * gives 0, and nothing is written: the last error is U7_ERR_RECEIVE or U7_ERR_TIMEOUT for a picture that broke off or
+ * did not come, U7_ERR_BAD_DATA for one that is not framed as a picture, and U7_ERR_SMALL_BUFFER for one too large for
+ * the buffer. */
 #pragma once
 
 #include "trellis/records/stream.h"
