@@ -172,14 +172,22 @@ TEST_F(PlayBackVersion1, BadRequestsAreRefusedUnsent) {
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u);
 }
 
+// Each time with the first answer's reason.
 TEST_F(PlayBackVersion1, TheSizeIsAskedOnceWhateverTheAnswer) {
-    const std::int32_t unlucky = playBack();
+    const std::int32_t refused = playBack();
+    const std::int32_t sizeless = playBack();
     recorder.script(0x1006, sim::Script().refuse(sim::kNoRight).once());
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(U7_NET_DVR_GetFileSize(unlucky), -1);
+        EXPECT_EQ(U7_NET_DVR_GetFileSize(refused), -1);
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 2u);
         EXPECT_EQ(U7_NET_DVR_GetFileSize(handle), 8040);
     }
-    EXPECT_EQ(told(), "27 27");
+    recorder.script(0x1006, sim::Script().answer("<PARAMETERS/>").once());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(U7_NET_DVR_GetFileSize(sizeless), -1);
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 11u);
+    }
+    EXPECT_EQ(told(), "27 27 27");
 }
 
 TEST_F(PlayBackVersion5, OnlyTheSizeCanBeAsked) {
