@@ -27,7 +27,7 @@ uint32_t withDiscovery(bool argumentsValid, Body body, const CallSite& site = Ca
 uint32_t VEXO_NET_DVR_SetDiscoveryCallBack(VEXO_DISCOVERY_CALLBACK callback, uint32_t user) {
     return exported(0, [&] {
         if (!callback || !DiscoveryContext::current()) {
-            return false;
+            return failWith(U7_ERR_PARAMETER);
         }
         DiscoveryContext::setCallback(callback, user);
         return true;

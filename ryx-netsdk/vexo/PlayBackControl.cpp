@@ -165,7 +165,7 @@ bool Steering::applyLocally(uint32_t command) {
 
 bool control(const Request& request, int32_t missingSize) {
     if (!isCommand(request.dwCommand)) {
-        return false;
+        return failWith(U7_ERR_PARAMETER);
     }
     if (request.dwCount > VEXO_MAX_CONTROLLED_PLAYBACKS) {
         return failWith(U7_ERR_PARAMETER);

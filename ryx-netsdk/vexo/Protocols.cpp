@@ -41,7 +41,7 @@ int32_t VEXO_NET_DVR_GetSupportClientProtocol(uint32_t index, char* name, uint32
             return std::size(g_szProtocols);
         }
         if (!size || index >= std::size(g_szProtocols)) {
-            return kNoProtocol;
+            return failWith(U7_ERR_PARAMETER, kNoProtocol);
         }
         const std::string_view protocol = g_szProtocols[index];
         const std::size_t length = protocol.copy(name, std::max(*size, 1U) - 1);

@@ -110,8 +110,11 @@ TEST(ClientProtocolTest, NamesAreCutToTheBuffer) {
         EXPECT_EQ(size, each.sizeAfter);
     }
     EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol(9, nullptr, nullptr), 6);
-    EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol(6, name, &size), -1);
-    EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol(0, name, nullptr), -1);
+    for (const uint32_t index : {6U, 0U}) {
+        U7_NET_DVR_SetMotionDetectDataCallBack([] {}, nullptr);  // whose callback is never called: no last error
+        EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol(index, name, index == 0 ? nullptr : &size), -1);
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
+    }
 }
 
 class CameraSearchTest : public test::SdkTest {

@@ -156,8 +156,9 @@ TEST_F(PlayBackVersion1, QueriesForSeveralPlaybacksFillEachCompleteOutput) {
 TEST_F(PlayBackVersion1, BadRequestsAreRefusedUnsent) {
     EXPECT_EQ(U7_NET_DVR_GetPlayBackPos(-1), 200);
     for (const std::uint32_t command : {0, 18, 19, 21, 22, 23, 28}) {
+        U7_NET_DVR_GetPlayBackPos(handle);
         EXPECT_FALSE(control(handle, command)) << command;
-        EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u) << "as it was";
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u) << command;
     }
     VEXO_NET_DVR_PLAYBACKCONTROLREQ request{0, {}, VEXO_PLAY_START, 0, nullptr, {}};
     std::fill(std::begin(request.iPlayHandle), std::end(request.iPlayHandle), handle);

@@ -10,7 +10,7 @@
  * word has 32 bits and cannot hold a pointer. */
 typedef void (*VEXO_DISCOVERY_CALLBACK)(VEXO_NET_DVR_DISCOVERYCFG* pCamera, uint32_t dwUser);
 
-/* Waits for a running callback to return. A null callback gives 0. */
+/* Waits for a running callback to return. A null callback gives 0 with U7_ERR_PARAMETER. */
 TRELLIS_API uint32_t U7_NET_DVR_SetDiscoveryCallBack(VEXO_DISCOVERY_CALLBACK callback, uint32_t user);
 TRELLIS_TWIN(SetDiscoveryCallBack, 2);
 

@@ -49,8 +49,9 @@ TRELLIS_TWIN(StopPlayBack, 1);
 TRELLIS_API uint32_t U7_NET_DVR_StopPlayBackEx(const int32_t* playHandles, uint32_t count);
 TRELLIS_TWIN(StopPlayBackEx, 2);
 
-/* `command` is a VEXO_PLAY_COMMAND; any other gives 0 and leaves the last error alone. Whether the call waits for the
- * device depends on the device's playback version, and one that the SDK does not know gives U7_ERR_VERSION. */
+/* `command` is a VEXO_PLAY_COMMAND; any other gives 0 with U7_ERR_PARAMETER, and asks the device nothing. Whether the
+ * call waits for the device depends on the device's playback version, and one that the SDK does not know gives
+ * U7_ERR_VERSION. */
 TRELLIS_API int32_t U7_NET_DVR_PlayBackControl(int32_t playHandle, uint32_t command, const void* input,
                                                uint32_t inputSize, void* output, uint32_t* outputSize);
 TRELLIS_TWIN(PlayBackControl, 6);

@@ -225,6 +225,7 @@ TEST_F(DiscoveryTest, FailsWhenNothingCanBeSent) {
 TEST_F(DiscoveryTest, NeedsAStartedSdk) {
     sdk.stop();
     EXPECT_EQ(U7_NET_DVR_SetDiscoveryCallBack(onCamera, kUserWord), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
     for (const auto call : {U7_NET_DVR_StartDiscoveryIPC, U7_NET_DVR_StopDiscoveryIPC, U7_NET_DVR_GetIPCCount}) {
         EXPECT_EQ(call(), 0U);
         EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
