@@ -21,8 +21,8 @@ TRELLIS_TWIN(StartDiscoveryIPC, 0);
 TRELLIS_API uint32_t U7_NET_DVR_StopDiscoveryIPC(void);
 TRELLIS_TWIN(StopDiscoveryIPC, 0);
 
-/* The cameras found, in the order of their upper-case serial numbers; a stop keeps them. Where there is no such camera
- * the result is 0 and the last error is left alone. */
+/* The cameras found, in the order of their upper-case serial numbers; a stop keeps them. An index beyond them gives 0
+ * with U7_ERR_PARAMETER; where none has been found, U7_NET_DVR_GetIPCArray gives 0 and leaves the last error alone. */
 TRELLIS_API uint32_t U7_NET_DVR_GetIPCCount(void);
 TRELLIS_TWIN(GetIPCCount, 0);
 TRELLIS_API uint32_t U7_NET_DVR_GetIPCContent(int32_t index, VEXO_NET_DVR_DISCOVERYCFG* camera);
