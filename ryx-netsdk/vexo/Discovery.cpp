@@ -27,7 +27,7 @@ uint32_t withDiscovery(bool argumentsValid, Body body, const CallSite& site = Ca
 uint32_t VEXO_NET_DVR_SetDiscoveryCallBack(VEXO_DISCOVERY_CALLBACK callback, uint32_t user) {
     return exported(0, [&] {
         if (!callback || !DiscoveryContext::current()) {
-            return false;
+            return failWith(U7_ERR_PARAMETER);
         }
         DiscoveryContext::setCallback(callback, user);
         return true;
@@ -54,7 +54,8 @@ uint32_t VEXO_NET_DVR_GetIPCCount() {
 
 uint32_t VEXO_NET_DVR_GetIPCContent(int32_t index, VEXO_NET_DVR_DISCOVERYCFG* camera) {
     return withDiscovery(camera != nullptr, [&](DiscoveryContext& context) {
-        return index >= 0 && context.copy(index, camera, 1) != 0 && succeeded(U7_ERR_NONE);
+        return (index >= 0 && context.copy(index, camera, 1) != 0) ? succeeded(U7_ERR_NONE)
+                                                                   : failWith(U7_ERR_PARAMETER);
     });
 }
 

@@ -13,7 +13,13 @@ constexpr int kSubStream = 1;
 bool startStreams(int32_t userId, VEXO_NET_DVR_STREAMREQ* requests, uint32_t count) {
     const DeviceLease device = kplGetLockByUserId(userId);
     StartResults results(std::min<uint32_t>(count, VEXO_MAX_STREAM_REQUESTS));
-    const auto SetMediaSessionParam = [](StartResult& result) { return result.as<CCAPMediaSession>().start(); };
+    // The device refuses a stream with a handle below 0, and nothing else to tell why.
+    const auto SetMediaSessionParam = [](StartResult& result) {
+        if (result.remoteHandle < 0) {
+            return failWith(U7_ERR_CHANNEL_FAULT);
+        }
+        return result.as<CCAPMediaSession>().start();
+    };
     const bool accepted = device.start(
         results, [&] { return device->OnSendPacket_StartStreamReq(requests, results); }, SetMediaSessionParam);
     for (std::size_t i = 0; i < results.size(); ++i) {

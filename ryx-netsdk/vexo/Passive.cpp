@@ -52,7 +52,7 @@ int32_t VEXO_NET_DVR_MatrixStartPassiveDecode(int32_t userId, int32_t channel,
                                               const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode) {
     return deviceCall(kNoHandle, mode != nullptr, [&] {
         if (mode->wProtocol != U7_PASSIVE_TCP) {
-            return kNoHandle;
+            return failWith(U7_ERR_UNSUPPORTED, kNoHandle);
         }
         const DeviceLease device = kplGetLockByUserId(userId);
         const auto send = [&](StartResult& result) {
@@ -117,7 +117,7 @@ uint32_t VEXO_NET_DVR_LogoSwitch(int32_t userId, uint32_t channel, uint32_t on) 
 uint32_t VEXO_NET_DVR_StartPassiveDataStream(int32_t userId, const VEXO_NET_DVR_MATRIX_PASSIVEMODE* mode) {
     return deviceCall(0, mode && mode->wProtocol <= U7_PASSIVE_MULTICAST, [&] {
         if (mode->wProtocol != U7_PASSIVE_TCP) {
-            return false;
+            return failWith(U7_ERR_UNSUPPORTED);
         }
         const DeviceLease device = kplGetLockByUserId(userId);
         const auto send = [&](StartResult& result) {

@@ -34,10 +34,7 @@ uint32_t VEXO_NET_DVR_GetPlayBackOsdTime(int32_t playHandle, VEXO_NET_DVR_TIME* 
 }
 
 uint32_t VEXO_NET_DVR_GetPlayBackInfo(int32_t playHandle, uint32_t* bitRate, uint32_t* frameRate) {
-    return onPlayBack(playHandle, [&](PlayBack& session) {
-        if (!bitRate || !frameRate) {
-            return false;
-        }
+    return onPlayBack({playHandle, bitRate && frameRate}, [&](PlayBack& session) {
         *bitRate = session.rates().GetBitRate();
         *frameRate = session.rates().GetFrameRate();
         return true;

@@ -165,7 +165,7 @@ bool Steering::applyLocally(uint32_t command) {
 
 bool control(const Request& request, int32_t missingSize) {
     if (!isCommand(request.dwCommand)) {
-        return false;
+        return failWith(U7_ERR_PARAMETER);
     }
     if (request.dwCount > VEXO_MAX_CONTROLLED_PLAYBACKS) {
         return failWith(U7_ERR_PARAMETER);
@@ -227,15 +227,19 @@ int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
             return kUnknownSize;
         }
         int32_t size = session->GetFileSize();
-        if (size != kUnknownSize && size <= 0) {
+        if (size == kUnknownSize) {
+            // The device is asked only once, so a later call gives the first one's reason.
+            return failWith(session->GetFileSizeFailure(), kUnknownSize);
+        }
+        if (size <= 0) {
             size = kUnknownSize;
-            if (device.mayAwaitAnswer()) {
-                device.succeeded(control.exchange([&] {
-                    return control.OnSendPacket_ControlPlayBackReq({playHandle}, &size,
-                                                                   {VEXO_PLAY_GET_SIZE, nullptr, 0});
-                }));
+            const auto ask = [&] {
+                return control.OnSendPacket_ControlPlayBackReq({playHandle}, &size, {VEXO_PLAY_GET_SIZE, nullptr, 0});
+            };
+            if (device.mayAwaitAnswer() && device.succeeded(control.exchange(ask)) && size == kUnknownSize) {
+                setLastError(U7_ERR_BAD_DATA);  // an answer without the size
             }
-            session->SetFileSize(size);
+            session->SetFileSize(size, static_cast<U7_NET_DVR_ERROR>(g_dwVexoClientLastError.load()));
         }
         return size;
     });

@@ -40,9 +40,10 @@ std::optional<Recording> byTime(int32_t channel, const VEXO_NET_DVR_TIME* begin,
     return begin && end ? std::optional(Recording{channel, *begin, *end, true}) : std::nullopt;
 }
 
+// A device refuses a span that holds no recording with a handle below 0, and nothing else to tell why.
 bool SetPlayBackSessionParam(StartResult& result) {
     if (result.remoteHandle < 0) {
-        return false;
+        return failWith(U7_ERR_OPEN_FILE);
     }
     result.as<CCAPPlayBackSession>().CanReceive();
     return true;

@@ -17,11 +17,7 @@ constexpr const char* kGenuineModems[] = {"Arvel AW210", "Arvel AW260", "Brisko 
 }  // namespace
 
 uint32_t VEXO_NET_DVR_GetIPCProtoList(int32_t userId, VEXO_NET_DVR_IPC_PROTO_LIST* list) {
-    if (!list) {
-        const CallFrame frame;
-        return 0;
-    }
-    return requestAndWait(userId, &Session::OnSendPacket_GetIPCProtocolListReq, list);
+    return requestAndWait({userId, list != nullptr}, &Session::OnSendPacket_GetIPCProtocolListReq, list);
 }
 
 uint32_t VEXO_NET_DVR_GetDDNServiceAbility(int32_t userId, VEXO_NET_DVR_DDNSSERVICE_ABILITY* ability) {
@@ -45,7 +41,7 @@ int32_t VEXO_NET_DVR_GetSupportClientProtocol(uint32_t index, char* name, uint32
             return std::size(g_szProtocols);
         }
         if (!size || index >= std::size(g_szProtocols)) {
-            return kNoProtocol;
+            return failWith(U7_ERR_PARAMETER, kNoProtocol);
         }
         const std::string_view protocol = g_szProtocols[index];
         const std::size_t length = protocol.copy(name, std::max(*size, 1U) - 1);

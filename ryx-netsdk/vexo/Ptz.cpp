@@ -108,8 +108,5 @@ uint32_t VEXO_NET_DVR_PTZSet3D(int32_t userId, int32_t channel, uint32_t x, uint
 }
 
 uint32_t VEXO_NET_DVR_GetPTZCruise(int32_t userId, int32_t channel, uint32_t route, VEXO_NET_DVR_CRUISE_RET* cruise) {
-    if (!cruise) {
-        return deviceCall(0, true, [] { return false; });
-    }
-    return requestAndWait(userId, &Session::OnSendPacket_GetPTZCruiseReq, channel, route, cruise);
+    return requestAndWait({userId, cruise != nullptr}, &Session::OnSendPacket_GetPTZCruiseReq, channel, route, cruise);
 }

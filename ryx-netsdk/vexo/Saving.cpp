@@ -32,35 +32,47 @@ uint32_t VEXO_NET_DVR_SaveRealDataV2(int32_t realHandle, uint32_t limitMiB) {
         const DeviceLease device = kplGetUserIdByRealHandles({realHandle}, Use::Local);
         return device.inTurn(false, [&] {
             const auto stream = device.find<CCAPMediaSession>(realHandle);
-            return stream && stream->saver().SaveRealDataV2(device->serialNumber(), limitMiB);
+            // Without a file root.
+            return stream &&
+                   (stream->saver().SaveRealDataV2(device->serialNumber(), limitMiB) || failWith(U7_ERR_CALL_ORDER));
         });
     };
     return deviceCall(0, true, SaveRealPlayDataV2);
 }
 
 uint32_t VEXO_NET_DVR_StopSaveRealDataV2(int32_t realHandle) {
-    const auto StopSaveRealPlayDataV2 = [](CCAPMediaSession& stream) { return stream.saver().StopSaveRealDataV2(); };
+    const auto StopSaveRealPlayDataV2 = [](CCAPMediaSession& stream) {
+        return stream.saver().StopSaveRealDataV2() || failWith(U7_ERR_CALL_ORDER);
+    };
     return onStream(realHandle, StopSaveRealPlayDataV2);
 }
 
 int32_t VEXO_NET_DVR_SaveAviFile(const char* path) {
     return exported(kNoHandle, [&] {
         int saveHandle = kNoHandle;
-        return path && VEXO_AviFile_SaveStart_ByName(&saveHandle, path) == CLVT_OK ? saveHandle : kNoHandle;
+        if (!path) {
+            return failWith(U7_ERR_PARAMETER, kNoHandle);
+        }
+        return VEXO_AviFile_SaveStart_ByName(&saveHandle, path) == CLVT_OK ? saveHandle
+                                                                           : failWith(U7_ERR_CREATE_FILE, kNoHandle);
     });
 }
 
 uint32_t VEXO_NET_DVR_SaveAviInputData(int32_t saveHandle, const void* frame, int32_t length) {
     return exported(0, [&] {
-        if (saveHandle == kNoHandle || !frame || length <= 0) {
-            return false;
-        }
         // The storage library goes by the type in the header.
-        const std::optional<FrameView> view = FrameView::of(0, static_cast<const uint8_t*>(frame), length);
-        return view && saveAviFrame(saveHandle, *view) == CLVT_OK;
+        const std::optional<FrameView> view = saveHandle != kNoHandle && frame && length > 0
+                                                  ? FrameView::of(0, static_cast<const uint8_t*>(frame), length)
+                                                  : std::nullopt;
+        if (!view) {
+            return failWith(U7_ERR_PARAMETER);
+        }
+        return saveAviFrame(saveHandle, *view) == CLVT_OK || failWith(U7_ERR_WRITE_FILE);
     });
 }
 
 uint32_t VEXO_NET_DVR_StopSaveAviFile(int32_t saveHandle) {
-    return exported(0, [&] { return saveHandle != kNoHandle && VEXO_AviFile_SaveStop(saveHandle) == CLVT_OK; });
+    return exported(0, [&] {
+        return (saveHandle != kNoHandle && VEXO_AviFile_SaveStop(saveHandle) == CLVT_OK) || failWith(U7_ERR_PARAMETER);
+    });
 }

@@ -21,10 +21,11 @@ template <class Function, class User>
 uint32_t storeCallback(CallbackSlot<Function, User>& slot, Function callback, User user,
                        const CallSite& site = CallSite()) {
     const CallFrame frame(site);
-    if (callback) {
-        slot.set(callback, user);
+    if (!callback) {
+        return failWith(U7_ERR_PARAMETER, 0U);
     }
-    return callback != nullptr;
+    slot.set(callback, user);
+    return 1;
 }
 
 }  // namespace

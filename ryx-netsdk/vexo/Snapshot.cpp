@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kReceiveTries = 5;
 
+// A picture that did not come has set the last error.
 Download takePicture(int32_t userId, uint32_t channel, const VEXO_NET_DVR_JPEGPARA* jpeg) {
     StartResults results(1);
     {
@@ -18,7 +19,11 @@ Download takePicture(int32_t userId, uint32_t channel, const VEXO_NET_DVR_JPEGPA
             return {U7_ERR_UNFINISHED};
         }
     }
-    return downloadCapFrame(*results[0].connection, kReceiveTries);
+    Download picture = downloadCapFrame(*results[0].connection, kReceiveTries);
+    if (picture.error != U7_ERR_NONE) {
+        setLastError(picture.error);
+    }
+    return picture;
 }
 
 uint32_t logCapture(uint32_t channel, uint32_t captured) {
@@ -50,8 +55,11 @@ uint32_t VEXO_NET_DVR_CaptureJPEGPicture_NEW(int32_t userId, uint32_t channel, c
     const uint32_t captured = deviceCall(0, jpeg && buffer && size != 0 && sizeReturned, [&] {
         const Download picture = takePicture(userId, channel, jpeg);
         wrongEndCode = picture.wrongEndCode;
-        if (picture.error != U7_ERR_NONE || picture.payload.size() > size) {
+        if (picture.error != U7_ERR_NONE) {
             return false;
+        }
+        if (picture.payload.size() > size) {
+            return failWith(U7_ERR_SMALL_BUFFER);
         }
         std::copy(picture.payload.begin(), picture.payload.end(), buffer);
         *sizeReturned = static_cast<uint32_t>(picture.payload.size());

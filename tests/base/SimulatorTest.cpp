@@ -118,7 +118,9 @@ TEST(Simulator, PairsADataConnectionWithTheLastStartRequest) {
     EXPECT_EQ(early.receive(5), "early");
 }
 
-// As the SDK's frame reader sees them: an orderly end, or a reset.
+// As the SDK's frame reader sees them: an orderly end, or a reset. The recorder ends the connection once it has
+// heard from the client: a reset that came sooner could reach the client while its connect still looks at the socket,
+// and fail the connect rather than the reader.
 TEST(Simulator, EndsAConnectionWithACloseOrAReset) {
     const struct {
         const char* name;
@@ -134,11 +136,15 @@ TEST(Simulator, EndsAConnectionWithACloseOrAReset) {
     for (const auto& [name, end, seen, error] : cases) {
         SCOPED_TRACE(name);
         recorder.on(kStart, [end = end](sim::Exchange& exchange) {
-            exchange.claim(sim::Port::Data, [end](sim::Connection& link) { (link.*end)(); });
+            exchange.claim(sim::Port::Data, [end](sim::Connection& link) {
+                link.receive(1);
+                (link.*end)();
+            });
         });
         control.ask(kStart);
         TCPSocket link;
         ASSERT_TRUE(link.ConnectRemoteServer(sim::Recorder::kAddress, recorder.port(sim::Port::Data), 0));
+        ASSERT_EQ(link.SendData4Block("!", 1), TCPSocket::kSent);
         ASSERT_TRUE(link.CanRead(kPatienceMs));
         FrameReader frames(sizeof(CapFrameHead));
         errno = 0;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "Wire.h"
@@ -233,7 +235,7 @@ TEST(AnswerParsers, CameraProtocolNameMayFillItsField) {
               std::string("\5\0\0\0", 4) + "0123456789abcdef\1\2" + std::string(13, '\0') + "\3");
 }
 
-TEST(AnswerParsers, HostProtocolsAndDdnsProvidersAreCutToTheirRoom) {
+TEST(AnswerParsers, HostProtocolsAreCutToTheirRoom) {
     std::vector<VEXO_NET_DVR_NET_MANAGERHOST_PROTOCOL> hosts(4);
     unsigned count = 0;
     Answer protocols("<PARAMETERS>" +
@@ -245,15 +247,96 @@ TEST(AnswerParsers, HostProtocolsAndDdnsProvidersAreCutToTheirRoom) {
     EXPECT_THAT(hosts[3].dwValue, ElementsAre(3, 5, 6));
     EXPECT_STREQ(hosts[3].szName, "host3");
     EXPECT_STREQ(hosts[3].szLabel[7], "label7");
+}
 
-    VEXO_NET_DVR_DDNSSERVICE_ABILITY ability{};
-    Answer providers("<PARAMETERS x='1' Count='100000'>" +
-                     times(210, "<P a='#' b='name' c='example.org' d='80' e='1'/>") + "</PARAMETERS>");
-    ASSERT_EQ(Codec::XML2DDNSAbilityRes(providers, &ability), 1);
-    EXPECT_THAT(std::tie(ability.dwSize, ability.dwCount), testing::FieldsAre(21064, 100000));
-    EXPECT_THAT(ability.struProvider[201],
-                testing::FieldsAre(201, testing::StrEq("name"), testing::StrEq("example.org"), 80, 1));
-    EXPECT_THAT(ability.byRes, Each(0));
+// The entries of a list that a reader filled: those that are no longer all `untouched` bytes.
+template <class Entry, std::size_t N>
+std::size_t changed(const Entry (&entries)[N], unsigned char untouched) {
+    return std::count_if(std::begin(entries), std::end(entries), [untouched](const Entry& entry) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&entry);
+        return std::any_of(bytes, bytes + sizeof entry, [untouched](unsigned char byte) { return byte != untouched; });
+    });
+}
+
+// A host walks a list by its count: the DDNS providers' count is cut to their array; the other lists keep the count
+// that the device sent, whatever their array holds, and no reader goes past its array.
+TEST(AnswerParsers, ListCountsAreCutOnlyForTheDdnsProviders) {
+    using Read = std::pair<std::uint64_t, std::size_t>;  // the count stored, the entries filled
+    const auto ddns = [](const std::string& parameters) {
+        auto ability = filledWith<VEXO_NET_DVR_DDNSSERVICE_ABILITY>(kStale);
+        EXPECT_EQ(Codec::XML2DDNSAbilityRes(Answer(parameters), &ability), 1);
+        EXPECT_EQ(ability.dwSize, 21064u);
+        EXPECT_THAT(ability.byRes, Each(kStale));
+        return Read{ability.dwCount, changed(ability.struProvider, kStale)};
+    };
+    const auto provider = "<P a='#' b='name#' c='example.org' d='80' e='1'/>";
+    const struct {
+        const char* list;
+        std::function<Read()> read;
+        Read expected;
+    } cases[] = {
+        {"DDNS providers, fewer than the array",
+         [&] { return ddns("<PARAMETERS x='1' Count='1000'>" + times(3, provider) + "</PARAMETERS>"); },
+         {202, 3}},
+        {"DDNS providers, more than the array",
+         [&] { return ddns("<PARAMETERS Count='1000'>" + times(210, provider) + "</PARAMETERS>"); },
+         {202, 202}},
+        {"DDNS providers, a negative count",
+         [&] { return ddns("<PARAMETERS Count='-1'>" + times(3, provider) + "</PARAMETERS>"); },
+         {0, 0}},
+        {"camera protocols",
+         [] {
+             auto list = filledWith<VEXO_NET_DVR_IPC_PROTO_LIST>(kStale);
+             Codec::XML2GetIPCProtocolListRes(
+                 Answer("<PARAMETERS ProtocolNum='500'><Protocol1 ProtocolType='1'/><Protocol128/></PARAMETERS>"),
+                 &list);
+             return Read{list.dwCount, changed(list.struProtocol, kStale)};
+         },
+         {500, 2}},
+        {"channel names",
+         [] {
+             auto names = filledWith<VEXO_NET_DVR_CHANNAME_V2>(kStale);
+             read(0x4081, "<PARAMETERS T='70'>" + times(70, "<CH A='Camera #'/>") + "</PARAMETERS>", names);
+             return Read{names.dwChannelCount, changed(names.szName, kStale)};
+         },
+         {70, 64}},
+        {"network cards",
+         [] {
+             auto cards = filledWith<VEXO_NET_DVR_NETCFG_MULTI>(kStale);
+             read(0x4050,
+                  "<PARAMETERS NETWORKCARDNUM='9'><ETHARRAY>" + times(6, "<ETH0# MTU='1500'/>") +
+                      "</ETHARRAY></PARAMETERS>",
+                  cards);
+             return Read{cards.byCardCount, changed(cards.struCard, kStale)};
+         },
+         {9, 4}},
+        {"access points",
+         [] {
+             auto points = filledWith<VEXO_NET_DVR_AP_INFO_LIST>(kStale);
+             read(0x405E, "<PARAMETERS n='25'>" + times(25, "<any a='1' b='#' c='net#'/>") + "</PARAMETERS>", points);
+             return Read{points.dwCount, changed(points.struAccessPoint, kStale)};
+         },
+         {25, 20}},
+        {"3G modems",
+         [] {
+             auto modems = filledWith<VEXO_NET_DVR_3GDEVICE_CFG>(kStale);
+             read(0x4063, "<PARAMETERS n='300'>" + times(210, "<ND a='#' b='modem#' c='*99'/>") + "</PARAMETERS>",
+                  modems);
+             return Read{modems.dwCount, changed(modems.struDevice, kStale)};
+         },
+         {300, 200}},
+        {"disk health",
+         [] {
+             auto health = filledWith<VEXO_NET_DVR_HDISK_SMARTATTR>(kStale);
+             read(0x408E, "<PARAMETERS Count='45'>" + times(45, "<DiskSmartAttr# ID='1'/>", 1) + "</PARAMETERS>",
+                  health);
+             return Read{health.dwCount, changed(health.struAttr, 0)};
+         },
+         {45, 30}},
+    };
+    for (const auto& [list, readList, expected] : cases) {
+        EXPECT_EQ(readList(), expected) << list;
+    }
 }
 
 TEST(AnswerParsers, LoggedInUsersInBothVersions) {

@@ -173,12 +173,18 @@ TEST(Settings, AreClampedAndANullCallbackIsRefused) {
     EXPECT_EQ(g_dwVexoClientWaitTime, 75000U);
     U7_NET_DVR_SetConnectTime(3000, 3);
 
+    // This one's callback is never called, and a setting of it clears the last error.
+    const auto clearLastError = [] { U7_NET_DVR_SetMotionDetectDataCallBack([] {}, nullptr); };
     for (const auto set : {U7_NET_DVR_SetRegisterCallBack, U7_NET_DVR_SetPassivePlatformCallBack,
                            U7_NET_DVR_SetRealStreamPaintCallBack}) {
         EXPECT_EQ(set([] {}, nullptr), 1U);
+        clearLastError();
         EXPECT_EQ(set(nullptr, nullptr), 0U);
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U);
     }
+    clearLastError();
     EXPECT_EQ(U7_NET_DVR_SetDVRMessageCallBackV2(nullptr, 0), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U);
 }
 
 TEST(FixedResults, ReturnTheirNumberAndTouchTheLastErrorOnlyWhereStated) {

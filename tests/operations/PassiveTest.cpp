@@ -69,8 +69,8 @@ TEST_P(PassiveTest, ADecodeIsNamedByTheRecordersNumberOrElseByItsChannel) {
 
 TEST_P(PassiveTest, OnlyTcpStartsAStream) {
     mode.wProtocol = 2;
-    EXPECT_THAT(withError(U7_NET_DVR_MatrixStartPassiveDecode(user, 1, &mode)), Pair(-1, 0));
-    EXPECT_THAT(withError(U7_NET_DVR_StartPassiveDataStream(user, &mode)), Pair(0, 0));
+    EXPECT_THAT(withError(U7_NET_DVR_MatrixStartPassiveDecode(user, 1, &mode)), Pair(-1, 23));
+    EXPECT_THAT(withError(U7_NET_DVR_StartPassiveDataStream(user, &mode)), Pair(0, 23));
     mode.wProtocol = 3;
     EXPECT_THAT(withError(U7_NET_DVR_StartPassiveDataStream(user, &mode)), Pair(0, 17));
     EXPECT_EQ(send("nowhere"), -3984);

@@ -123,7 +123,7 @@ const std::vector<Row> kRows = {
      "TOTAL='1'><PTZ T='4' N='Dome'/></PARAMETERS>", HOLDS(PTZCFG, r.struProtocol[0].dwType == 4)},
     {CALL(Get3gDeviceSet, OUT(3GDEVICE_CFG)), 0x2009, 1, nullptr, "COUNT='1'><ND TYPE='4' NAME='Stick'/></PARAMETERS>",
      HOLDS(3GDEVICE_CFG, r.dwCount == 1 && r.struDevice[0].szName == "Stick"s)},
-    {CALL(GetIPCProtoList, &a.record<VEXO_NET_DVR_IPC_PROTO_LIST>()), 0x3033, 1, "/>",
+    {CALL(GetIPCProtoList, OUT(IPC_PROTO_LIST)), 0x3033, 1, "/>",
      "ProtocolNum='1'><Protocol1 Describe='RTSP'/></PARAMETERS>",
      HOLDS(IPC_PROTO_LIST, r.dwSize == 4624 && r.struProtocol[0].szDescribe == "RTSP"s)},
     {CALL(GetDDNServiceAbility, OUT(DDNSSERVICE_ABILITY)), 0x3037, 1, "/>",

@@ -38,7 +38,8 @@ TEST_P(SnapshotTest, TheLargestPictureNeedsABufferOfItsSize) {
     replyWith(Snapshots::kCapture, sim::frame(picture, 7));
     std::string buffer(picture.size(), '-');
     std::uint32_t size = 5;
-    EXPECT_EQ(U7_NET_DVR_CaptureJPEGPicture_NEW(user, 1, &kJpeg, buffer.data(), buffer.size() - 1, &size), 0U);
+    EXPECT_THAT(withError(U7_NET_DVR_CaptureJPEGPicture_NEW(user, 1, &kJpeg, buffer.data(), buffer.size() - 1, &size)),
+                Pair(0, 43));
     EXPECT_EQ(size, 5U);
     EXPECT_EQ(buffer.find_first_not_of('-'), std::string::npos);
     EXPECT_EQ(U7_NET_DVR_CaptureJPEGPicture_NEW(user, 1, &kJpeg, buffer.data(), buffer.size(), &size), 1U);
@@ -49,10 +50,16 @@ TEST_P(SnapshotTest, ADamagedPictureIsNotWritten) {
     const std::string good = sim::frame("picture");
     const std::string file = folder / "a.jpg";
     test::writeFile(file, "earlier");
-    for (const std::string& bad : {"?" + good.substr(1), good.substr(0, good.size() - 1) + "?", good.substr(0, 15),
-                                   good.substr(0, 8) + sim::le32(3) + "abc", sim::frame(std::string(0x100001, 'x'))}) {
+    const std::pair<std::string, int> cases[] = {
+        {"?" + good.substr(1), 11},
+        {good.substr(0, good.size() - 1) + "?", 11},
+        {good.substr(0, 15), 9},
+        {good.substr(0, 8) + sim::le32(3) + "abc", 11},
+        {sim::frame(std::string(0x100001, 'x')), 11},
+    };
+    for (const auto& [bad, error] : cases) {
         replyWith(Snapshots::kCapture, bad);
-        EXPECT_EQ(U7_NET_DVR_CaptureJPEGPicture(user, 1, &kJpeg, file.c_str()), 0U);
+        EXPECT_THAT(withError(U7_NET_DVR_CaptureJPEGPicture(user, 1, &kJpeg, file.c_str())), Pair(0, error));
         EXPECT_EQ(test::readFile(file), "earlier");
     }
 }

@@ -66,12 +66,14 @@ TEST_F(SpecialRequestsTest, SomeMissingArgumentsAreNoParameterError) {
         [&] { return U7_NET_DVR_SensorIrisCalEx(user, 1, nullptr); },
         [&] { return U7_NET_DVR_StartSearchDeviceOnWAN(user, nullptr, 80); },
         [&] { return U7_NET_DVR_ModifyDeviceIP(user, mac, nullptr); },
-        [&] { return U7_NET_DVR_GetIPCProtoList(user, nullptr); },  // leaves the error of the call before
     };
     for (const auto& call : calls) {
         EXPECT_EQ(call(), 0U);
         EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_SEND);
     }
+    // A missing list is one, whatever the call before left.
+    EXPECT_EQ(U7_NET_DVR_GetIPCProtoList(user, nullptr), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
     EXPECT_EQ(U7_NET_DVR_FindFile4Monthly(user, 2024, 2, 1, nullptr), 1U);
     EXPECT_EQ(recorder.journal().types(), (std::vector<int>{sim::kLogin, 0x3025}));
 }
@@ -108,8 +110,11 @@ TEST(ClientProtocolTest, NamesAreCutToTheBuffer) {
         EXPECT_EQ(size, each.sizeAfter);
     }
     EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol(9, nullptr, nullptr), 6);
-    EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol(6, name, &size), -1);
-    EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol(0, name, nullptr), -1);
+    for (const uint32_t index : {6U, 0U}) {
+        U7_NET_DVR_SetMotionDetectDataCallBack([] {}, nullptr);  // whose callback is never called: no last error
+        EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol(index, name, index == 0 ? nullptr : &size), -1);
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
+    }
 }
 
 class CameraSearchTest : public test::SdkTest {

@@ -44,9 +44,11 @@ TEST_P(LiveStart, ARefusedStreamLeavesItsNeighboursTheirOwnConnections) {
     }
     ASSERT_EQ(U7_NET_DVR_RealPlayEx(user, requests.data(), 3), 1U);
     EXPECT_EQ(requests[1].iRealHandle, -1);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 18U);
     EXPECT_EQ(viewers[0].take(1), (Deliveries{{6, "2"}}));
     EXPECT_EQ(viewers[2].take(1), (Deliveries{{6, "4"}}));
     EXPECT_EQ(U7_NET_DVR_GetRealPlayerIndex(play(1, 0, kWindow)), 0) << "the refused stream's port is free again";
+    EXPECT_EQ(errorOf(play(40)), 18);
 
     const int32_t handles[] = {requests[2].iRealHandle, requests[0].iRealHandle};
     EXPECT_EQ(U7_NET_DVR_StopRealPlayEx(handles, 2), 1U);
@@ -340,7 +342,7 @@ TEST_F(LiveControl, CameraRequestsGoToTheStreamsChannelOrToTheOneNamed) {
     EXPECT_EQ(errorOf(U7_NET_DVR_PTZControl_Other(user, 0, 21, 0)), 8);
     EXPECT_EQ(errorOf(U7_NET_DVR_PTZControl(user, 21, 0)), 17);
     EXPECT_EQ(errorOf(U7_NET_DVR_TransPTZ(s, "abc", 0)), 17);
-    EXPECT_EQ(errorOf(U7_NET_DVR_GetPTZCruise(user, 3, 1, nullptr)), 0);
+    EXPECT_EQ(errorOf(U7_NET_DVR_GetPTZCruise(user, 3, 1, nullptr)), 17);
     VEXO_NET_DVR_CRUISE_RET cruise;
     EXPECT_EQ(U7_NET_DVR_GetPTZCruise(user, 3, 9, &cruise), 1U);
     EXPECT_EQ(recorder.journal().last(0x2006).print(), R"(<PARAMETERS CH="2" PARAM="9"/>)");

@@ -72,6 +72,7 @@ TEST_F(LiveSaving, ANewNameTakesOverAtTheNextKeyFrame) {
     EXPECT_EQ(saveAs("a.u7"), 1U);
     feed({frames[0]});
     EXPECT_EQ(saveAs("a.u7"), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 12U);
     EXPECT_EQ(saveAs("b.u7"), 1U);
     EXPECT_EQ(saveAs("missing/c.u7"), 0U);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 34U);
@@ -89,6 +90,7 @@ TEST_F(LiveSaving, DatedFilesRollOverAtTheFirstKeyFramePastTheLimitAndNeverShare
     feed(frames);
     EXPECT_EQ(U7_NET_DVR_StopSaveRealDataV2(stream), 1U);
     EXPECT_EQ(U7_NET_DVR_StopSaveRealDataV2(stream), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 12U);
     feed({frames[0]});
 
     const std::vector<std::string> names = files();
@@ -117,6 +119,7 @@ TEST_F(LiveSaving, ADatedAviDecodesToTheCamerasPicturesEvenWithALimitOf4GiB) {
 
 TEST_F(LiveSaving, NothingDatedIsSavedWithoutARootOrInAnUnknownFormat) {
     EXPECT_EQ(U7_NET_DVR_SaveRealDataV2(play(), 1), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 12U);
     EXPECT_EQ(U7_NET_DVR_SetFileRoot("first", nullptr), 0U);
     EXPECT_EQ(U7_NET_DVR_SetFileType(7), 1U);
     record(1);
@@ -131,13 +134,16 @@ TEST_F(LiveSaving, TheHostsOwnFramesMakeAnAviUnlessTheyClaimMoreThanTheyHold) {
         const std::string bytes = frame.bytes();
         for (const int length : {-1, 0, 35, static_cast<int>(bytes.size()) - 1}) {
             EXPECT_EQ(U7_NET_DVR_SaveAviInputData(file, bytes.data(), length), 0U) << length;
+            EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U) << length;
         }
         EXPECT_EQ(U7_NET_DVR_SaveAviInputData(file, bytes.data(), bytes.size()), 1U);
     }
     EXPECT_EQ(U7_NET_DVR_StopSaveAviFile(file), 1U);
     EXPECT_EQ(decodedPictures(folder / "own.avi").size(), 5U);
-    EXPECT_EQ(U7_NET_DVR_StopSaveAviFile(-1), 0U);
     EXPECT_EQ(U7_NET_DVR_SaveAviFile(""), -1);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 34U);
+    EXPECT_EQ(U7_NET_DVR_StopSaveAviFile(-1), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U);
 }
 
 TEST_F(LiveSaving, ASerialNumberIsOneFolderName) {

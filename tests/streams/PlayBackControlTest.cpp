@@ -156,8 +156,9 @@ TEST_F(PlayBackVersion1, QueriesForSeveralPlaybacksFillEachCompleteOutput) {
 TEST_F(PlayBackVersion1, BadRequestsAreRefusedUnsent) {
     EXPECT_EQ(U7_NET_DVR_GetPlayBackPos(-1), 200);
     for (const std::uint32_t command : {0, 18, 19, 21, 22, 23, 28}) {
+        U7_NET_DVR_GetPlayBackPos(handle);
         EXPECT_FALSE(control(handle, command)) << command;
-        EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u) << "as it was";
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u) << command;
     }
     VEXO_NET_DVR_PLAYBACKCONTROLREQ request{0, {}, VEXO_PLAY_START, 0, nullptr, {}};
     std::fill(std::begin(request.iPlayHandle), std::end(request.iPlayHandle), handle);
@@ -172,14 +173,22 @@ TEST_F(PlayBackVersion1, BadRequestsAreRefusedUnsent) {
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u);
 }
 
+// Each time with the first answer's reason.
 TEST_F(PlayBackVersion1, TheSizeIsAskedOnceWhateverTheAnswer) {
-    const std::int32_t unlucky = playBack();
+    const std::int32_t refused = playBack();
+    const std::int32_t sizeless = playBack();
     recorder.script(0x1006, sim::Script().refuse(sim::kNoRight).once());
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(U7_NET_DVR_GetFileSize(unlucky), -1);
+        EXPECT_EQ(U7_NET_DVR_GetFileSize(refused), -1);
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 2u);
         EXPECT_EQ(U7_NET_DVR_GetFileSize(handle), 8040);
     }
-    EXPECT_EQ(told(), "27 27");
+    recorder.script(0x1006, sim::Script().answer("<PARAMETERS/>").once());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(U7_NET_DVR_GetFileSize(sizeless), -1);
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 11u);
+    }
+    EXPECT_EQ(told(), "27 27 27");
 }
 
 TEST_F(PlayBackVersion5, OnlyTheSizeCanBeAsked) {

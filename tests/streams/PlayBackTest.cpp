@@ -2,6 +2,7 @@
 #include <pthread.h>
 
 #include <atomic>
+#include <filesystem>
 #include <functional>
 
 #include "RecordingsTest.h"
@@ -240,6 +241,7 @@ TEST_F(PlayBack, ARefusedOneOfThreeGetsNoHandleAndKeepsNoPlayerPort) {
     VEXO_NET_DVR_PLAYBACKREQ requests[] = {
         {33, kBegin, kEnd, {}, 0}, {34, kBegin, kEnd, kWindow, 0}, {35, kBegin, kEnd, kWindow, 0}};
     ASSERT_TRUE(U7_NET_DVR_PlayBackByTimeEx(user, requests, 3));
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 35u);
     EXPECT_EQ(recorder.journal().last(0x1005).child("ND", 2).print(),
               R"(<ND CH="2" BTM="20240229235950" ETM="20240301000010"/>)");
     EXPECT_EQ(requests[1].iPlayHandle, -1);
@@ -251,6 +253,64 @@ TEST_F(PlayBack, ARefusedOneOfThreeGetsNoHandleAndKeepsNoPlayerPort) {
     ASSERT_TRUE(U7_NET_DVR_StopPlayBackEx(handles, 2));
     EXPECT_EQ(recorder.journal().await(0x1007).print(), R"(<PARAMETERS A0="101" A1="100"/>)");
     EXPECT_EQ(U7_NET_DVR_GetPlayBackPlayerIndex(playBack(0, kWindow)), 1);
+}
+
+// The recorder refuses a span that holds no recording, and each start says so, in place of what came before.
+TEST_F(PlayBack, EveryRefusedStartGivesItsReason) {
+    const char* const name = "Ch_0120240229235950_20240301000010.u7";
+    const std::string path = folder / "refused.avi";
+    constexpr int kChannel = kFirstChannel + 1;
+    const struct {
+        const char* start;
+        std::function<std::int32_t()> call;
+    } cases[] = {
+        {"PlayBackByName", [&] { return U7_NET_DVR_PlayBackByName(user, name, kWindow); }},
+        {"PlayBackByTime", [&] { return U7_NET_DVR_PlayBackByTime(user, kChannel, &kBegin, &kEnd, kWindow); }},
+        {"PlayBackByTimeEx",
+         [&] {
+             VEXO_NET_DVR_PLAYBACKREQ request{kChannel, kBegin, kEnd, kWindow, 0};
+             EXPECT_EQ(U7_NET_DVR_PlayBackByTimeEx(user, &request, 1), 1u);
+             return request.iPlayHandle;
+         }},
+        {"GetFileByName", [&] { return U7_NET_DVR_GetFileByName(user, name, path.c_str()); }},
+        {"GetFileByNameV2", [&] { return U7_NET_DVR_GetFileByNameV2(user, name, nullptr); }},
+        {"GetFileByNameV3", [&] { return U7_NET_DVR_GetFileByNameV3(user, name, path.c_str(), VEXO_SAVE_AVI, 16); }},
+        {"GetFileByTime", [&] { return U7_NET_DVR_GetFileByTime(user, kChannel, &kBegin, &kEnd, path.c_str()); }},
+        {"GetFileByTimeV2", [&] { return U7_NET_DVR_GetFileByTimeV2(user, kChannel, &kBegin, &kEnd, path.c_str()); }},
+        {"GetFileByTimeV3",
+         [&] { return U7_NET_DVR_GetFileByTimeV3(user, kChannel, &kBegin, &kEnd, path.c_str(), VEXO_SAVE_H264, 16); }},
+    };
+    for (const auto& [start, call] : cases) {
+        ASSERT_FALSE(U7_NET_DVR_StopPlayBack(-1));
+        ASSERT_EQ(U7_NET_DVR_GetLastError(), 17u);
+        EXPECT_EQ(call(), -1) << start;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 35u) << start;
+    }
+    EXPECT_EQ(recorder.journal().count(0x1005) + recorder.journal().count(0x1008), 9u);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PlayBack, ACallOnAPlaybackRefusesAMissingPointer) {
+    record(0, source.madeUp(1));
+    const std::int32_t handle = playBack();
+    std::uint32_t rate = 0;
+    VEXO_NET_DVR_TIME time{};
+    const struct {
+        const char* call;
+        std::function<std::uint32_t()> run;
+    } cases[] = {
+        {"GetPlayBackInfo, no bit rate", [&] { return U7_NET_DVR_GetPlayBackInfo(handle, nullptr, &rate); }},
+        {"GetPlayBackInfo, no frame rate", [&] { return U7_NET_DVR_GetPlayBackInfo(handle, &rate, nullptr); }},
+        {"GetPlayBackOsdTime", [&] { return U7_NET_DVR_GetPlayBackOsdTime(handle, nullptr); }},
+        {"SetPlayDataCallBack", [&] { return U7_NET_DVR_SetPlayDataCallBack(handle, nullptr, 0); }},
+        {"PlayBackSaveData", [&] { return U7_NET_DVR_PlayBackSaveData(handle, nullptr); }},
+    };
+    for (const auto& [call, run] : cases) {
+        EXPECT_EQ(run(), 0u) << call;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u) << call;
+    }
+    EXPECT_EQ(U7_NET_DVR_GetPlayBackInfo(handle, &rate, &rate), 1u);
+    EXPECT_EQ(U7_NET_DVR_GetPlayBackOsdTime(handle, &time), 1u);
 }
 
 TEST_F(PlayBack, MoreThanTheDeviceMayHaveStartsNoneAndLeavesNoneBehind) {

@@ -157,7 +157,8 @@ typedef VEXO_NET_DVR_CHANNAME VEXO_NET_DVR_CHANNAME_EX;
 
 typedef struct VEXO_NET_DVR_CHANNAME_V2 {
     uint32_t dwSize;
-    uint32_t dwChannelCount; /* as the device sent it: it may exceed the array */
+    uint32_t dwChannelCount; /* as the device sent it, and sent back so: it may exceed the array, so walk at most
+                                the smaller of dwChannelCount and VEXO_MAX_CHANNELS_V2 */
     char szName[VEXO_MAX_CHANNELS_V2][VEXO_NAME_LEN];
 } VEXO_NET_DVR_CHANNAME_V2;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_CHANNAME_V2, 2056);

@@ -99,7 +99,8 @@ TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_SMARTATTR, byStatus, 13);
 
 /* The health of one disk; it can only be read. */
 typedef struct VEXO_NET_DVR_HDISK_SMARTATTR {
-    uint32_t dwCount; /* as the recorder sent it: it can exceed the array */
+    uint32_t dwCount; /* as the recorder sent it, which can exceed the array: walk at most the smaller of dwCount
+                         and VEXO_MAX_SMART_ATTRS */
     VEXO_NET_DVR_SMARTATTR struAttr[VEXO_MAX_SMART_ATTRS];
     uint32_t dwRes[8];
 } VEXO_NET_DVR_HDISK_SMARTATTR;

@@ -85,7 +85,8 @@ TRELLIS_ASSERT_OFFSET(VEXO_NET_DVR_NETCARD_MULTI, byEnableDHCP, 304);
 typedef struct VEXO_NET_DVR_NETCFG_MULTI {
     uint32_t dwSize;
     uint8_t byDefaultRoute; /* index of the card that carries it */
-    uint8_t byCardCount;    /* as the device sent it: it may exceed the array */
+    uint8_t byCardCount;    /* as the device sent it, and sent back so: it may exceed the array, so walk at most
+                               the smaller of byCardCount and VEXO_NETCFG_MULTI_CARDS */
     uint8_t byEnableUPnP;
     uint8_t byEnableOnvif;
     VEXO_NET_DVR_NETCARD_MULTI struCard[VEXO_NETCFG_MULTI_CARDS];
@@ -171,7 +172,8 @@ typedef struct VEXO_NET_DVR_AP_INFO {
 /* The access points that the device sees. */
 typedef struct VEXO_NET_DVR_AP_INFO_LIST {
     uint32_t dwSize;
-    uint32_t dwCount; /* as the device sent it: it may exceed the array */
+    uint32_t dwCount; /* as the device sent it, which may exceed the array: walk at most the smaller of dwCount and
+                         VEXO_MAX_ACCESS_POINTS */
     VEXO_NET_DVR_AP_INFO struAccessPoint[VEXO_MAX_ACCESS_POINTS];
 } VEXO_NET_DVR_AP_INFO_LIST;
 TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_AP_INFO_LIST, 1048);
@@ -205,7 +207,8 @@ typedef struct VEXO_NET_DVR_3GDEVICE {
 /* The modems that the device supports. */
 typedef struct VEXO_NET_DVR_3GDEVICE_CFG {
     uint32_t dwSize;
-    uint32_t dwCount; /* as the device sent it: it may exceed the array */
+    uint32_t dwCount; /* as the device sent it, which may exceed the array: walk at most the smaller of dwCount and
+                         VEXO_MAX_3G_DEVICES */
     VEXO_NET_DVR_3GDEVICE struDevice[VEXO_MAX_3G_DEVICES];
     uint8_t byRes[256];
 } VEXO_NET_DVR_3GDEVICE_CFG;

@@ -22,7 +22,8 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_IPC_PROTO_ENTRY, 36);
 
 typedef struct VEXO_NET_DVR_IPC_PROTO_LIST {
     uint32_t dwSize;
-    uint32_t dwCount; /* as the device sent it: it may exceed the array */
+    uint32_t dwCount; /* as the device sent it, which may exceed the array: walk at most the smaller of dwCount and
+                         VEXO_MAX_IPC_PROTOCOLS */
     VEXO_NET_DVR_IPC_PROTO_ENTRY struProtocol[VEXO_MAX_IPC_PROTOCOLS];
     uint8_t byRes[8];
 } VEXO_NET_DVR_IPC_PROTO_LIST;
@@ -46,7 +47,8 @@ TRELLIS_ASSERT_SIZE(VEXO_NET_DVR_DDNS_PROVIDER, 104);
 
 typedef struct VEXO_NET_DVR_DDNSSERVICE_ABILITY {
     uint32_t dwSize;
-    uint32_t dwCount; /* as the device sent it: it may exceed the array */
+    uint32_t dwCount; /* the device's count, cut to VEXO_MAX_DDNS_PROVIDERS; the entries past those it sent stay as
+                         they were */
     VEXO_NET_DVR_DDNS_PROVIDER struProvider[VEXO_MAX_DDNS_PROVIDERS];
     uint8_t byRes[48];
 } VEXO_NET_DVR_DDNSSERVICE_ABILITY;

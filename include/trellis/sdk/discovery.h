@@ -10,7 +10,7 @@
  * word has 32 bits and cannot hold a pointer. */
 typedef void (*VEXO_DISCOVERY_CALLBACK)(VEXO_NET_DVR_DISCOVERYCFG* pCamera, uint32_t dwUser);
 
-/* Waits for a running callback to return. A null callback gives 0. */
+/* Waits for a running callback to return. A null callback gives 0 with U7_ERR_PARAMETER. */
 TRELLIS_API uint32_t U7_NET_DVR_SetDiscoveryCallBack(VEXO_DISCOVERY_CALLBACK callback, uint32_t user);
 TRELLIS_TWIN(SetDiscoveryCallBack, 2);
 
@@ -21,8 +21,8 @@ TRELLIS_TWIN(StartDiscoveryIPC, 0);
 TRELLIS_API uint32_t U7_NET_DVR_StopDiscoveryIPC(void);
 TRELLIS_TWIN(StopDiscoveryIPC, 0);
 
-/* The cameras found, in the order of their upper-case serial numbers; a stop keeps them. Where there is no such camera
- * the result is 0 and the last error is left alone. */
+/* The cameras found, in the order of their upper-case serial numbers; a stop keeps them. An index beyond them gives 0
+ * with U7_ERR_PARAMETER; where none has been found, U7_NET_DVR_GetIPCArray gives 0 and leaves the last error alone. */
 TRELLIS_API uint32_t U7_NET_DVR_GetIPCCount(void);
 TRELLIS_TWIN(GetIPCCount, 0);
 TRELLIS_API uint32_t U7_NET_DVR_GetIPCContent(int32_t index, VEXO_NET_DVR_DISCOVERYCFG* camera);

@@ -7,12 +7,14 @@
 #include "trellis/records/stream.h"
 #include "trellis/sdk/twin.h"
 
-/* Returns the real-play handle. `callback` may be null; `blocked` has no effect. */
+/* Returns the real-play handle; a stream that the device refuses gives -1 with U7_ERR_CHANNEL_FAULT. `callback` may be
+ * null; `blocked` has no effect. */
 TRELLIS_API int32_t U7_NET_DVR_RealPlay(int32_t userId, const VEXO_NET_DVR_REALPLAYREQ* request,
                                         VEXO_REALDATA_CALLBACK callback, void* user, int32_t blocked);
 TRELLIS_TWIN(RealPlay, 5);
 
-/* Starts the first 256 with one request. It succeeds even when the device refuses some: their handles are -1. */
+/* Starts the first 256 with one request. It succeeds even when the device refuses some: their handles are -1, and the
+ * last error is U7_ERR_CHANNEL_FAULT. */
 TRELLIS_API uint32_t U7_NET_DVR_RealPlayEx(int32_t userId, VEXO_NET_DVR_STREAMREQ* requests, uint32_t count);
 TRELLIS_TWIN(RealPlayEx, 3);
 

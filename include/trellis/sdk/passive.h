@@ -5,7 +5,8 @@
 #include "trellis/records/matrix.h"
 #include "trellis/sdk/twin.h"
 
-/* The wProtocol of VEXO_NET_DVR_MATRIX_PASSIVEMODE. Only TCP starts a stream; the other two fail with no last error. */
+/* The wProtocol of VEXO_NET_DVR_MATRIX_PASSIVEMODE. Only TCP starts a stream; the other two fail with
+ * U7_ERR_UNSUPPORTED. */
 enum U7_PASSIVE_PROTOCOL { U7_PASSIVE_TCP = 0, U7_PASSIVE_UDP = 1, U7_PASSIVE_MULTICAST = 2 };
 
 /* Returns the handle of a stream to one decoder channel, and first stops the one that the channel has. */

@@ -1,5 +1,6 @@
 /* The recordings on a device: searching, playing back and downloading them. None of these handles outlasts a lost
- * connection. A stop function's handles are gone even when the device could not be told.
+ * connection. A stop function's handles are gone even when the device could not be told. A device refuses to play back
+ * or download a span in which it has no recording: the start then gives -1, with the last error at U7_ERR_OPEN_FILE.
  *
  * A recording's name is "Ch_", its channel counted from 0 in two digits, its begin as YYYYMMDDhhmmss, "_", its end in
  * the same form and ".u7". */
@@ -37,7 +38,8 @@ TRELLIS_API int32_t U7_NET_DVR_PlayBackByTime(int32_t userId, int32_t channel, c
                                               const VEXO_NET_DVR_TIME* end, VEXOPLAYRECT window);
 TRELLIS_TWIN(PlayBackByTime, 5);
 
-/* Succeeds even when the device refuses some of the requests, whose handles are then -1. */
+/* Succeeds even when the device refuses some of the requests, whose handles are then -1, with the last error at
+ * U7_ERR_OPEN_FILE. */
 TRELLIS_API uint32_t U7_NET_DVR_PlayBackByTimeEx(int32_t userId, VEXO_NET_DVR_PLAYBACKREQ* requests, uint32_t count);
 TRELLIS_TWIN(PlayBackByTimeEx, 3);
 
@@ -47,8 +49,9 @@ TRELLIS_TWIN(StopPlayBack, 1);
 TRELLIS_API uint32_t U7_NET_DVR_StopPlayBackEx(const int32_t* playHandles, uint32_t count);
 TRELLIS_TWIN(StopPlayBackEx, 2);
 
-/* `command` is a VEXO_PLAY_COMMAND; any other gives 0 and leaves the last error alone. Whether the call waits for the
- * device depends on the device's playback version, and one that the SDK does not know gives U7_ERR_VERSION. */
+/* `command` is a VEXO_PLAY_COMMAND; any other gives 0 with U7_ERR_PARAMETER, and asks the device nothing. Whether the
+ * call waits for the device depends on the device's playback version, and one that the SDK does not know gives
+ * U7_ERR_VERSION. */
 TRELLIS_API int32_t U7_NET_DVR_PlayBackControl(int32_t playHandle, uint32_t command, const void* input,
                                                uint32_t inputSize, void* output, uint32_t* outputSize);
 TRELLIS_TWIN(PlayBackControl, 6);

@@ -4,7 +4,7 @@
 #include "trellis/records/protocols.h"
 #include "trellis/sdk/twin.h"
 
-/* The protocols in which the device talks to IP cameras. A null list gives 0 and leaves the last error alone. */
+/* The protocols in which the device talks to IP cameras. */
 TRELLIS_API uint32_t U7_NET_DVR_GetIPCProtoList(int32_t userId, VEXO_NET_DVR_IPC_PROTO_LIST* list);
 TRELLIS_TWIN(GetIPCProtoList, 2);
 
@@ -19,8 +19,8 @@ TRELLIS_API uint32_t U7_NET_DVR_GetSupportManagerHostProtocol(int32_t userId,
 TRELLIS_TWIN(GetSupportManagerHostProtocol, 3);
 
 /* The name of one of the SDK's own client protocols, cut to `*size` bytes with its zero. When the whole name fits,
- * `*size` becomes the bytes used. Returns 0, or -1 for a null size or an index beyond the last; with a null `name`,
- * the number of protocols. It needs no device and leaves the last error alone. */
+ * `*size` becomes the bytes used. Returns 0, or -1 with U7_ERR_PARAMETER for a null size or an index beyond the last;
+ * with a null `name`, the number of protocols. It needs no device, and success leaves the last error alone. */
 TRELLIS_API int32_t U7_NET_DVR_GetSupportClientProtocol(uint32_t index, char* name, uint32_t* size);
 TRELLIS_TWIN(GetSupportClientProtocol, 3);
 

@@ -63,7 +63,6 @@ TRELLIS_TWIN(PTZSet3DEx, 4);
 TRELLIS_API uint32_t U7_NET_DVR_PTZSet3D(int32_t userId, int32_t channel, uint32_t x, uint32_t y, uint32_t scale);
 TRELLIS_TWIN(PTZSet3D, 5);
 
-/* A null `cruise` fails without a last error. */
 TRELLIS_API uint32_t U7_NET_DVR_GetPTZCruise(int32_t userId, int32_t channel, uint32_t route,
                                              VEXO_NET_DVR_CRUISE_RET* cruise);
 TRELLIS_TWIN(GetPTZCruise, 4);

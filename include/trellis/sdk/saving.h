@@ -7,7 +7,7 @@
 #include "trellis/sdk/twin.h"
 
 /* Saves the stream as one raw file, in place of any file of that name. A second call with another path switches files;
- * with the same path it fails. U7_ERR_CREATE_FILE when the path cannot be written. */
+ * with the same path it fails with U7_ERR_CALL_ORDER. U7_ERR_CREATE_FILE when the path cannot be written. */
 TRELLIS_API uint32_t U7_NET_DVR_SaveRealData(int32_t realHandle, const char* path);
 TRELLIS_TWIN(SaveRealData, 2);
 TRELLIS_API uint32_t U7_NET_DVR_StopSaveRealData(int32_t realHandle);
@@ -22,16 +22,17 @@ TRELLIS_TWIN(SetFileRoot, 2);
 TRELLIS_API uint32_t U7_NET_DVR_SetFileType(uint32_t type);
 TRELLIS_TWIN(SetFileType, 1);
 
-/* Starts the stream's dated recording, which needs a file root. A new file begins at the first key frame past the
- * limit. It is named after the stream ("main", "sub" or "aux") and the local time, with a number behind that where the
- * name is taken. */
+/* Starts the stream's dated recording, which needs a file root (else U7_ERR_CALL_ORDER, as for a stop of a stream
+ * that is not so recorded). A new file begins at the first key frame past the limit. It is named after the stream
+ * ("main", "sub" or "aux") and the local time, with a number behind that where the name is taken. */
 TRELLIS_API uint32_t U7_NET_DVR_SaveRealDataV2(int32_t realHandle, uint32_t limitMiB);
 TRELLIS_TWIN(SaveRealDataV2, 2);
 TRELLIS_API uint32_t U7_NET_DVR_StopSaveRealDataV2(int32_t realHandle);
 TRELLIS_TWIN(StopSaveRealDataV2, 1);
 
 /* An AVI file from frames that the host supplies, each a 36-byte header and its data in `length` bytes. The first
- * returns the save handle. None of the three sets the last error. */
+ * returns the save handle, or -1 with U7_ERR_CREATE_FILE. A frame that is not whole, or an unknown handle, gives
+ * U7_ERR_PARAMETER, and a frame that the file cannot take U7_ERR_WRITE_FILE. Success leaves the last error alone. */
 TRELLIS_API int32_t U7_NET_DVR_SaveAviFile(const char* path);
 TRELLIS_TWIN(SaveAviFile, 1);
 TRELLIS_API uint32_t U7_NET_DVR_SaveAviInputData(int32_t saveHandle, const void* frame, int32_t length);

@@ -25,9 +25,10 @@ TRELLIS_API uint32_t U7_NET_DVR_SetExceptionCallBack(uint32_t message, uint32_t 
                                                      VEXO_EXCEPTION_CALLBACK callback, void* user);
 TRELLIS_TWIN(SetExceptionCallBack, 4);
 
-/* This and the setters below return 0 for a null callback, and keep the one they have. Like the exception callback's
- * setter it returns at once, while a call of the alarm callback that it replaces may still be running or about to
- * begin: free the old callback's context only once no alarm can reach it (after U7_NET_DVR_Cleanup, for instance). */
+/* This and the setters below return 0 with U7_ERR_PARAMETER for a null callback, and keep the one they have. Like the
+ * exception callback's setter it returns at once, while a call of the alarm callback that it replaces may still be
+ * running or about to begin: free the old callback's context only once no alarm can reach it (after U7_NET_DVR_Cleanup,
+ * for instance). */
 TRELLIS_API uint32_t U7_NET_DVR_SetDVRMessageCallBack(VEXO_MESSAGE_CALLBACK callback, void* user);
 TRELLIS_TWIN(SetDVRMessageCallBack, 2);
 

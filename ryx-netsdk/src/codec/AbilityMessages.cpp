@@ -115,9 +115,8 @@ void ddnsProviders(Fields& f, VEXO_NET_DVR_DDNSSERVICE_ABILITY& r) {
     std::int32_t count = 0;
     f.number(g_lpvexoXmlCountV1, count);
     r.dwSize = sizeof r;
-    r.dwCount = count;
-    f.byPosition().repeated(g_lpvexoXmlNodeV1, r.struProvider, Fields::within(count, std::size(r.struProvider)),
-                            ddnsProvider);
+    r.dwCount = static_cast<std::uint32_t>(Fields::within(count, std::size(r.struProvider)));
+    f.byPosition().repeated(g_lpvexoXmlNodeV1, r.struProvider, r.dwCount, ddnsProvider);
 }
 
 }  // namespace

@@ -49,9 +49,14 @@ public:
     VEXO_NET_DVR_TIME GetPlayBackBeginTime() const { return m_span.timeAt(m_beginSeconds); }
     const RateMeter& rates() const { return m_rates; }
 
-    /// What the device gave as the recording's size: 0 until it is asked, -1 when that failed.
+    /// What the device gave as the recording's size: 0 until it is asked, -1 when that failed, for the reason that
+    /// GetFileSizeFailure() keeps.
     std::int32_t GetFileSize() const { return m_fileSize; }
-    void SetFileSize(std::int32_t size) { m_fileSize = size; }
+    U7_NET_DVR_ERROR GetFileSizeFailure() const { return m_fileSizeFailure; }
+    void SetFileSize(std::int32_t size, U7_NET_DVR_ERROR failure) {
+        m_fileSizeFailure = failure;
+        m_fileSize = size;
+    }
 
 protected:
     void OnStopped() override;
@@ -86,6 +91,7 @@ private:
     std::atomic<int> m_progress{0};
     std::atomic<U7_NET_DVR_ERROR> m_failure{U7_ERR_NONE};
     std::atomic<std::int32_t> m_fileSize{0};
+    std::atomic<U7_NET_DVR_ERROR> m_fileSizeFailure{U7_ERR_NONE};
 
     // Under the save lock.
     StdMutex m_saveLock;

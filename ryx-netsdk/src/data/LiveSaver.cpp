@@ -75,7 +75,8 @@ bool LiveSaver::SaveRealData(const std::string& path) {
         return failWith(U7_ERR_CREATE_FILE);
     }
     const LockGuard lock(m_saveLock);
-    return std::exchange(m_plainPath, path) != path;
+    // The file that the stream goes to already is not begun again.
+    return std::exchange(m_plainPath, path) != path || failWith(U7_ERR_CALL_ORDER);
 }
 
 void LiveSaver::StopSaveRealData() {

@@ -91,8 +91,9 @@ TEST_F(DiscoveryTest, AsksInBothFormsAndKeepsEachCameraOnce) {
     EXPECT_EQ(U7_NET_DVR_GetIPCContent(3, found), 1U);
     EXPECT_STREQ(found[0].struWired.szIP, "10.0.0.2");
 
-    EXPECT_EQ(U7_NET_DVR_GetIPCContent(0, nullptr), 0U);
     EXPECT_EQ(U7_NET_DVR_GetIPCContent(4, found), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
+    EXPECT_EQ(U7_NET_DVR_GetIPCContent(0, nullptr), 0U);
     EXPECT_EQ(U7_NET_DVR_GetIPCContent(-1, found), 0U);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
 }
@@ -225,6 +226,7 @@ TEST_F(DiscoveryTest, FailsWhenNothingCanBeSent) {
 TEST_F(DiscoveryTest, NeedsAStartedSdk) {
     sdk.stop();
     EXPECT_EQ(U7_NET_DVR_SetDiscoveryCallBack(onCamera, kUserWord), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
     for (const auto call : {U7_NET_DVR_StartDiscoveryIPC, U7_NET_DVR_StopDiscoveryIPC, U7_NET_DVR_GetIPCCount}) {
         EXPECT_EQ(call(), 0U);
         EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
