@@ -3,7 +3,7 @@
 namespace {
 
 using Outcome = CCAPControlSession::Outcome;
-using Turn = CCAPControlSession::Turn;
+using Turn = Turns::Turn;
 
 constexpr int kBusyWaitMs = 2000;
 
@@ -54,7 +54,7 @@ DeviceLease::~DeviceLease() {
 }
 
 bool DeviceLease::succeeded(Outcome outcome) const {
-    m_session->assertTurn();
+    m_session->turns().assertTurn();
     return outcome == Outcome::NotSent ? failWith(m_session->sendError()) : outcome == Outcome::Done;
 }
 
@@ -66,7 +66,7 @@ bool DeviceLease::request(const Send& send, std::uint32_t waitMs) const {
     if (!m_session || !mayAwaitAnswer()) {
         return false;
     }
-    const Turn turn(*m_session);
+    const Turn turn(m_session->turns());
     return succeeded(m_session->exchange(send, waitMs));
 }
 
@@ -74,10 +74,10 @@ bool DeviceLease::requestUnlessBusy(const Send& send) const {
     if (!m_session || !mayAwaitAnswer()) {
         return false;
     }
-    if (!m_session->TryCtrlLock(kBusyWaitMs)) {
+    if (!m_session->turns().tryTake(kBusyWaitMs)) {
         return failWith(U7_ERR_BUSY);
     }
-    const Turn turn(*m_session, std::adopt_lock);
+    const Turn turn(m_session->turns(), std::adopt_lock);
     return succeeded(m_session->exchange(send));
 }
 
@@ -85,10 +85,10 @@ bool DeviceLease::sendOnly(const Send& send) const {
     if (!m_session) {
         return false;
     }
-    if (!m_session->takeTurn(CCAPControlSession::OnlyIfFree::OnItsReader)) {
+    if (!m_session->turns().take(Turns::OnlyIfFree::OnItsReader)) {
         return failWith(U7_ERR_BUSY);
     }
-    const Turn turn(*m_session, std::adopt_lock);
+    const Turn turn(m_session->turns(), std::adopt_lock);
     return send() || failWith(m_session->sendError());
 }
 
@@ -96,7 +96,7 @@ bool DeviceLease::start(StartResults& results, const Send& send, const Complete&
     if (!m_session || !mayAwaitAnswer()) {
         return false;
     }
-    const Turn turn(*m_session);
+    const Turn turn(m_session->turns());
     Rollback rollback(*m_session, results);
     if (!succeeded(m_session->exchangeStart(results, send, link))) {
         return false;
@@ -133,7 +133,7 @@ std::int32_t DeviceLease::open(SessionKind kind, const Send& send) const {
     if (!m_session || !mayAwaitAnswer()) {
         return kNoHandle;
     }
-    const Turn turn(*m_session);
+    const Turn turn(m_session->turns());
     if (!succeeded(m_session->exchange(send))) {
         return kNoHandle;
     }

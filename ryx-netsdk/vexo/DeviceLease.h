@@ -82,10 +82,10 @@ public:
             return failure;
         }
         CCAPControlSession& device = *m_session;
-        if (!device.takeTurn(CCAPControlSession::OnlyIfFree::OnAnyReader)) {
+        if (!device.turns().take(Turns::OnlyIfFree::OnAnyReader)) {
             return failWith(U7_ERR_BUSY, failure);
         }
-        const CCAPControlSession::Turn turn(device, std::adopt_lock);
+        const Turns::Turn turn(device.turns(), std::adopt_lock);
         return operation();
     }
 

@@ -108,7 +108,7 @@ bool Steering::findSessions() {
 }
 
 bool Steering::send(const PLAYBACKCONTROL& control) {
-    m_device->assertTurn();  // m_turn
+    m_device->turns().assertTurn();
     const auto request = [&] { return m_device->OnSendPacket_ControlPlayBackReq(m_handles, nullptr, control); };
     if (m_version == kAnsweringVersion) {
         return m_device.mayAwaitAnswer() && m_device.succeeded(m_device->exchange(request));
@@ -117,7 +117,7 @@ bool Steering::send(const PLAYBACKCONTROL& control) {
 }
 
 bool Steering::askDevice(int32_t missing) {
-    m_device->assertTurn();  // m_turn
+    m_device->turns().assertTurn();
     std::vector<int> values(m_handles.size(), missing);
     const auto request = [&] { return m_device->OnSendPacket_ControlPlayBackReq(m_handles, values.data(), m_control); };
     if (!m_device.mayAwaitAnswer() || !m_device.succeeded(m_device->exchange(request))) {
@@ -177,10 +177,10 @@ bool control(const Request& request, int32_t missingSize) {
     if (!device) {
         return false;
     }
-    if (!device->takeTurn(CCAPControlSession::OnlyIfFree::OnAnyReader)) {
+    if (!device->turns().take(Turns::OnlyIfFree::OnAnyReader)) {
         return failWith(U7_ERR_BUSY);
     }
-    const CCAPControlSession::Turn turn(*device, std::adopt_lock);
+    const Turns::Turn turn(device->turns(), std::adopt_lock);
     return Steering(device, request).run(missingSize);
 }
 
@@ -218,10 +218,10 @@ int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
         }
         // One turn from the look at the known size to the new one, so that two calls do not both ask.
         CCAPControlSession& control = *device;
-        if (!control.takeTurn(CCAPControlSession::OnlyIfFree::OnAnyReader)) {
+        if (!control.turns().take(Turns::OnlyIfFree::OnAnyReader)) {
             return failWith(U7_ERR_BUSY, kUnknownSize);
         }
-        const CCAPControlSession::Turn turn(control, std::adopt_lock);
+        const Turns::Turn turn(control.turns(), std::adopt_lock);
         const auto session = device.find<CCAPPlayBackSession>(playHandle);
         if (!session) {
             return kUnknownSize;

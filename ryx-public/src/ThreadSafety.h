@@ -2,7 +2,8 @@
 // the standard mutexes, their scoped locks and the condition variable, which the standard library does not annotate.
 //
 // A member that a lock guards is declared GUARDED_BY(that lock); a function that must be called with it held says
-// REQUIRES(it), one that takes it itself EXCLUDES(it). On a compiler without the analysis the macros expand to nothing.
+// REQUIRES(it), one that takes it itself EXCLUDES(it), and one that returns it RETURN_CAPABILITY(it), so that what
+// its callers take through the result is that lock. On a compiler without the analysis the macros expand to nothing.
 #pragma once
 
 #include <chrono>
@@ -27,6 +28,7 @@
 #define TRY_ACQUIRE(...) TRELLIS_THREAD_ANNOTATION(try_acquire_capability(__VA_ARGS__))
 #define EXCLUDES(...) TRELLIS_THREAD_ANNOTATION(locks_excluded(__VA_ARGS__))
 #define ASSERT_CAPABILITY(x) TRELLIS_THREAD_ANNOTATION(assert_capability(x))
+#define RETURN_CAPABILITY(x) TRELLIS_THREAD_ANNOTATION(lock_returned(x))
 #define NO_THREAD_SAFETY_ANALYSIS TRELLIS_THREAD_ANNOTATION(no_thread_safety_analysis)
 
 /// A standard mutex that the analysis knows. Lock it with LockGuard or UniqueLock.

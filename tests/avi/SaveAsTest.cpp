@@ -117,6 +117,10 @@ TEST_F(SaveAsTest, AFullDiskIsReportedAndLeavesWholeFrames) {
 }
 
 TEST_F(SaveAsTest, AFileTakesNoFramesBeyondTwoGibibytes) {
+    // The frames begin behind the file's header, each a prefix and then its data.
+    constexpr std::int64_t kFirstFrame = 77824;
+    constexpr std::int64_t kPrefix = 64;
+    constexpr std::int64_t kFrameBytes = kPrefix + 1048576;
     test::Frame frame = m_source.video(CLVT_FRAME_I, test::patternBytes(CLVT_MAX_FRAME_DATA));
     start();
     ASSERT_EQ(input(frame), CLVT_OK);
@@ -124,15 +128,16 @@ TEST_F(SaveAsTest, AFileTakesNoFramesBeyondTwoGibibytes) {
     int accepted = 1;
     for (; ++frame.header.seconds, accepted < 3000 && input(frame) == CLVT_OK; ++accepted) {
         // The data of the frame before is given back to the disk at once; its prefix stays, to be indexed.
-        ::fallocate(file, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 77824 + (accepted - 1) * 1048640L + 64,
-                    CLVT_MAX_FRAME_DATA);
+        ::fallocate(file, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
+                    kFirstFrame + (accepted - 1) * kFrameBytes + kPrefix, CLVT_MAX_FRAME_DATA);
     }
     ::close(file);
     EXPECT_EQ(accepted, 2047);
     EXPECT_EQ(input(m_source.video(CLVT_FRAME_P, "small")), CLVT_ERR_NO_ROOM);
     stop();
 
-    EXPECT_EQ(fs::file_size(m_path), 77824 + 2047 * (1048640L + 16) + 8);
+    // Behind the frames, the idx1 chunk's header and an entry of 16 bytes for each frame.
+    EXPECT_EQ(fs::file_size(m_path), kFirstFrame + 2047 * (kFrameBytes + 16) + 8);
     vexo_clipvault::vexo_avi_reader reader;
     ASSERT_EQ(reader.open_file(m_path), CLVT_OK);
     ASSERT_EQ(reader.seek_time(kTenOClock + 9999), CLVT_OK);

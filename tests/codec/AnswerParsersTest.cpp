@@ -258,22 +258,33 @@ std::size_t changed(const Entry (&entries)[N], unsigned char untouched) {
     });
 }
 
+using ListRead = std::pair<std::uint64_t, std::size_t>;  // the count stored, the entries filled
+
+// A list that a configuration reader fills from `parameters`, over stale bytes: its count and how many entries it
+// filled, `untouched` being what an entry that it did not fill holds.
+template <class Record, class Count, class Entry, std::size_t N>
+ListRead readList(unsigned type, const std::string& parameters, Count Record::*count, Entry (Record::*entries)[N],
+                  unsigned char untouched = kStale) {
+    auto record = filledWith<Record>(kStale);
+    read(type, parameters, record);
+    return {record.*count, changed(record.*entries, untouched)};
+}
+
 // A host walks a list by its count: the DDNS providers' count is cut to their array; the other lists keep the count
 // that the device sent, whatever their array holds, and no reader goes past its array.
 TEST(AnswerParsers, ListCountsAreCutOnlyForTheDdnsProviders) {
-    using Read = std::pair<std::uint64_t, std::size_t>;  // the count stored, the entries filled
     const auto ddns = [](const std::string& parameters) {
         auto ability = filledWith<VEXO_NET_DVR_DDNSSERVICE_ABILITY>(kStale);
         EXPECT_EQ(Codec::XML2DDNSAbilityRes(Answer(parameters), &ability), 1);
         EXPECT_EQ(ability.dwSize, 21064u);
         EXPECT_THAT(ability.byRes, Each(kStale));
-        return Read{ability.dwCount, changed(ability.struProvider, kStale)};
+        return ListRead{ability.dwCount, changed(ability.struProvider, kStale)};
     };
     const auto provider = "<P a='#' b='name#' c='example.org' d='80' e='1'/>";
     const struct {
         const char* list;
-        std::function<Read()> read;
-        Read expected;
+        std::function<ListRead()> read;
+        ListRead expected;
     } cases[] = {
         {"DDNS providers, fewer than the array",
          [&] { return ddns("<PARAMETERS x='1' Count='1000'>" + times(3, provider) + "</PARAMETERS>"); },
@@ -290,47 +301,42 @@ TEST(AnswerParsers, ListCountsAreCutOnlyForTheDdnsProviders) {
              Codec::XML2GetIPCProtocolListRes(
                  Answer("<PARAMETERS ProtocolNum='500'><Protocol1 ProtocolType='1'/><Protocol128/></PARAMETERS>"),
                  &list);
-             return Read{list.dwCount, changed(list.struProtocol, kStale)};
+             return ListRead{list.dwCount, changed(list.struProtocol, kStale)};
          },
          {500, 2}},
         {"channel names",
          [] {
-             auto names = filledWith<VEXO_NET_DVR_CHANNAME_V2>(kStale);
-             read(0x4081, "<PARAMETERS T='70'>" + times(70, "<CH A='Camera #'/>") + "</PARAMETERS>", names);
-             return Read{names.dwChannelCount, changed(names.szName, kStale)};
+             return readList(0x4081, "<PARAMETERS T='70'>" + times(70, "<CH A='Camera #'/>") + "</PARAMETERS>",
+                             &VEXO_NET_DVR_CHANNAME_V2::dwChannelCount, &VEXO_NET_DVR_CHANNAME_V2::szName);
          },
          {70, 64}},
         {"network cards",
          [] {
-             auto cards = filledWith<VEXO_NET_DVR_NETCFG_MULTI>(kStale);
-             read(0x4050,
-                  "<PARAMETERS NETWORKCARDNUM='9'><ETHARRAY>" + times(6, "<ETH0# MTU='1500'/>") +
-                      "</ETHARRAY></PARAMETERS>",
-                  cards);
-             return Read{cards.byCardCount, changed(cards.struCard, kStale)};
+             return readList(0x4050,
+                             "<PARAMETERS NETWORKCARDNUM='9'><ETHARRAY>" + times(6, "<ETH0# MTU='1500'/>") +
+                                 "</ETHARRAY></PARAMETERS>",
+                             &VEXO_NET_DVR_NETCFG_MULTI::byCardCount, &VEXO_NET_DVR_NETCFG_MULTI::struCard);
          },
          {9, 4}},
         {"access points",
          [] {
-             auto points = filledWith<VEXO_NET_DVR_AP_INFO_LIST>(kStale);
-             read(0x405E, "<PARAMETERS n='25'>" + times(25, "<any a='1' b='#' c='net#'/>") + "</PARAMETERS>", points);
-             return Read{points.dwCount, changed(points.struAccessPoint, kStale)};
+             return readList(0x405E, "<PARAMETERS n='25'>" + times(25, "<any a='1' b='#' c='net#'/>") + "</PARAMETERS>",
+                             &VEXO_NET_DVR_AP_INFO_LIST::dwCount, &VEXO_NET_DVR_AP_INFO_LIST::struAccessPoint);
          },
          {25, 20}},
         {"3G modems",
          [] {
-             auto modems = filledWith<VEXO_NET_DVR_3GDEVICE_CFG>(kStale);
-             read(0x4063, "<PARAMETERS n='300'>" + times(210, "<ND a='#' b='modem#' c='*99'/>") + "</PARAMETERS>",
-                  modems);
-             return Read{modems.dwCount, changed(modems.struDevice, kStale)};
+             return readList(0x4063,
+                             "<PARAMETERS n='300'>" + times(210, "<ND a='#' b='modem#' c='*99'/>") + "</PARAMETERS>",
+                             &VEXO_NET_DVR_3GDEVICE_CFG::dwCount, &VEXO_NET_DVR_3GDEVICE_CFG::struDevice);
          },
          {300, 200}},
         {"disk health",
          [] {
-             auto health = filledWith<VEXO_NET_DVR_HDISK_SMARTATTR>(kStale);
-             read(0x408E, "<PARAMETERS Count='45'>" + times(45, "<DiskSmartAttr# ID='1'/>", 1) + "</PARAMETERS>",
-                  health);
-             return Read{health.dwCount, changed(health.struAttr, 0)};
+             // The reader clears the entries that it does not fill.
+             return readList(0x408E,
+                             "<PARAMETERS Count='45'>" + times(45, "<DiskSmartAttr# ID='1'/>", 1) + "</PARAMETERS>",
+                             &VEXO_NET_DVR_HDISK_SMARTATTR::dwCount, &VEXO_NET_DVR_HDISK_SMARTATTR::struAttr, 0);
          },
          {45, 30}},
     };

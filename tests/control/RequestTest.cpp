@@ -61,11 +61,11 @@ TEST_F(RequestTest, ARequestWithoutTheTurnEndsTheProcess) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const DeviceLease device = kplGetLockByUserId(user);
     VEXO_NET_DVR_COLOR_V2 color{};
-    const char* const kWhy = "CCAPControlSession::ask on device [0-9]+: this thread does not hold the device's turn";
+    const char* const kWhy = "ask on device [0-9]+: this thread does not hold the device's turn";
     EXPECT_DEATH(device->OnSendPacket_GetVideoEffectV2Req(2, &color), kWhy) << "nobody's turn";
     EXPECT_DEATH(
         {
-            const CCAPControlSession::Turn turn(*device);
+            const Turns::Turn turn(device->turns());
             std::thread([&] { device->OnSendPacket_GetVideoEffectV2Req(2, &color); }).join();
         },
         kWhy)

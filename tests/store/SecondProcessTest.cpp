@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <utility>
 
 #include "GlobalObj.h"
@@ -32,7 +33,38 @@ private:
     int m_ends[2] = {-1, -1};
 };
 
-using SecondProcessTest = StoreTest;
+class SecondProcessTest : public StoreTest {
+protected:
+    /// Starts the store in a child process, which runs `first`, and then `last` once this process has started the
+    /// store on the same partition and run `meanwhile`. The child's failures fail the test.
+    void besideAnotherProcess(const std::function<void()>& first, const std::function<void()>& meanwhile,
+                              const std::function<void()>& last) {
+        Signal toParent, toChild;
+        VEXO_AviFile_UnInit(0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            toParent.keepGiving();
+            toChild.keepAwaiting();
+            startLibrary();
+            first();
+            toParent.give();
+            if (toChild.await()) {
+                last();
+            }
+            VEXO_AviFile_UnInit(0);
+            ::_exit(HasFailure() ? 1 : 0);
+        }
+        toParent.keepAwaiting();
+        toChild.keepGiving();
+        ASSERT_TRUE(toParent.await());
+        startLibrary();
+        meanwhile();
+        toChild.give();
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0);
+    }
+};
 
 /// A child process records ten seconds of pictures and sound, and waits, with its file open, while this process starts
 /// the store on the same partition: once the file is made, and again four seconds into it.
@@ -50,41 +82,26 @@ TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherWritesWhole) {
         const auto [when, framesFirst] = cases[channel];
         SCOPED_TRACE(when);
         const std::string path = inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/100000.avi");
-        Signal toParent, toChild;
-        VEXO_AviFile_UnInit(0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            toParent.keepGiving();
-            toChild.keepAwaiting();
-            startLibrary();
+        const auto recordFirst = [&, framesFirst = framesFirst] {
             VEXO_AviFile_RecStart(channel, 1, m_device);
             feed(channel, slice(frames, 0, framesFirst));
-            toParent.give();
-            if (toChild.await()) {
-                // What the other start did to the index leaves this process's own view of its file as it was.
-                _PSS_REGSEG* segments = nullptr;
-                int count = 0;
-                EXPECT_EQ(
-                    VEXO_AviFile_GetRecSegList(channel, kTenOClock, kTenOClock + 59, 8, &segments, &count, m_device),
-                    CLVT_OK);
-                EXPECT_EQ(count, 1);
-                VEXO_AviFile_ReleaseRecSegList(segments);
-                feed(channel, slice(frames, framesFirst));
-            }
+        };
+        const auto leaveTheFile = [&] {
+            EXPECT_THAT(listed(kMonday, channel), IsEmpty());
+            EXPECT_EQ(VEXO_AviFile_DelAviFileByName(path.c_str()), CLVT_ERR_FAILED);
+        };
+        const auto recordTheRest = [&, framesFirst = framesFirst] {
+            // What the other start did to the index leaves this process's own view of its file as it was.
+            _PSS_REGSEG* segments = nullptr;
+            int count = 0;
+            EXPECT_EQ(VEXO_AviFile_GetRecSegList(channel, kTenOClock, kTenOClock + 59, 8, &segments, &count, m_device),
+                      CLVT_OK);
+            EXPECT_EQ(count, 1);
+            VEXO_AviFile_ReleaseRecSegList(segments);
+            feed(channel, slice(frames, framesFirst));
             VEXO_AviFile_RecStop(channel, m_device);
-            VEXO_AviFile_UnInit(0);
-            ::_exit(HasFailure() ? 1 : 0);
-        }
-        toParent.keepAwaiting();
-        toChild.keepGiving();
-        ASSERT_TRUE(toParent.await());
-        startLibrary();
-        EXPECT_THAT(listed(kMonday, channel), IsEmpty());
-        EXPECT_EQ(VEXO_AviFile_DelAviFileByName(path.c_str()), CLVT_ERR_FAILED);
-        toChild.give();
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_EQ(status, 0);
+        };
+        ASSERT_NO_FATAL_FAILURE(besideAnotherProcess(recordFirst, leaveTheFile, recordTheRest));
 
         restart();
         EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
@@ -97,31 +114,13 @@ TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherWritesWhole) {
 /// process starts the store on the same partition, which finds the file empty.
 TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherHasJustMade) {
     const std::string path = inStore("20240318/CAM-A/channel01/100000.avi");
-    Signal toParent, toChild;
-    VEXO_AviFile_UnInit(0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        toParent.keepGiving();
-        toChild.keepAwaiting();
-        startLibrary();
-        vexo_clipvault::NewRecFile file;
-        EXPECT_EQ(vexo_clipvault::library().StorageMan().GetRecFileName("CAM-A", 0, kTenOClock, file), CLVT_OK);
-        EXPECT_EQ(file.path, path);
-        toParent.give();
-        toChild.await();
-        EXPECT_TRUE(file.file.is_linked());
-        VEXO_AviFile_UnInit(0);
-        ::_exit(HasFailure() ? 1 : 0);
-    }
-    toParent.keepAwaiting();
-    toChild.keepGiving();
-    ASSERT_TRUE(toParent.await());
-    startLibrary();
-    EXPECT_TRUE(fs::exists(path));
-    toChild.give();
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_EQ(status, 0);
+    vexo_clipvault::NewRecFile file;
+    ASSERT_NO_FATAL_FAILURE(besideAnotherProcess(
+        [&] {
+            EXPECT_EQ(vexo_clipvault::library().StorageMan().GetRecFileName("CAM-A", 0, kTenOClock, file), CLVT_OK);
+            EXPECT_EQ(file.path, path);
+        },
+        [&] { EXPECT_TRUE(fs::exists(path)); }, [&] { EXPECT_TRUE(file.file.is_linked()); }));
     // Left without a frame by its maker, it is none, and the next start removes it.
     restart();
     EXPECT_FALSE(fs::exists(path));

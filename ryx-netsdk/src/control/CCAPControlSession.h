@@ -99,30 +99,8 @@ public:
     // ---- One request at a time (Exchange.cpp) ----
 
     /// Who may send, and when: what a turn is, when a thread may only take a free one, how a stop's requests are handed
-    /// over, and when a platform message's turn has come.
-    Turns& turns() { return m_turns; }
-
-    /// Holds the device's turn. Sessions that were stopped in it are waited for after it is released.
-    class SCOPED_CAPABILITY Turn {
-    public:
-        explicit Turn(CCAPControlSession& session) ACQUIRE(session.m_turns) : m_session(session) { session.CtrlLock(); }
-        Turn(CCAPControlSession& session, std::adopt_lock_t /*held*/) REQUIRES(session.m_turns) : m_session(session) {}
-        Turn(const Turn&) = delete;
-        Turn& operator=(const Turn&) = delete;
-        ~Turn() RELEASE() { m_session.CtrlUnLock(); }
-
-    private:
-        CCAPControlSession& m_session;
-    };
-    using OnlyIfFree = Turns::OnlyIfFree;
-    /// On success, hand the turn to a Turn.
-    bool TryCtrlLock(int ms) TRY_ACQUIRE(true, m_turns) { return m_turns.tryTake(ms); }
-    /// Turns::take(); on success, hand the turn to a Turn.
-    bool takeTurn(OnlyIfFree onlyIfFree) TRY_ACQUIRE(true, m_turns) { return m_turns.take(onlyIfFree); }
-    /// Turns::assertTurn(), for a `Send`, which a Turn's holder calls through std::function.
-    void assertTurn(const char* caller = __builtin_FUNCTION()) const ASSERT_CAPABILITY(m_turns) {
-        m_turns.assertTurn(caller);
-    }
+    /// over, and when a platform message's turn has come. Sessions stopped in a turn are waited for once it is free.
+    Turns& turns() RETURN_CAPABILITY(m_turns) { return m_turns; }
 
     // The rest of this section, and every OnSendPacket_ function, needs a Turn.
 
@@ -515,8 +493,6 @@ private:
 
     // ---- The machinery ----
 
-    void CtrlLock() ACQUIRE(m_turns) { m_turns.take(); }
-    void CtrlUnLock() RELEASE(m_turns) { m_turns.leave(); }
     /// In the turn as it ends; what it returns finishes the sessions stopped in it, once the turn is free.
     std::function<void()> endTurn();
     bool transmit(unsigned answerType, bool awaited, const Builder& build) REQUIRES(m_turns);

@@ -64,7 +64,7 @@ U7_NET_DVR_ERROR errorOf(int resultCode) {
 }  // namespace
 
 std::function<void()> CCAPControlSession::endTurn() {
-    assertTurn();
+    m_turns.assertTurn();
     m_reader = nullptr;
     m_sendError = U7_ERR_SEND;
     std::vector<DataSessionPtr> stopped = std::exchange(m_stoppedInTurn, {});
@@ -79,7 +79,7 @@ std::function<void()> CCAPControlSession::endTurn() {
 }
 
 bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader read) {
-    assertTurn();
+    m_turns.assertTurn();
     // Its answer would be read by another call's turn.
     if (m_turns.handsOver()) {
         return false;
@@ -89,7 +89,7 @@ bool CCAPControlSession::ask(unsigned answerType, const Builder& build, Reader r
 }
 
 bool CCAPControlSession::tell(unsigned answerType, const Builder& build) {
-    assertTurn();
+    m_turns.assertTurn();
     if (!IsValidLogin() || !transmit(answerType, false, build)) {
         return false;
     }
@@ -127,7 +127,7 @@ bool CCAPControlSession::transmit(unsigned answerType, bool awaited, const Build
         setLastError(U7_ERR_TIMEOUT);
         m_turns.handOver(
             [this, answerType, build] {
-                assertTurn();
+                m_turns.assertTurn();
                 if (sendRequest(answerType, false, build)) {
                     UpdateKeepAlive();
                 }
@@ -251,7 +251,7 @@ void CCAPControlSession::SetResultCode(int code) {
 }
 
 bool CCAPControlSession::refuse(U7_NET_DVR_ERROR error) {
-    assertTurn();
+    m_turns.assertTurn();
     m_sendError = error;
     return false;
 }

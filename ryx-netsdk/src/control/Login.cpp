@@ -8,7 +8,7 @@ CCAPControlSession::Outcome CCAPControlSession::logIn(const char* userName, cons
                                                       VEXO_NET_DVR_DEVICEINFO* info, bool withPlayBackThread,
                                                       std::uint32_t waitMs) {
     // The turn comes first, so that a caller who still waits on the previous connection has seen it go down.
-    const Turn turn(*this);
+    const Turns::Turn turn(m_turns);
     StartThread(withPlayBackThread);
     SetCanRecv(true);
     return exchange([&] { return OnSendPacket_LoginReq(userName, password, info); }, waitMs);
@@ -29,7 +29,7 @@ void CCAPControlSession::logOut() {
 
 bool CCAPControlSession::OnSendPacket_LoginReq(const char* userName, const char* password,
                                                VEXO_NET_DVR_DEVICEINFO* info) {
-    assertTurn();
+    m_turns.assertTurn();
     m_userName = userName;
     m_password = password;
     m_reader = [this, info](TiXmlHandle& answer) { OnReceivePacket_LoginRes(answer, *info); };
@@ -77,14 +77,14 @@ std::string CCAPControlSession::serialNumber() const {
 }
 
 bool CCAPControlSession::OnSendPacket_LogoutReq() {
-    assertTurn();
+    m_turns.assertTurn();
     // The flag goes first: the device closes the connection at once, and that is no loss.
     return m_loggedIn.exchange(false) &&
            transmit(MessageType::kLogout, false, builder(Codec::CreateCommonReqXML, MessageType::kLogout, kVersion0));
 }
 
 bool CCAPControlSession::OnSendPacket_HeartBeatReq() {
-    assertTurn();
+    m_turns.assertTurn();
     return transmit(MessageType::kHeartBeat, false,
                     builder(Codec::CreateCommonReqXML, MessageType::kHeartBeat, kVersion0));
 }

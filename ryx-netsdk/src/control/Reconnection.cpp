@@ -77,7 +77,7 @@ void CCAPControlSession::ExceptionCallBack() {
 }
 
 void CCAPControlSession::OnDisconnectControlSession() {
-    const Turn turn(*this);
+    const Turns::Turn turn(m_turns);
     OnSendPacket_LogoutReq();
 }
 
@@ -101,7 +101,7 @@ bool CCAPControlSession::OnReconnectControlSession() {
     }
     std::string userName, password;
     {
-        const Turn turn(*this);
+        const Turns::Turn turn(m_turns);
         userName = GetUserName();
         password = GetPassword();
     }
@@ -151,7 +151,7 @@ bool CCAPControlSession::restartSession(std::int32_t handle, const RestartSteps&
     session.restartRefused = false;
     {
         // The host's stop takes a turn too, so it finds either the old device handle or the new one.
-        const Turn turn(*this);
+        const Turns::Turn turn(m_turns);
         if (session.isRetired()) {
             return true;
         }

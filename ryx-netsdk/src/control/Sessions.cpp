@@ -28,7 +28,7 @@ void CCAPControlSession::stopSession(const DataSessionPtr& session) {
     session->retire();
     if (m_turns.held()) {
         // Its callback may be waiting for the turn that this thread holds.
-        assertTurn();
+        m_turns.assertTurn();
         m_stoppedInTurn.push_back(session);
     } else {
         session->finish();

@@ -136,8 +136,7 @@ void Turns::sendHandedOver() {
 }
 
 void Turns::turnMissing(const char* caller) const {
-    std::fprintf(stderr, "CCAPControlSession::%s on device %d: this thread does not hold the device's turn\n", caller,
-                 m_device);
+    std::fprintf(stderr, "%s on device %d: this thread does not hold the device's turn\n", caller, m_device);
     std::abort();
 }
 

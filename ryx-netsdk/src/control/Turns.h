@@ -117,7 +117,7 @@ public:
     /// runs, or through an object that holds a Turn. Where kChecksTurns, it also checks, and ends the process with a
     /// message naming `caller` when this thread holds no turn and makes no stop that hands its requests over: a request
     /// made outside its turn would mix its answer up with another's.
-    void assertTurn(const char* caller) const ASSERT_CAPABILITY(this) {
+    void assertTurn(const char* caller = __builtin_FUNCTION()) const ASSERT_CAPABILITY(this) {
         if constexpr (kChecksTurns) {
             if (!mayRequest()) {
                 turnMissing(caller);
