@@ -1,5 +1,7 @@
 #include "email_svrdlg.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <cstring>
 
@@ -29,6 +31,21 @@ public:
         auto* edit = new QLineEdit(parent);
         limitToField(edit, receiverField(m_mail, cell.row(), cell.column()));
         return edit;
+    }
+
+    /// Tab in an editor stores it and goes on from the table as Tab there does. Otherwise it would open the next cell's
+    /// editor, and the one after the last cell the first's, so that Tab would never leave the table.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (key == nullptr || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)) {
+            return QStyledItemDelegate::eventFilter(object, event);
+        }
+        auto* editor = static_cast<QWidget*>(object);
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        QKeyEvent onward(QEvent::KeyPress, key->key(), key->modifiers());
+        QCoreApplication::sendEvent(parent(), &onward);
+        return true;
     }
 
 private:

@@ -72,8 +72,13 @@ int DlgUserRight::SetUser(VEXO_NET_DVR_USER_INFO_V2* user, CSys_D* sys) {
 
 void DlgUserRight::fillTable(QTableWidget& widget, QWidget* previous, ChannelTable& table, Slot allClicked,
                              Slot channelClicked) {
+    // The table is one Tab stop, inside which the arrow keys go from box to box: a stop for each of up to 64 channels
+    // would keep Tab there as long. The boxes follow the table in the chain, for Tab to go on from the one focused.
+    setTabOrder(previous, &widget);
+    previous = &widget;
     const auto addBox = [&widget, &previous](const QString& text) {
         auto* box = new QCheckBox(text);
+        box->setFocusPolicy(Qt::ClickFocus);
         const int row = widget.rowCount();
         widget.insertRow(row);
         widget.setCellWidget(row, 0, box);

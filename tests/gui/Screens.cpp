@@ -246,8 +246,17 @@ bool showsFocus(QWidget& widget) {
     return focused != unfocused;
 }
 
+/// The view of items that holds the widget, or is it.
+const QAbstractItemView* viewOf(const QWidget* widget) {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
 void expectTabKeepsLabelsInView(QWidget& root, const QString& name) {
-    // A view takes Tab from cell to cell, and lets the focus go after its last.
     constexpr int kMostPresses = 1000;
     QApplication::setActiveWindow(root.window());
     QWidget* const start = QApplication::focusWidget();
@@ -273,6 +282,12 @@ void expectTabKeepsLabelsInView(QWidget& root, const QString& name) {
             }
         }
         QTest::keyClick(field, Qt::Key_Tab);
+        // A view and the controls in its cells are one stop, inside which the arrow keys move.
+        if (const QAbstractItemView* view = viewOf(field);
+            view != nullptr && QApplication::focusWidget() != field && viewOf(QApplication::focusWidget()) == view) {
+            ADD_FAILURE() << name.toStdString() << ": Tab stays in " << describe(*view).toStdString();
+            break;
+        }
         if (QApplication::focusWidget() != field && visited.contains(QApplication::focusWidget())) {
             break;
         }

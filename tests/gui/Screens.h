@@ -18,7 +18,8 @@ void expectUsable(const QWidget& root, const QString& name);
 bool showsFocus(QWidget& widget);
 
 /// Moves the focus with Tab through the widgets below `root`, from the first, and fails the test where a widget that
-/// takes it shows no focus, or it or the label of its row is not then wholly on show.
+/// takes it shows no focus, or it or the label of its row is not then wholly on show, or where Tab moves inside a view
+/// of items instead of leaving it.
 void expectTabKeepsLabelsInView(QWidget& root, const QString& name);
 
 }  // namespace test

@@ -1,5 +1,6 @@
 // The DDNS, NTP and e-mail pages.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -236,6 +237,19 @@ TEST_F(Mail, WhatCannotBeStoredDoesNotStayOnScreen) {
     enter(get("password_lineEdit_2"), "typo");
     EXPECT_EQ(clickSave(), Messages{"error: Password inconsistent!"});
     EXPECT_TRUE(sentSets().empty());
+}
+
+TEST_F(Mail, TabFromAReceiversEditorKeepsWhatWasTypedAndLeavesTheTable) {
+    openPage("Email Setting");
+    typeInCell(2, 1, "cy@c.example");
+    press(*QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &get("del_pushButton"));
+    typeInCell(0, 0, "Ann");
+    press(*QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &get("attachment_checkBox"));
+    EXPECT_EQ(
+        saveOne(kSetMail).child("RCV").print(),
+        R"(<RCV N0="Ann" A0="guard@example.org" N1="Site manager" A1="manager@example.org" N2="" A2="cy@c.example"/>)");
 }
 
 TEST_F(Mail, DeleteEmptiesOnlyTheSelectedReceiver) {

@@ -1,5 +1,6 @@
 // The account page with its two dialogs, and the page of the users who are online.
 
+#include <QApplication>
 #include <QDateTime>
 #include <QPointer>
 #include <QTableWidget>
@@ -364,6 +365,33 @@ TEST_F(Accounts, AllWorksOnTheShownArrayAndHiddenRightsPassThrough) {
     expected.child("LPR") = sim::Element::parse(xml("<LPR A0-62='0' A63='1'/>"));
     expected.child("ERPB") = sim::Element::parse(xml("<ERPB A0-63='1'/>"));
     expected.child("RR").set("A3", 1);
+    EXPECT_EQ(saved(2).print(), expected.print());
+}
+
+TEST_F(Accounts, EachChannelTableIsOneTabStopInsideWhichTheArrowKeysReachTheBoxes) {
+    m_options.channels = 64;
+    sim::Element expected = settings().get(kGetAccounts).child("U", 2);
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+        press(*QApplication::focusWidget(), pressed, modifiers);
+    };
+    openPage(kPage);
+    confirmIn(buttonFor(2, "btnRight"), [&](QDialog& form) {
+        choose(find(form, "comboBoxLocal"), "Local Playback");
+        key(Qt::Key_Tab);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        EXPECT_EQ(QApplication::focusWidget(), &channelBox(form, "Local", 2));
+        key(Qt::Key_Space);
+        key(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), &channelBox(form, "Local", 64));
+        key(Qt::Key_Space);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), &find(form, "checkRemoteRight0"));
+        key(Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), &find(form, "tableLocalChannel"));
+    });
+    sim::Element& granted = expected.child("ELPB");
+    granted.set("A1", 1 - granted.number("A1")).set("A63", 1 - granted.number("A63"));
     EXPECT_EQ(saved(2).print(), expected.print());
 }
 
