@@ -282,16 +282,17 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
 }
 
 /// Finished recordings whose headers are lost while their nodes survive. The start takes the nodes, and a file is
-/// rebuilt from its frames once a playback or a segment list reads it, unless another open file holds its lock, or
-/// deleted as the start deletes one without a node when it holds not one frame.
+/// rebuilt from its frames once a playback, its measure or a segment list reads it, unless another open file holds its
+/// lock, or deleted as the start deletes one without a node when it holds not one frame.
 TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
-    enum class First { kPlayback, kSegmentList, kPlaybackWhileLocked };
+    enum class First { kPlayback, kDataSize, kSegmentList, kPlaybackWhileLocked };
     const struct {
         const char* damage;
         First first;
         bool framesLeft = true;
     } cases[] = {
         {"the header lost, read first by a playback", First::kPlayback},
+        {"the header lost, read first by the measure of a playback", First::kDataSize},
         {"the header lost, read first by a segment list", First::kSegmentList},
         {"the header lost, locked by another open file at first", First::kPlaybackWhileLocked},
         {"all lost", First::kSegmentList, false},
@@ -343,6 +344,12 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
         case First::kPlayback:
             EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
             break;
+        case First::kDataSize: {
+            unsigned long long size = 0;
+            EXPECT_EQ(VEXO_AviFile_DataPopGetDataSize(Playback(m_device, {channel}).handle(), &size), CLVT_OK);
+            EXPECT_EQ(size, test::joinedData(frames).size() + frames.size() * 36);
+            break;
+        }
         case First::kSegmentList: {
             using Segments = std::vector<std::pair<long, long>>;
             const Segments expected = cases[channel].framesLeft ? Segments{{kTenOClock, kTenOClock + 9}} : Segments();
