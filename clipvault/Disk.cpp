@@ -6,6 +6,7 @@
 #include "FileFinder.h"
 #include "FileManager.h"
 #include "FileRules.h"
+#include "avi/Info.h"
 #include "base/Clock.h"
 
 namespace vexo_clipvault {
@@ -152,6 +153,9 @@ int CDisk::RebuildRecFile(const std::string& path) {
         if (const auto deleted = DelAviFile(path)) {
             DelAviInfo(*deleted);
         }
+    } else if (result == CLVT_ERR_FAILED && avi_is_foreign_file(path)) {
+        // Another program's file in the place of a recording: kept as it is, and no longer listed, as by a start.
+        DelAviInfo(*place);
     } else if (result != CLVT_OK && CFileIO::claim(path)) {
         m_unrebuilt[path] = size;
     }

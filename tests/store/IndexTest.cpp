@@ -380,10 +380,12 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
 
 /// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with
 /// A-law, as ffmpeg writes them, MJPEG without the padding that follows the header, so that the header reads even by
-/// the store's own check, and puts the frames elsewhere, and MJPEG in the place of a recording that is indexed.
+/// the store's own check, and puts the frames elsewhere, and MJPEG in the place of a recording that is indexed, of
+/// another size than the recording or of the same, which the start takes as the recording until the file is read.
 TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
     recordAt(0, kTenOClock);
     recordAt(0, kTenOClock + 60);
+    recordAt(0, kTenOClock + 120);
     const std::string picture = "-f lavfi -i testsrc=rate=25:size=320x240 ";
     const struct {
         const char* name;
@@ -394,6 +396,7 @@ TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
         {"130000_1.avi", picture + "-f lavfi -i sine=sample_rate=8000 -c:v libx264 -c:a pcm_alaw", true},
         {"140000.avi", picture + "-c:v mjpeg -fflags +bitexact", false},
         {"100100.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
+        {"100200.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
     };
     for (const auto& [name, streams, padded] : made) {
         const std::string path = m_folder + name;
@@ -413,6 +416,14 @@ TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
                                  path),
                   "125\n");
     }
+    VEXO_AviFile_UnInit(0);
+    std::string nodes = test::readFile(m_index);
+    ASSERT_EQ(nodes.substr(2 * 76 + 8, 11), std::string("100200.avi", 11));
+    setWord(nodes, 2 * 76 + 40, fs::file_size(m_folder + "100200.avi"));
+    test::writeFile(m_index, nodes);
+    startLibrary();
+    EXPECT_EQ(Playback(m_device, {0}).playAll(), FrameSource(kTenOClock).madeUp(25));
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
     restart();
     EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
 }
