@@ -1,5 +1,6 @@
 #include "RecSegManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "GlobalObj.h"
@@ -11,9 +12,11 @@ RecSegments CRecSegMngr::GetSegmentsOf(const LocalRecord& file, const RecSegment
     RecSegments segments;
     int result = library().RecDevMan().GetRecSegInfo(file.path, segments);
     // A file that is listed can be played. The start takes a sound node without a look into its file, so a header lost
-    // behind it is found here, the first time that the file is read, and the file rebuilt as the start rebuilds one
-    // without a node.
-    if ((result == CLVT_ERR_FILE || (result == CLVT_OK && segments.empty())) &&
+    // behind it, or tables that give no record type, are found here, the first time that the file is read, and the file
+    // rebuilt as the start rebuilds one without a node.
+    const bool typed = std::any_of(segments.begin(), segments.end(),
+                                   [](const RecSegment& segment) { return segment.mask & kAllTypesMask; });
+    if ((result == CLVT_ERR_FILE || (result == CLVT_OK && !typed)) &&
         library().StorageMan().RebuildRecFile(file.path) == CLVT_OK) {
         result = library().RecDevMan().GetRecSegInfo(file.path, segments);
     }

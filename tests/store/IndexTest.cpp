@@ -281,21 +281,26 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
     }
 }
 
-/// Finished recordings whose headers are lost while their nodes survive. The start takes the nodes, and a file is
-/// rebuilt from its frames once a playback, its measure or a segment list reads it, unless another open file holds its
-/// lock, or deleted as the start deletes one without a node when it holds not one frame.
+/// Finished recordings whose headers are lost, or whose segment tables hold no record type, while their nodes survive.
+/// The start takes the nodes, and a file is rebuilt from its frames once a playback, its measure or a segment list
+/// reads it, unless another open file holds its lock, or deleted as the start deletes one without a node when it holds
+/// not one frame.
 TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
     enum class First { kPlayback, kDataSize, kSegmentList, kPlaybackWhileLocked };
+    enum class Damage { kHeaderLost, kAllLost, kNoRecordType };
     const struct {
         const char* damage;
         First first;
-        bool framesLeft = true;
+        Damage what = Damage::kHeaderLost;
+        bool framesLeft() const { return what != Damage::kAllLost; }
     } cases[] = {
         {"the header lost, read first by a playback", First::kPlayback},
         {"the header lost, read first by the measure of a playback", First::kDataSize},
         {"the header lost, read first by a segment list", First::kSegmentList},
         {"the header lost, locked by another open file at first", First::kPlaybackWhileLocked},
-        {"all lost", First::kSegmentList, false},
+        {"all lost", First::kSegmentList, Damage::kAllLost},
+        {"a segment of no record type, read first by a playback", First::kPlayback, Damage::kNoRecordType},
+        {"a segment of no record type, read first by a segment list", First::kSegmentList, Damage::kNoRecordType},
     };
     const Frames frames = FrameSource(kTenOClock).madeUp(250);
     std::vector<std::string> paths, closed;
@@ -308,8 +313,16 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
     ASSERT_EQ(files.size(), std::size(cases));
     VEXO_AviFile_UnInit(0);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        const std::size_t zeroed = cases[i].framesLeft ? 77824 : closed[i].size();
-        test::writeFile(paths[i], std::string(zeroed, '\0') + closed[i].substr(zeroed));
+        std::string damaged = closed[i];
+        if (cases[i].what == Damage::kNoRecordType) {
+            constexpr std::size_t kFirstSegmentMask = 228;
+            ASSERT_EQ(test::wordAt(damaged, kFirstSegmentMask), 1);
+            setWord(damaged, kFirstSegmentMask, 1u << 23);
+        } else {
+            const std::size_t zeroed = cases[i].framesLeft() ? 77824 : closed[i].size();
+            damaged.replace(0, zeroed, zeroed, '\0');
+        }
+        test::writeFile(paths[i], damaged);
     }
     startLibrary();
     restart();
@@ -352,7 +365,7 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
         }
         case First::kSegmentList: {
             using Segments = std::vector<std::pair<long, long>>;
-            const Segments expected = cases[channel].framesLeft ? Segments{{kTenOClock, kTenOClock + 9}} : Segments();
+            const Segments expected = cases[channel].framesLeft() ? Segments{{kTenOClock, kTenOClock + 9}} : Segments();
             EXPECT_EQ(segmentsOf(channel), expected);
             break;
         }
@@ -366,7 +379,7 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
             break;
         }
         }
-        if (cases[channel].framesLeft) {
+        if (cases[channel].framesLeft()) {
             EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
             EXPECT_TRUE(test::readFile(path) == closed[channel]);
         } else {
