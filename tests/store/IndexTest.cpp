@@ -156,6 +156,8 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
         {"segment count 0", changed(2228, word(0))},
         {"segment count -1", changed(2228, word(-1))},
         {"segment count 101", changed(2228, word(101))},
+        {"the first segment an hour before the file's name",
+         changed(232, word(kTenOClock - kHour)).replace(240, 4, word(test::wordAt(closed, 240) - kHour))},
         {"header list size 0", changed(16, word(0))},
         {"header area zeroed", changed(0, std::string(77824, '\0'))},
     };
@@ -281,13 +283,14 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
     }
 }
 
-/// Finished recordings whose headers are lost, or whose segment tables hold no record type, while their nodes survive.
+/// Finished recordings whose headers are lost, or whose segment tables hold no record type or begin before the files'
+/// names, while their nodes survive.
 /// The start takes the nodes, and a file is rebuilt from its frames once a playback, its measure or a segment list
 /// reads it, unless another open file holds its lock, or deleted as the start deletes one without a node when it holds
 /// not one frame.
 TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
     enum class First { kPlayback, kDataSize, kSegmentList, kPlaybackWhileLocked };
-    enum class Damage { kHeaderLost, kAllLost, kNoRecordType };
+    enum class Damage { kHeaderLost, kAllLost, kNoRecordType, kHourEarly };
     const struct {
         const char* damage;
         First first;
@@ -301,6 +304,8 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
         {"all lost", First::kSegmentList, Damage::kAllLost},
         {"a segment of no record type, read first by a playback", First::kPlayback, Damage::kNoRecordType},
         {"a segment of no record type, read first by a segment list", First::kSegmentList, Damage::kNoRecordType},
+        {"a segment an hour before the file's name, read first by a segment list", First::kSegmentList,
+         Damage::kHourEarly},
     };
     const Frames frames = FrameSource(kTenOClock).madeUp(250);
     std::vector<std::string> paths, closed;
@@ -314,10 +319,14 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
     VEXO_AviFile_UnInit(0);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         std::string damaged = closed[i];
+        constexpr std::size_t kFirstSegmentMask = 228, kFirstSegmentBegin = 232, kFirstSegmentEnd = 240;
         if (cases[i].what == Damage::kNoRecordType) {
-            constexpr std::size_t kFirstSegmentMask = 228;
             ASSERT_EQ(test::wordAt(damaged, kFirstSegmentMask), 1);
             setWord(damaged, kFirstSegmentMask, 1u << 23);
+        } else if (cases[i].what == Damage::kHourEarly) {
+            ASSERT_EQ(test::wordAt(damaged, kFirstSegmentBegin), kTenOClock);
+            setWord(damaged, kFirstSegmentBegin, kTenOClock - kHour);
+            setWord(damaged, kFirstSegmentEnd, test::wordAt(damaged, kFirstSegmentEnd) - kHour);
         } else {
             const std::size_t zeroed = cases[i].framesLeft() ? 77824 : closed[i].size();
             damaged.replace(0, zeroed, zeroed, '\0');
