@@ -81,6 +81,10 @@ std::uint64_t CAviReader::GetPopDataSize(const PlaybackParam& param) const {
     }
     std::uint64_t total = 0;
     for (const LocalRecord& file : library().StorageMan().QueryRecFileList({param.device, m_channel, range, true})) {
+        // Read as a playback reads it, so that a header lost behind the file's node is rebuilt before it is measured.
+        if (library().RecSegMan().GetSegmentsOf(file, range).empty()) {
+            continue;
+        }
         std::int64_t bytes = 0;
         if (library().RecDevMan().GetRecDataSize(file.path, range, bytes) == CLVT_OK) {
             total += bytes;

@@ -6,6 +6,7 @@
 #include "FileFinder.h"
 #include "FileManager.h"
 #include "FileRules.h"
+#include "avi/Info.h"
 #include "base/Clock.h"
 
 namespace vexo_clipvault {
@@ -140,6 +141,7 @@ int CDisk::RebuildRecFile(const std::string& path) {
     // Outside the store's lock, which a scan of a whole file would keep from every channel for long. The file's own
     // lock keeps it from being deleted while it is rebuilt.
     const int result = describe_recording(record);
+    const bool foreign = result == CLVT_ERR_FAILED && avi_is_foreign_file(path);
     CAutoMutex lock(m_storeLock);
     if (!IsSameDiskMounted()) {
         return logged(CLVT_ERR_FAILED);
@@ -152,6 +154,9 @@ int CDisk::RebuildRecFile(const std::string& path) {
         if (const auto deleted = DelAviFile(path)) {
             DelAviInfo(*deleted);
         }
+    } else if (foreign) {
+        // Another program's file in the place of a recording: kept as it is, and no longer listed, as by a start.
+        DelAviInfo(*place);
     } else if (result != CLVT_OK && CFileIO::claim(path)) {
         m_unrebuilt[path] = size;
     }

@@ -60,9 +60,10 @@ public:
     /// Registers a file when it is opened, and again, with its final values, when it is closed.
     int AddRecNodeInfo(const LocalRecord& record, bool newFile);
 
-    /// Rebuilds a recording of this partition whose header or tables tell nothing from its frames, and brings its node
-    /// and its booking in line with them; deletes it when not one frame of it can be read. CLVT_ERR_FAILED, with
-    /// nothing done, while another open file holds its lock: its writer's, or that of a repair.
+    /// Rebuilds a recording of this partition whose header or tables tell nothing, or what cannot be, from its frames,
+    /// and brings its node and its booking in line with them; deletes it when not one frame of it can be read, and
+    /// forgets another program's file, which stays as it is. CLVT_ERR_FAILED, with nothing done, while another open
+    /// file holds its lock: its writer's, or that of a repair.
     int RebuildRecFile(const std::string& path);
     /// Deletes a recording with its side index, its node and the folders that it leaves empty. A path outside this
     /// store is refused, and so is a file that the process holds open.

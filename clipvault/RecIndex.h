@@ -19,10 +19,15 @@ struct Discard {
 };
 
 /// Fills the record's mask, start, end and size from its file, which is repaired first if need be, and rebuilt from its
-/// frames when its header or tables tell nothing. CLVT_ERR_FILE only when the file was read and not one frame of it
-/// can be: one that cannot be read or repaired today may be tomorrow. CLVT_ERR_FAILED, with nothing done, while
-/// another open file holds the file's lock.
+/// frames when its header or tables tell nothing or disagree with its name. CLVT_ERR_FILE only when the file was read
+/// and not one frame of it can be: one that cannot be read or repaired today may be tomorrow. CLVT_ERR_FAILED, with
+/// nothing done, while another open file holds the file's lock.
 int describe_recording(LocalRecord& record);
+
+/// Whether the values that a file's tables give can be those of its recording: of some record type, and beginning no
+/// earlier than the time in the file's name, which its first frame has. Tables that cannot be are damage, as a node
+/// that cannot be, and the file is rebuilt from its frames.
+bool agrees_with_name(const LocalRecord& record);
 
 /// Holds nothing but the folder's name: every operation opens and closes the index files. The partition's lock
 /// serialises them. Paths that are passed in lie in this day folder.

@@ -31,12 +31,21 @@ std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
 int read_recinfo(LocalRecord& record) {
     record.size = CFileManager::get_file_size(record.path);
     const int result = avi_get_recinfo_by_name(record);
-    // Bits of no record type are damage, and would make the node disagree with its file at every start.
+    if (result == CLVT_OK && !agrees_with_name(record)) {
+        return CLVT_ERR_FILE;
+    }
+    // Bits of no record type are damage too, and would make the node disagree with its file at every start.
     record.mask &= kAllTypesMask;
-    return result == CLVT_OK && record.mask == 0 ? CLVT_ERR_FILE : result;
+    return result;
 }
 
 }  // namespace
+
+bool agrees_with_name(const LocalRecord& record) {
+    const auto place = StorePath::parse(record.path);
+    const auto named = place ? place->name_time() : std::nullopt;
+    return (record.mask & kAllTypesMask) != 0 && (!named || record.start >= *named);
+}
 
 int describe_recording(LocalRecord& record) {
     const std::string sideIndex = StorePath::side_index_path(record.path);

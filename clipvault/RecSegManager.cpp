@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GlobalObj.h"
+#include "RecIndex.h"
 #include "avi/Info.h"
 
 namespace vexo_clipvault {
@@ -11,9 +12,12 @@ RecSegments CRecSegMngr::GetSegmentsOf(const LocalRecord& file, const RecSegment
     RecSegments segments;
     int result = library().RecDevMan().GetRecSegInfo(file.path, segments);
     // A file that is listed can be played. The start takes a sound node without a look into its file, so a header lost
-    // behind it is found here, the first time that the file is read, and the file rebuilt as the start rebuilds one
-    // without a node.
-    if ((result == CLVT_ERR_FILE || (result == CLVT_OK && segments.empty())) &&
+    // behind it, or tables that disagree with the file's name, are found here, the first time that the file is read,
+    // and the file rebuilt as the start rebuilds one without a node.
+    LocalRecord described{file.path, 0, 0, 0, 0, file.channel};
+    const bool sound = result == CLVT_OK && !segments.empty() &&
+                       vexo_avi::get_recinfo_by_name(segments, described) == CLVT_OK && agrees_with_name(described);
+    if ((result == CLVT_OK || result == CLVT_ERR_FILE) && !sound &&
         library().StorageMan().RebuildRecFile(file.path) == CLVT_OK) {
         result = library().RecDevMan().GetRecSegInfo(file.path, segments);
     }

@@ -31,8 +31,9 @@ my_aviidx_ex make_index_record(const StoredFrame& frame, std::size_t length, con
 
 /// The first frame at or after `position`, passing over garbage and over the JUNK chunks that cover it. A chunk size
 /// that the frame's header contradicts, or that runs past `end`, is not trusted alone: the frame is taken at the length
-/// that what follows it confirms, else passed over. CLVT_ERR_END_OF_FILE at the idx1 chunk and when no whole frame is
-/// left before `end`; CLVT_ERR_FAILED when the file cannot be read.
+/// that what follows it confirms, else passed over. CLVT_ERR_END_OF_FILE at an idx1 chunk, where `frame` is left with
+/// its position and its chunk header, and when no whole frame is left before `end`; CLVT_ERR_FAILED when the file
+/// cannot be read.
 int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end, StoredFrame& frame);
 
 /// Whether a frame may end at `position`: the next frame's prefix, a JUNK chunk that covers stale bytes before one, or

@@ -269,7 +269,14 @@ vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSiz
 int vexo_avi_sync::scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const {
     StoredFrame frame;
     int result = CLVT_OK;
-    while ((result = vexo_avi::scan_next_frame(m_file, inventory.scanned, fileSize, frame)) == CLVT_OK) {
+    while ((result = vexo_avi::scan_next_frame(m_file, inventory.scanned, fileSize, frame)) == CLVT_OK ||
+           (result == CLVT_ERR_END_OF_FILE && frame.head.junk.id == kIdx1)) {
+        // An idx1 chunk ends nothing: the file has none of its own yet, or has one only after its last frame, and one
+        // among its frames is what a file system left of an older recording. It is passed over as garbage.
+        if (result != CLVT_OK) {
+            inventory.scanned = frame.position + 1;
+            continue;
+        }
         // The file's own frames may have been written over an older recording's, and where a frame of that ends
         // only what follows tells.
         if (!inventory.add(frame, m_layout) && !vexo_avi::may_end_at(m_file, frame.end(), fileSize)) {

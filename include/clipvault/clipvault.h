@@ -94,7 +94,8 @@ typedef struct _tagVexoIPCFrameHeader {
 
 /*
  * Recordings go to a usable partition of priority 1 to 4, the highest first; one of priority 0 or below is never
- * chosen. A priority is kept as it is given.
+ * chosen. A priority is kept as it is given, but one above 4 has no rank of its own: such a partition may be chosen
+ * before or after a usable one of priority 4.
  */
 typedef enum eRecPriority { CLVT_PRIORITY_NEVER = 0, CLVT_PRIORITY_LOWEST = 1, CLVT_PRIORITY_TOP = 4 } eRecPriority;
 

@@ -156,6 +156,8 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
         {"segment count 0", changed(2228, word(0))},
         {"segment count -1", changed(2228, word(-1))},
         {"segment count 101", changed(2228, word(101))},
+        {"the first segment an hour before the file's name",
+         changed(232, word(kTenOClock - kHour)).replace(240, 4, word(test::wordAt(closed, 240) - kHour))},
         {"header list size 0", changed(16, word(0))},
         {"header area zeroed", changed(0, std::string(77824, '\0'))},
     };
@@ -281,20 +283,29 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
     }
 }
 
-/// Finished recordings whose headers are lost while their nodes survive. The start takes the nodes, and a file is
-/// rebuilt from its frames once a playback or a segment list reads it, unless another open file holds its lock, or
-/// deleted as the start deletes one without a node when it holds not one frame.
+/// Finished recordings whose headers are lost, or whose segment tables hold no record type or begin before the files'
+/// names, while their nodes survive.
+/// The start takes the nodes, and a file is rebuilt from its frames once a playback, its measure or a segment list
+/// reads it, unless another open file holds its lock, or deleted as the start deletes one without a node when it holds
+/// not one frame.
 TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
-    enum class First { kPlayback, kSegmentList, kPlaybackWhileLocked };
+    enum class First { kPlayback, kDataSize, kSegmentList, kPlaybackWhileLocked };
+    enum class Damage { kHeaderLost, kAllLost, kNoRecordType, kHourEarly };
     const struct {
         const char* damage;
         First first;
-        bool framesLeft = true;
+        Damage what = Damage::kHeaderLost;
+        bool framesLeft() const { return what != Damage::kAllLost; }
     } cases[] = {
         {"the header lost, read first by a playback", First::kPlayback},
+        {"the header lost, read first by the measure of a playback", First::kDataSize},
         {"the header lost, read first by a segment list", First::kSegmentList},
         {"the header lost, locked by another open file at first", First::kPlaybackWhileLocked},
-        {"all lost", First::kSegmentList, false},
+        {"all lost", First::kSegmentList, Damage::kAllLost},
+        {"a segment of no record type, read first by a playback", First::kPlayback, Damage::kNoRecordType},
+        {"a segment of no record type, read first by a segment list", First::kSegmentList, Damage::kNoRecordType},
+        {"a segment an hour before the file's name, read first by a segment list", First::kSegmentList,
+         Damage::kHourEarly},
     };
     const Frames frames = FrameSource(kTenOClock).madeUp(250);
     std::vector<std::string> paths, closed;
@@ -307,8 +318,20 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
     ASSERT_EQ(files.size(), std::size(cases));
     VEXO_AviFile_UnInit(0);
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        const std::size_t zeroed = cases[i].framesLeft ? 77824 : closed[i].size();
-        test::writeFile(paths[i], std::string(zeroed, '\0') + closed[i].substr(zeroed));
+        std::string damaged = closed[i];
+        constexpr std::size_t kFirstSegmentMask = 228, kFirstSegmentBegin = 232, kFirstSegmentEnd = 240;
+        if (cases[i].what == Damage::kNoRecordType) {
+            ASSERT_EQ(test::wordAt(damaged, kFirstSegmentMask), 1);
+            setWord(damaged, kFirstSegmentMask, 1u << 23);
+        } else if (cases[i].what == Damage::kHourEarly) {
+            ASSERT_EQ(test::wordAt(damaged, kFirstSegmentBegin), kTenOClock);
+            setWord(damaged, kFirstSegmentBegin, kTenOClock - kHour);
+            setWord(damaged, kFirstSegmentEnd, test::wordAt(damaged, kFirstSegmentEnd) - kHour);
+        } else {
+            const std::size_t zeroed = cases[i].framesLeft() ? 77824 : closed[i].size();
+            damaged.replace(0, zeroed, zeroed, '\0');
+        }
+        test::writeFile(paths[i], damaged);
     }
     startLibrary();
     restart();
@@ -343,9 +366,15 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
         case First::kPlayback:
             EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
             break;
+        case First::kDataSize: {
+            unsigned long long size = 0;
+            EXPECT_EQ(VEXO_AviFile_DataPopGetDataSize(Playback(m_device, {channel}).handle(), &size), CLVT_OK);
+            EXPECT_EQ(size, test::joinedData(frames).size() + frames.size() * 36);
+            break;
+        }
         case First::kSegmentList: {
             using Segments = std::vector<std::pair<long, long>>;
-            const Segments expected = cases[channel].framesLeft ? Segments{{kTenOClock, kTenOClock + 9}} : Segments();
+            const Segments expected = cases[channel].framesLeft() ? Segments{{kTenOClock, kTenOClock + 9}} : Segments();
             EXPECT_EQ(segmentsOf(channel), expected);
             break;
         }
@@ -359,7 +388,7 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
             break;
         }
         }
-        if (cases[channel].framesLeft) {
+        if (cases[channel].framesLeft()) {
             EXPECT_EQ(Playback(m_device, {channel}).playAll(), frames);
             EXPECT_TRUE(test::readFile(path) == closed[channel]);
         } else {
@@ -373,10 +402,12 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
 
 /// Playable files of another program, where the store keeps its own and named as it names them: MJPEG, and H.264 with
 /// A-law, as ffmpeg writes them, MJPEG without the padding that follows the header, so that the header reads even by
-/// the store's own check, and puts the frames elsewhere, and MJPEG in the place of a recording that is indexed.
+/// the store's own check, and puts the frames elsewhere, and MJPEG in the place of a recording that is indexed, of
+/// another size than the recording or of the same, which the start takes as the recording until the file is read.
 TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
     recordAt(0, kTenOClock);
     recordAt(0, kTenOClock + 60);
+    recordAt(0, kTenOClock + 120);
     const std::string picture = "-f lavfi -i testsrc=rate=25:size=320x240 ";
     const struct {
         const char* name;
@@ -387,6 +418,7 @@ TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
         {"130000_1.avi", picture + "-f lavfi -i sine=sample_rate=8000 -c:v libx264 -c:a pcm_alaw", true},
         {"140000.avi", picture + "-c:v mjpeg -fflags +bitexact", false},
         {"100100.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
+        {"100200.avi", picture + "-c:v mjpeg -fflags +bitexact", true},
     };
     for (const auto& [name, streams, padded] : made) {
         const std::string path = m_folder + name;
@@ -406,6 +438,14 @@ TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
                                  path),
                   "125\n");
     }
+    VEXO_AviFile_UnInit(0);
+    std::string nodes = test::readFile(m_index);
+    ASSERT_EQ(nodes.substr(2 * 76 + 8, 11), std::string("100200.avi", 11));
+    setWord(nodes, 2 * 76 + 40, fs::file_size(m_folder + "100200.avi"));
+    test::writeFile(m_index, nodes);
+    startLibrary();
+    EXPECT_EQ(Playback(m_device, {0}).playAll(), FrameSource(kTenOClock).madeUp(25));
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
     restart();
     EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
 }

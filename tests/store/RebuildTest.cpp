@@ -170,9 +170,9 @@ TEST_F(RebuildTest, ALostHeaderIsMadeWithTheSoundThatTheWriterDescribed) {
 
 /// A recording rebuilt or repaired from its frames keeps every frame that it holds whole, and shows players no other:
 /// a chunk size that is wrong costs no frame, with the side index or without; what a file system left of an older
-/// recording behind the end of a crashed one is cut off, and covered where the file's own frames follow it; and a
-/// file that a crash left longer than 2 GiB by a tail without frames loses only the tail. Frames that follow the
-/// file's own are its own, whatever their times: the writer's silence and a clock set back.
+/// recording behind the end of a crashed one is cut off, and covered where the file's own frames follow it, its idx1
+/// chunk too; and a file that a crash left longer than 2 GiB by a tail without frames loses only the tail. Frames
+/// that follow the file's own are its own, whatever their times: the writer's silence and a clock set back.
 TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlaysNone) {
     record(0, withSound(FrameSource(kTenOClock - kHour).encoded(750), CLVT_AUDIO_ALAW, 0));
     const std::string nine = inStore("20240318/CAM-A/channel01/090000.avi");
@@ -217,6 +217,13 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
                         older.substr(kFirstFrame, frames[lostTo] - frames[lostFrom]));
     ASSERT_LT(framesBefore(older, kFirstFrame + frames[lostTo] - frames[lostFrom]).back(),
               kFirstFrame + frames[lostTo] - frames[lostFrom]);
+    // The same stretch where the disk still holds the older's end: a part of a frame, its last frames and the
+    // beginning of its idx1 chunk.
+    const std::size_t lostLength = frames[lostTo] - frames[lostFrom];
+    ASSERT_EQ(older.substr(framesEnd(older), 4), "idx1");
+    ASSERT_LT(lostLength / 2, wordAt(older, framesEnd(older) + 4));
+    std::string overOlderEnd = crashed;
+    overOlderEnd.replace(frames[lostFrom], lostLength, older.substr(framesEnd(older) - lostLength / 2, lostLength));
     const std::size_t zeroFrom = frames.size() / 4, zeroTo = zeroFrom + 15;
     constexpr std::uintmax_t kThreeGiB = 3ULL << 30;
 
@@ -244,6 +251,10 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
          sound},
         {"the same, with the header lost too", zeroed(crashed + behind, 0, kHeadSize), "", base.closed, sound},
         {"frames of an older recording written over", writtenOver, "", std::nullopt,
+         slice(sound, 0, lostFrom) + slice(sound, lostTo)},
+        {"the end of an older recording written over, with the side index", overOlderEnd, base.sideIndex, std::nullopt,
+         slice(sound, 0, lostFrom) + slice(sound, lostTo)},
+        {"the end of an older recording written over, without the side index", overOlderEnd, "", std::nullopt,
          slice(sound, 0, lostFrom) + slice(sound, lostTo)},
         {"frames that never reached the disk, with the side index", zeroed(crashed, frames[zeroFrom], frames[zeroTo]),
          base.sideIndex, std::nullopt, slice(sound, 0, zeroFrom) + slice(sound, zeroTo)},
