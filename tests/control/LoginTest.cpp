@@ -62,6 +62,7 @@ TEST(Lifecycle, TheOtherPairsOnlyCount) {
         EXPECT_FAILS_WITH(call(), U7_ERR_CALL_ORDER);
     }
     EXPECT_EQ(U7_NET_DVR_StartListen(), -1);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_CALL_ORDER);
 }
 
 TEST(Lifecycle, NoThreadOrDescriptorIsLeftBehind) {
