@@ -6,14 +6,14 @@
 
 namespace {
 
-// Hosts poll the work state, so it does not queue behind a slow request. An unknown user ID leaves the last error at 0.
+// Hosts poll the work state, so it does not queue behind a slow request.
 template <class State>
 uint32_t getWorkState(int32_t userId, bool (Session::*request)(State*), State* state,
                       const CallSite& site = CallSite()) {
     const auto body = [&] {
         std::memset(state, 0, sizeof *state);
         const DeviceLease device = kplGetLockByUserId(userId);
-        return device ? device.requestUnlessBusy([&] { return (*device.*request)(state); }) : failWith(U7_ERR_NONE);
+        return device.requestUnlessBusy([&] { return (*device.*request)(state); });
     };
     return deviceCall(0, state != nullptr, body, site);
 }

@@ -52,6 +52,12 @@ void startUp() try {
     throw;
 }
 
+// A surplus Cleanup, and an Init that only makes up for one, come out of order, which is their reason for 0. The
+// calls that count leave the last error alone otherwise, as they ask no device.
+bool counted(bool balanced) {
+    return balanced || failWith(U7_ERR_CALL_ORDER);
+}
+
 }  // namespace
 
 uint32_t VEXO_NET_DVR_Init() {
@@ -60,7 +66,7 @@ uint32_t VEXO_NET_DVR_Init() {
         if (before == 0) {
             startUp();
         }
-        return before >= 0;
+        return counted(before >= 0);
     });
 }
 
@@ -70,16 +76,16 @@ uint32_t VEXO_NET_DVR_Cleanup() {
         if (before == 1) {
             tearDown();
         }
-        return before >= 1;
+        return counted(before >= 1);
     });
 }
 
 uint32_t VEXO_NET_DVR_ManagerSVRInit() {
-    return exported(0, [] { return g_CallManagerInitAPICounter++ >= 0; });
+    return exported(0, [] { return counted(g_CallManagerInitAPICounter++ >= 0); });
 }
 
 uint32_t VEXO_NET_DVR_ManagerSVRCleanup() {
-    return exported(0, [] { return g_CallManagerInitAPICounter-- > 0; });
+    return exported(0, [] { return counted(g_CallManagerInitAPICounter-- > 0); });
 }
 
 int32_t VEXO_NET_DVR_StartListen() {
@@ -90,5 +96,5 @@ int32_t VEXO_NET_DVR_StartListen() {
 }
 
 uint32_t VEXO_NET_DVR_StopListen() {
-    return exported(0, [] { return g_CallStartListenAPICounter-- > 0; });
+    return exported(0, [] { return counted(g_CallStartListenAPICounter-- > 0); });
 }

@@ -8,9 +8,16 @@ namespace {
 constexpr double kHostSteps = 10;
 constexpr double kPlayerSteps = 16;
 
+// A stream without a window has no player to ask, and a player that gives 0 has not done what it was asked.
 template <class Function, class... Arguments>
 uint32_t onPlayer(const Call& call, Function function, Arguments... arguments) {
-    const auto body = [&](CCAPMediaSession& stream) { return stream.callPlayer(function, arguments...); };
+    const auto body = [&](CCAPMediaSession& stream) -> uint32_t {
+        const int port = stream.GetPlayPort();
+        if (port == kNoPlayerPort) {
+            return failWith(U7_ERR_PARAMETER, 0U);
+        }
+        return function(port, arguments...) != 0 || failWith(U7_ERR_PLAYER);
+    };
     return onStream(call, body);
 }
 
@@ -119,7 +126,6 @@ uint32_t VEXO_NET_DVR_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightn
                                            uint32_t* saturation, uint32_t* hue) {
     return deviceCall(0, brightness && contrast && saturation && hue, [&] {
         const int port = VEXO_NET_DVR_GetRealPlayerIndex(realHandle);
-        setLastError(U7_ERR_NONE);
         int values[4] = {};
         const bool known =
             port != kNoPlayerPort && U7_MP4Play_GetColor(port, 0, &values[0], &values[1], &values[2], &values[3]);
@@ -127,6 +133,6 @@ uint32_t VEXO_NET_DVR_ClientGetVideoEffect(int32_t realHandle, uint32_t* brightn
         for (uint32_t* output : {brightness, contrast, saturation, hue}) {
             *output = known ? toHostScale(*value++) : UINT32_MAX;
         }
-        return known;
+        return known || failWith(port == kNoPlayerPort ? U7_ERR_PARAMETER : U7_ERR_PLAYER);
     });
 }

@@ -81,7 +81,11 @@ int32_t VEXO_NET_DVR_MatrixGetPassiveDecodeStatus(int32_t passiveHandle) {
     return deviceCall(kNoStatus, true, [&] {
         const DeviceLease device = kplGetUserIdByPassiveHandle(passiveHandle);
         int status = kNoStatus;
-        device.request([&] { return device->OnSendPacket_GetMatrixPassiveDecodeStatusReq(passiveHandle, &status); });
+        if (device.request(
+                [&] { return device->OnSendPacket_GetMatrixPassiveDecodeStatusReq(passiveHandle, &status); }) &&
+            status == kNoStatus) {
+            setLastError(U7_ERR_BAD_DATA);  // an answer without the status, which the caller cannot tell from a failure
+        }
         return status;
     });
 }

@@ -58,7 +58,10 @@ int32_t VEXO_NET_DVR_GetSupportClientProtocol_V2(int32_t userId, int32_t kind, c
     const uint32_t capacity = valid ? *size : 0;
     std::fill_n(text, capacity, '\0');
     int32_t number = kNoProtocol;
-    requestAndWait({userId, valid}, &Session::OnSendPacket_GetNetProtocolReq, kind, text, &number, capacity);
+    if (requestAndWait({userId, valid}, &Session::OnSendPacket_GetNetProtocolReq, kind, text, &number, capacity) &&
+        number == kNoProtocol) {
+        setLastError(U7_ERR_BAD_DATA);  // an answer without the number, which the caller cannot tell from a failure
+    }
     if (valid && number > 0) {
         *size = number;
     }

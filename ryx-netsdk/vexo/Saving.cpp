@@ -67,7 +67,18 @@ uint32_t VEXO_NET_DVR_SaveAviInputData(int32_t saveHandle, const void* frame, in
         if (!view) {
             return failWith(U7_ERR_PARAMETER);
         }
-        return saveAviFrame(saveHandle, *view) == CLVT_OK || failWith(U7_ERR_WRITE_FILE);
+        switch (saveAviFrame(saveHandle, *view)) {
+        case CLVT_OK:
+            return true;
+        // A handle that is not one of the store's saves, or not in use, is the caller's, and so is a frame that the
+        // store finds not whole.
+        case CLVT_ERR_HANDLE:
+        case CLVT_ERR_NOT_STARTED:
+        case CLVT_ERR_ARGUMENT:
+            return failWith(U7_ERR_PARAMETER);
+        default:
+            return failWith(U7_ERR_WRITE_FILE);
+        }
     });
 }
 

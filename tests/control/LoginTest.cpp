@@ -1,5 +1,6 @@
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "ControlTest.h"
@@ -23,8 +24,10 @@ TEST(Lifecycle, InitAndCleanupAreCounted) {
     EXPECT_EQ(U7_NET_DVR_GetErrorMsg(), nullptr);
     EXPECT_FAILS_WITH(U7_NET_DVR_RebootDVR(1), 17);
 
-    EXPECT_EQ(U7_NET_DVR_Cleanup(), 0U);
-    EXPECT_EQ(U7_NET_DVR_Init(), 0U);
+    // Their reason is the order of the calls, not what the call before left.
+    EXPECT_FAILS_WITH(U7_NET_DVR_Cleanup(), U7_ERR_CALL_ORDER);
+    EXPECT_FAILS_WITH(U7_NET_DVR_RebootDVR(1), 17);
+    EXPECT_FAILS_WITH(U7_NET_DVR_Init(), U7_ERR_CALL_ORDER);
     ASSERT_EQ(U7_NET_DVR_Init(), 1U);
     ASSERT_EQ(U7_NET_DVR_Init(), 1U);
     const std::int32_t user = test::logIn(recorder);
@@ -49,12 +52,17 @@ TEST(Lifecycle, CleanupStopsTheStorageLibraryOnlyIfInitStartedIt) {
 TEST(Lifecycle, TheOtherPairsOnlyCount) {
     EXPECT_EQ(U7_NET_DVR_ManagerSVRInit(), 1U);
     EXPECT_EQ(U7_NET_DVR_StartListen(), -1);
-    for (const std::uint32_t outstanding : {1U, 0U}) {
-        EXPECT_EQ(U7_NET_DVR_ManagerSVRCleanup(), outstanding);
-        EXPECT_EQ(U7_NET_DVR_StopListen(), outstanding);
+    const std::function<std::uint32_t()> surplus[] = {U7_NET_DVR_ManagerSVRCleanup, U7_NET_DVR_StopListen,
+                                                      U7_NET_DVR_ManagerSVRInit};
+    EXPECT_EQ(U7_NET_DVR_ManagerSVRCleanup(), 1U);
+    EXPECT_EQ(U7_NET_DVR_StopListen(), 1U);
+    for (const auto& call : surplus) {
+        U7_NET_DVR_SetMotionDetectDataCallBack(nullptr, nullptr);
+        ASSERT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_PARAMETER);
+        EXPECT_FAILS_WITH(call(), U7_ERR_CALL_ORDER);
     }
-    EXPECT_EQ(U7_NET_DVR_ManagerSVRInit(), 0U);
     EXPECT_EQ(U7_NET_DVR_StartListen(), -1);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_CALL_ORDER);
 }
 
 TEST(Lifecycle, NoThreadOrDescriptorIsLeftBehind) {

@@ -141,7 +141,9 @@ TEST(DataSession, AStopWaitsForTheRunningCallbackAndAdmitsNoOther) {
     EXPECT_EQ(stop.wait_for(50ms), std::future_status::timeout);
     leave.set_value();
     stop.get();
+    setLastError(U7_ERR_NONE);
     EXPECT_FALSE(session->StartThread());
+    EXPECT_EQ(g_dwVexoClientLastError, U7_ERR_SOCKET_CLOSED);
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(session->stops, 1);
 }

@@ -55,6 +55,8 @@ TEST_P(PassiveTest, ADecodeIsNamedByTheRecordersNumberOrElseByItsChannel) {
     EXPECT_TRUE(test::eventually([&] { return testing::Value(decoder.frames(), ElementsAre("one", "two")); }));
     EXPECT_EQ(U7_NET_DVR_MatrixGetPassiveDecodeStatus(first), 1);
     EXPECT_EQ(journal.last(Decoder::kDecodeStatus).channel(), 100);
+    recorder.script(Decoder::kDecodeStatus, sim::Script().answer("<PARAMETERS/>").once());
+    EXPECT_THAT(withError(U7_NET_DVR_MatrixGetPassiveDecodeStatus(first)), Pair(-1, U7_ERR_BAD_DATA));
 
     const int otherChannel = U7_NET_DVR_MatrixStartPassiveDecode(user, 6, &mode);
     recorder.answer(Decoder::kStartDecode, "<PARAMETERS/>");

@@ -96,8 +96,7 @@ TEST_F(RequestCatalogueTest, RefusesEachMissingPointerAndAnUnknownUser) {
         for (arguments.nullPointer = usedBy(row).neededPointers; arguments.nullPointer-- > 0;) {
             expectFailure(row, arguments, U7_ERR_PARAMETER);
         }
-        const bool isWorkState = std::string(row.name).find("WorkState") != std::string::npos;
-        expectFailure(row, Arguments(user + 1), isWorkState ? U7_ERR_NONE : U7_ERR_PARAMETER);
+        expectFailure(row, Arguments(user + 1), U7_ERR_PARAMETER);
     }
     expectNothingSent();
 }

@@ -93,6 +93,26 @@ TEST_F(SpecialRequestsTest, ADeviceIsValidOnlyWithAllEightModemsInOrder) {
     EXPECT_EQ(U7_NET_DVR_IsValidDevice(user + 1), 0U);
 }
 
+// The number is the result, so one that the answer does not give is a failure with a reason.
+TEST_F(SpecialRequestsTest, TheDevicesClientProtocolsGiveTheirNumber) {
+    const struct {
+        const char* parameters;
+        int32_t result;
+        U7_NET_DVR_ERROR error;
+    } cases[] = {{"<PARAMETERS A='Onvif' B='6'/>", 6, U7_ERR_NONE},
+                 {"<PARAMETERS A='Onvif' B='0'/>", 0, U7_ERR_NONE},
+                 {"<PARAMETERS A='Onvif'/>", -1, U7_ERR_BAD_DATA},
+                 {"<PARAMETERS A='Onvif' B='-1'/>", -1, U7_ERR_BAD_DATA}};
+    for (const auto& each : cases) {
+        recorder.answer(0x302F, each.parameters);
+        char text[8];
+        uint32_t size = sizeof text;
+        EXPECT_EQ(U7_NET_DVR_GetSupportClientProtocol_V2(user, 4, text, &size), each.result) << each.parameters;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), each.error) << each.parameters;
+        EXPECT_STREQ(text, "Onvif");
+    }
+}
+
 TEST(ClientProtocolTest, NamesAreCutToTheBuffer) {
     const struct {
         uint32_t index;

@@ -163,14 +163,18 @@ TEST_F(LiveControl, OnlyAStreamWithAWindowHasAPlayer) {
     const int32_t unseen = play();
     const auto draw = [](int32_t, VEXODC*, uint32_t, uint32_t, int32_t) {};
     EXPECT_EQ(U7_NET_DVR_RigisterDrawFunEx(shown, draw, 0), 1U);
-    EXPECT_EQ(errorOf(U7_NET_DVR_RigisterDrawFunEx(unseen, draw, 0)), 0);
+    EXPECT_EQ(errorOf(U7_NET_DVR_RigisterDrawFunEx(unseen, draw, 0)), 17);
     EXPECT_EQ(errorOf(U7_NET_DVR_RigisterDrawFunEx(shown, nullptr, 0)), 17);
     EXPECT_EQ(errorOf(U7_NET_DVR_RigisterDrawFunEx(-1, draw, 0)), 17);
     EXPECT_EQ(U7_NET_DVR_OpenSound(shown), 1U);
     EXPECT_EQ(errorOf(U7_NET_DVR_OpenSound(unseen)), 17);
     EXPECT_EQ(U7_NET_DVR_CapturePicture(unseen, "picture.bmp"), 1U);
     EXPECT_EQ(U7_NET_DVR_StartRealPlayZoom(shown, 0, 0, 8, 8), 1U);
-    EXPECT_EQ(errorOf(U7_NET_DVR_StartRealPlayZoom(unseen, 0, 0, 8, 8)), 0);
+    EXPECT_EQ(errorOf(U7_NET_DVR_StartRealPlayZoom(unseen, 0, 0, 8, 8)), 17);
+    // The player knows no picture, having decoded none.
+    int32_t size[2] = {-2, -2};
+    EXPECT_EQ(errorOf(U7_NET_DVR_GetPictureSize(shown, &size[0], &size[1])), 51);
+    EXPECT_EQ(errorOf(U7_NET_DVR_GetPictureSize(unseen, &size[0], &size[1])), 17);
     uint32_t rate = 1;
     EXPECT_EQ(errorOf(U7_NET_DVR_GetRealPlayInfo(unseen, &rate, nullptr)), 17);
     EXPECT_EQ(U7_NET_DVR_GetRealPlayInfo(unseen, &rate, &rate), 1U);
@@ -180,8 +184,11 @@ TEST_F(LiveControl, OnlyAStreamWithAWindowHasAPlayer) {
     const auto getColour = [&](int32_t stream) {
         return U7_NET_DVR_ClientGetVideoEffect(stream, &colour[0], &colour[1], &colour[2], &colour[3]);
     };
-    EXPECT_EQ(errorOf(getColour(-1)), 0);
-    EXPECT_THAT(colour, testing::Each(0xFFFFFFFF));
+    for (const int32_t withoutPlayer : {-1, unseen}) {
+        colour.fill(0);
+        EXPECT_EQ(errorOf(getColour(withoutPlayer)), 17) << withoutPlayer;
+        EXPECT_THAT(colour, testing::Each(0xFFFFFFFF));
+    }
     EXPECT_EQ(getColour(shown), 1U);
     EXPECT_THAT(colour, testing::Each(0U));
 }

@@ -130,8 +130,11 @@ TEST_F(LiveSaving, NothingDatedIsSavedWithoutARootOrInAnUnknownFormat) {
 TEST_F(LiveSaving, TheHostsOwnFramesMakeAnAviUnlessTheyClaimMoreThanTheyHold) {
     const int32_t file = U7_NET_DVR_SaveAviFile((folder / "own.avi").c_str());
     ASSERT_GT(file, 0);
+    std::string bytes;
+    std::string keyFrame;
     for (const Frame& frame : camera.encoded(5)) {
-        const std::string bytes = frame.bytes();
+        bytes = frame.bytes();
+        keyFrame = keyFrame.empty() ? bytes : keyFrame;
         for (const int length : {-1, 0, 35, static_cast<int>(bytes.size()) - 1}) {
             EXPECT_EQ(U7_NET_DVR_SaveAviInputData(file, bytes.data(), length), 0U) << length;
             EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U) << length;
@@ -139,6 +142,19 @@ TEST_F(LiveSaving, TheHostsOwnFramesMakeAnAviUnlessTheyClaimMoreThanTheyHold) {
         EXPECT_EQ(U7_NET_DVR_SaveAviInputData(file, bytes.data(), bytes.size()), 1U);
     }
     EXPECT_EQ(U7_NET_DVR_StopSaveAviFile(file), 1U);
+    // A whole frame for a handle that is stopped, or never was one, is the caller's mistake, not the file's.
+    for (const int32_t unknown : {file, 0, 33}) {
+        EXPECT_EQ(U7_NET_DVR_SaveAviInputData(unknown, bytes.data(), bytes.size()), 0U) << unknown;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U) << unknown;
+    }
+    // The file is made at the first key frame, in a folder that has gone by then.
+    fs::create_directory(folder / "gone");
+    const int32_t lost = U7_NET_DVR_SaveAviFile((folder / "gone/own.avi").c_str());
+    ASSERT_GT(lost, 0);
+    fs::remove(folder / "gone");
+    EXPECT_EQ(U7_NET_DVR_SaveAviInputData(lost, keyFrame.data(), keyFrame.size()), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 77U);
+    EXPECT_EQ(U7_NET_DVR_StopSaveAviFile(lost), 1U);
     EXPECT_EQ(decodedPictures(folder / "own.avi").size(), 5U);
     EXPECT_EQ(U7_NET_DVR_SaveAviFile(""), -1);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 34U);

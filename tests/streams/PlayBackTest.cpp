@@ -46,8 +46,18 @@ TEST_F(PlayBack, OnlySoundFramesFromTheFirstKeyFrameOnReachCallbackAndFile) {
     }
     EXPECT_TRUE(readFile(folder / "a.MP4") == rawFileOf({key, one, two, last}));
 
-    EXPECT_FALSE(U7_NET_DVR_PlayBackSaveData(handle, (folder / "missing/a.u7").c_str()));
-    EXPECT_EQ(U7_NET_DVR_GetLastError(), 34u);
+    const std::int32_t download = U7_NET_DVR_GetFileByTimeV2(user, kFirstChannel, &kBegin, &kEnd, nullptr);
+    ASSERT_GT(download, 0);
+    const struct {
+        std::int32_t handle;
+        std::string path;
+        std::uint32_t error;
+    } refused[] = {{handle, folder / "missing/a.u7", 34}, {handle, "", 34}, {download, folder / "b.u7", 17}};
+    for (const auto& [target, path, error] : refused) {
+        EXPECT_FALSE(U7_NET_DVR_PlayBackSaveData(target, path.c_str())) << path;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), error) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "b.u7"));
 }
 
 TEST_F(PlayBack, SavingStartsAndStopsOnlyBetweenTheDevicesRequests) {

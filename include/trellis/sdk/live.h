@@ -61,7 +61,8 @@ TRELLIS_TWIN(GetRealPlayInfo, 3);
 
 /* ---- The player (see player.h) ----
  * A stream has one only with a play window and a link mode that is no preview. For any other stream, those that take a
- * handle give 0 unless they say otherwise. */
+ * handle give 0 with U7_ERR_PARAMETER unless they say otherwise. Where the player itself gives 0, as it does for the
+ * picture's size, the last error is U7_ERR_PLAYER. */
 
 /* The stream's player port, or -1. */
 TRELLIS_API int32_t U7_NET_DVR_GetRealPlayerIndex(int32_t realHandle);
@@ -103,8 +104,8 @@ TRELLIS_TWIN(CloseSoundShare, 1);
 TRELLIS_API uint32_t U7_NET_DVR_Volume(int32_t realHandle, uint16_t volume);
 TRELLIS_TWIN(Volume, 2);
 
-/* The player's own colour, from 0 to 10. Setting gives the player's result, whatever the handle; a failed get writes
- * -1 to all four. */
+/* The player's own colour, from 0 to 10. Setting gives the player's result, whatever the handle, and leaves the last
+ * error alone; a failed get writes -1 to all four. */
 TRELLIS_API uint32_t U7_NET_DVR_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast,
                                                      uint32_t saturation, uint32_t hue);
 TRELLIS_TWIN(ClientSetVideoEffect, 5);

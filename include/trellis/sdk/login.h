@@ -15,7 +15,7 @@ typedef struct VEXO_NET_DVR_LOGIN_INFO {
 
 /* Calls are counted: the first Init starts the SDK, and the matching Cleanup logs every device out and stops it. They
  * start and stop libclipvault too, unless the host has started it before. A surplus Cleanup returns 0 and makes the
- * next Init return 0. The two must not run at the same time. */
+ * next Init return 0, both with U7_ERR_CALL_ORDER. The two must not run at the same time. */
 TRELLIS_API uint32_t U7_NET_DVR_Init(void);
 TRELLIS_TWIN(Init, 0);
 
@@ -53,7 +53,8 @@ TRELLIS_TWIN(GetLastError, 0);
 TRELLIS_API char* U7_NET_DVR_GetErrorMsg(void);
 TRELLIS_TWIN(GetErrorMsg, 0);
 
-/* Two more pairs that count their calls as Init and Cleanup do, and start nothing. StartListen always gives -1. */
+/* Two more pairs that count their calls as Init and Cleanup do, U7_ERR_CALL_ORDER included, and start nothing.
+ * StartListen always gives -1, and leaves the last error alone. */
 TRELLIS_API uint32_t U7_NET_DVR_ManagerSVRInit(void);
 TRELLIS_TWIN(ManagerSVRInit, 0);
 TRELLIS_API uint32_t U7_NET_DVR_ManagerSVRCleanup(void);

@@ -16,7 +16,7 @@ TRELLIS_TWIN(MatrixStartPassiveDecode, 3);
 /* A failure ends the connection. */
 TRELLIS_API uint32_t U7_NET_DVR_MatrixSendData(int32_t passiveHandle, const char* data, uint32_t length);
 TRELLIS_TWIN(MatrixSendData, 3);
-/* The device's status value, or -1. */
+/* The device's status value, or -1 on failure, also with U7_ERR_BAD_DATA for an answer that gives no status or -1. */
 TRELLIS_API int32_t U7_NET_DVR_MatrixGetPassiveDecodeStatus(int32_t passiveHandle);
 TRELLIS_TWIN(MatrixGetPassiveDecodeStatus, 1);
 /* The handle is gone even when the device could not be told. */

@@ -141,8 +141,9 @@ TRELLIS_API uint32_t U7_NET_DVR_SetPlayDataCallBackV3(int32_t playHandle, VEXO_P
 TRELLIS_TWIN(SetPlayDataCallBackV3, 3);
 
 /* Saves a playback from its next key frame on, in files like a download's. A file name that contains none of ".avi",
- * ".h264", ".u7" and ".mp4" (which is raw too) keeps the type that was used last. Both wait for a request in progress
- * on the device. */
+ * ".h264", ".u7" and ".mp4" (which is raw too) keeps the type that was used last. A file that cannot be created, an
+ * empty name among them, gives U7_ERR_CREATE_FILE, and a download's handle U7_ERR_PARAMETER. Both wait for a request
+ * in progress on the device. */
 TRELLIS_API uint32_t U7_NET_DVR_PlayBackSaveData(int32_t playHandle, const char* path);
 TRELLIS_TWIN(PlayBackSaveData, 2);
 TRELLIS_API uint32_t U7_NET_DVR_StopPlayBackSave(int32_t playHandle);

@@ -25,7 +25,8 @@ TRELLIS_API int32_t U7_NET_DVR_GetSupportClientProtocol(uint32_t index, char* na
 TRELLIS_TWIN(GetSupportClientProtocol, 3);
 
 /* Asks a device for the text of its client protocols. Returns the number that it reports with the text, which is also
- * stored in `*size` when positive; -1 on failure. The `*size` bytes of `text` are zeroed first. */
+ * stored in `*size` when positive; -1 on failure, also with U7_ERR_BAD_DATA for an answer that gives no number or -1.
+ * The `*size` bytes of `text` are zeroed first. */
 TRELLIS_API int32_t U7_NET_DVR_GetSupportClientProtocol_V2(int32_t userId, int32_t kind, char* text, uint32_t* size);
 TRELLIS_TWIN(GetSupportClientProtocol_V2, 4);
 

@@ -44,6 +44,6 @@ TRELLIS_TWIN(SetRealStreamPaintCallBack, 2);
 TRELLIS_API uint32_t U7_NET_DVR_SetMotionDetectDataCallBack(VEXO_UNUSED_CALLBACK callback, void* user);
 TRELLIS_TWIN(SetMotionDetectDataCallBack, 2);
 
-/* Only the twin stores the callback; the facade returns 0. */
+/* Only the twin stores the callback; the facade returns 0 and leaves the last error alone. */
 TRELLIS_API uint32_t U7_NET_DVR_SetCheckUserCallBack(VEXO_UNUSED_CALLBACK callback, void* user);
 TRELLIS_DECLARE_TWIN(SetCheckUserCallBack);

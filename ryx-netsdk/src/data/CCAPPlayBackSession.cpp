@@ -161,8 +161,12 @@ bool CCAPPlayBackSession::StartRecord(const std::string& path, SaveFormat format
 }
 
 bool CCAPPlayBackSession::StartRecord(const std::string& path) {
-    if (m_download || path.empty()) {
-        return false;
+    // A download saves already, to the file that it was started with.
+    if (m_download) {
+        return failWith(U7_ERR_PARAMETER);
+    }
+    if (path.empty()) {
+        return failWith(U7_ERR_CREATE_FILE);
     }
     UniqueLock lock(m_saveLock);
     const SaveFormat format = formatNamedBy(path).value_or(m_files.format());

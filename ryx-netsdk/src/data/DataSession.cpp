@@ -43,8 +43,9 @@ void DataSession::SetSocket(ConnectionPtr connection) {
 bool DataSession::StartThread() {
     m_thread.stop();
     const LockGuard lock(m_retireMutex);
+    // Its device has given it up since it was made, as when the connection was lost meanwhile.
     if (isRetired()) {
-        return false;
+        return failWith(U7_ERR_SOCKET_CLOSED);
     }
     try {
         m_thread.start([self = shared_from_this()] { self->MainProc(); });
