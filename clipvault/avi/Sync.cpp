@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <string_view>
+#include <vector>
+
 #include "avi/Frames.h"
 #include "base/Log.h"
 #include "base/StorePath.h"
@@ -122,6 +125,43 @@ int vexo_avi_sync::rebuild_avi_file(const std::string& path) {
     }
     const int result = rebuild.read_layout();
     return result != CLVT_OK ? result : rebuild.finish();
+}
+
+int vexo_avi_sync::cut_empty_tail(const std::string& path) {
+    CFileIO file;
+    AviLayout layout;
+    AviOpening opening{};
+    if (file.open_file(path, file_io_mode::kUpdate) != CLVT_OK || vexo_avi::check_head(file, layout) != CLVT_OK ||
+        file.read_record(0, opening) != CLVT_OK) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    ChunkHeader idx1{};
+    const std::int64_t idx1Position = padded(layout.movi_end());
+    const std::int64_t end = std::int64_t{sizeof(ChunkHeader)} + opening.riff.size;
+    if (file.read_record(idx1Position, idx1) != CLVT_OK || idx1.id != kIdx1 ||
+        idx1Position + std::int64_t{sizeof idx1} + idx1.size != end) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    const std::int64_t size = file.file_size();
+    std::vector<char> block(64 * kKiB);
+    // A hole holds zeros, and need not be read.
+    for (std::int64_t position = file.next_data(end); position < size; position = file.next_data(position)) {
+        const std::int64_t got =
+            file.read_file(position, block.data(), std::min<std::int64_t>(block.size(), size - position));
+        if (got <= 0) {
+            return logged(CLVT_ERR_FAILED);
+        }
+        if (std::string_view(block.data(), got).find_first_not_of('\0') != std::string_view::npos) {
+            return CLVT_OK;
+        }
+        position += got;
+    }
+    if (size <= end) {
+        return CLVT_OK;
+    }
+    CLVT_WARN("cut %s from %lld to %lld bytes, zeros past its end\n", path.c_str(), static_cast<long long>(size),
+              static_cast<long long>(end));
+    return file.truncate_file(end);
 }
 
 int vexo_avi_sync::read_layout() {

@@ -1,6 +1,7 @@
 // Recordings that the store wrote, damaged while it was stopped, and what its start makes of them.
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "Playback.h"
@@ -99,9 +100,11 @@ protected:
     }
 
     /// Stops the library, puts the files in the place of the recordings, without their indexes, lengthens those given
-    /// a length by a hole, and starts it again.
+    /// a length by a hole,
+    /// and then those given bytes past the hole by them, and starts it again.
     void restartWith(const std::map<std::string, std::string>& files,
-                     const std::map<std::string, std::uintmax_t>& lengths = {}) {
+                     const std::map<std::string, std::uintmax_t>& lengths = {},
+                     const std::map<std::string, std::string>& past = {}) {
         VEXO_AviFile_UnInit(0);
         for (const auto& [path, bytes] : files) {
             test::writeFile(path, bytes);
@@ -109,6 +112,9 @@ protected:
         }
         for (const auto& [path, length] : lengths) {
             fs::resize_file(path, length);
+        }
+        for (const auto& [path, bytes] : past) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
         }
         startLibrary();
     }
@@ -225,7 +231,8 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
     std::string overOlderEnd = crashed;
     overOlderEnd.replace(frames[lostFrom], lostLength, older.substr(framesEnd(older) - lostLength / 2, lostLength));
     const std::size_t zeroFrom = frames.size() / 4, zeroTo = zeroFrom + 15;
-    constexpr std::uintmax_t kThreeGiB = 3ULL << 30;
+    constexpr std::uintmax_t kThreeGiB = 3ULL << 30, kFourGiB = 4ULL << 30;
+    const std::string notZeros = test::patternBytes(4096);
 
     const struct {
         const char* damage;
@@ -234,6 +241,7 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         std::optional<std::string> rebuilt;  ///< unless only the frames played tell
         Frames played;
         std::uintmax_t length = 0;  ///< that a sparse tail gives the file
+        std::string past = {};      ///< what follows that tail, and is kept
     } cases[] = {
         {"a chunk too large, within the file", withChunk(crashed, tooLarge, (end - frames[tooLarge]) / 4 * 2), "",
          base.closed, sound},
@@ -261,12 +269,19 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         {"a tail without frames past 2 GiB, with the side index", crashed, base.sideIndex, base.closed, sound,
          kThreeGiB},
         {"a tail without frames past 2 GiB, without the side index", crashed, "", base.closed, sound, kThreeGiB},
+        {"a finished file with a tail of zeros past 2 GiB", base.closed, "", base.closed, sound, kThreeGiB},
+        {"a finished file with bytes past its end that are not zeros", base.closed + notZeros, "",
+         base.closed + notZeros, sound},
+        {"a finished file with bytes that are not zeros past a hole beyond 4 GiB", base.closed, "", base.closed, sound,
+         kFourGiB, notZeros},
         {"the writer's silence ahead of late sound", withoutTables(late), "", late, lateSound},
         {"a time step back inside the file", withoutTables(backwards), "", backwards, steppingBack},
     };
     const int count = std::size(cases);
     std::map<std::string, std::string> damaged;
     std::map<std::string, std::uintmax_t> lengths;
+    std::map<std::string, std::string> past;
+    std::uint64_t booked = 0;  ///< what the files are to hold
     for (int channel = 0; channel < count; ++channel) {
         damaged[pathOf(channel)] = cases[channel].file;
         if (!cases[channel].sideIndex.empty()) {
@@ -275,22 +290,33 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         if (cases[channel].length) {
             lengths[pathOf(channel)] = cases[channel].length;
         }
+        if (!cases[channel].past.empty()) {
+            past[pathOf(channel)] = cases[channel].past;
+        }
     }
-    restartWith(damaged, lengths);
+    restartWith(damaged, lengths, past);
 
     for (int channel = 0; channel < count; ++channel) {
         const auto& row = cases[channel];
         SCOPED_TRACE(row.damage);
         const std::string path = pathOf(channel);
-        const std::string rebuilt = test::readFile(path);
-        if (row.rebuilt) {
+        const std::uint64_t size = fs::file_size(path);
+        const std::uint64_t kept = !row.past.empty() ? row.length + row.past.size()
+                                   : row.rebuilt     ? row.rebuilt->size()
+                                                     : size;
+        EXPECT_EQ(size, kept);
+        booked += kept;
+        if (!row.past.empty()) {
+            EXPECT_TRUE(test::readFile(path, 0, row.rebuilt->size()) == *row.rebuilt);
+            EXPECT_TRUE(test::readFile(path, row.length, row.past.size()) == row.past);
+        } else if (const std::string rebuilt = test::readFile(path); row.rebuilt) {
             EXPECT_TRUE(rebuilt == *row.rebuilt);
         }
         const auto files = query(kMonday, channel);
         EXPECT_EQ(files.size(), 1);
         if (files.size() == 1) {
             EXPECT_EQ(std::tuple(+files[0].start, +files[0].end, +files[0].size),
-                      std::tuple(kTenOClock, kTenOClock + 4, rebuilt.size()));
+                      std::tuple(kTenOClock, kTenOClock + 4, std::min<std::uint64_t>(size, UINT32_MAX)));
         }
         _PSS_REGSEG* segments = nullptr;
         int segmentCount = 0;
@@ -305,6 +331,7 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         EXPECT_EQ(played, row.played);
         EXPECT_EQ(probedVideoPackets(path), videoFrames(played));
     }
+    EXPECT_EQ(usedSpace(m_mount), booked);
 }
 
 /// A finished recording cut short: its tables list frames that are gone, and tell nothing. It is rebuilt from the
