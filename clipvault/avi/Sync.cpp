@@ -55,21 +55,39 @@ struct vexo_avi_sync::Inventory {
     bool add(const StoredFrame& frame, const AviLayout& layout) {
         const FrameHeader& header = frame.head.node.header;
         const bool linked = frame.position == scanned && !frame.mended && frame.head.node.backLink == backLink;
-        const bool own = !named || (linked && followsOwn) || (header.seconds != 0 && header.seconds >= *named);
+        const bool timed = header.seconds != 0;
+        const bool own = !named || (linked && followsOwn) || (timed && header.seconds >= *named);
         found = true;
         followsOwn = own;
         backLink = frame.head.chunk.size + kBackLinkBias;
+        // The writer's silence bears no time: after a break it is the file's where it leads, frame after frame, to a
+        // frame of the file's, and an older recording's where it leads to one of that.
+        if (own && linked) {
+            for (const StoredFrame& silent : untimed) {
+                take_own(silent, layout);
+            }
+        }
+        if (own || timed) {
+            untimed.clear();
+        } else if (!linked || !untimed.empty()) {
+            untimed.push_back(frame);
+        }
         if (!own) {
             scanned = frame.end();
             return false;
         }
+        take_own(frame, layout);
+        return true;
+    }
+
+    void take_own(const StoredFrame& frame, const AviLayout& layout) {
+        const FrameHeader& header = frame.head.node.header;
         std::optional<FrameHeader>& first = frame.head.chunk.id == kAudioChunk ? firstAudio : firstVideo;
         // The writer's silence ahead of the first sound is no sound, and only sound tells its form.
         if (!first && (header.length != 0 || frame.head.chunk.id != kAudioChunk)) {
             first = header;
         }
         take(frame, vexo_avi::make_index_record(frame, data_length(frame.head), layout), frame.end());
-        return true;
     }
 
     TableBuilder frames;
@@ -83,6 +101,8 @@ struct vexo_avi_sync::Inventory {
     std::vector<std::pair<std::int64_t, ChunkHeader>> mended;
     std::optional<FrameHeader> firstVideo;
     std::optional<FrameHeader> firstAudio;
+    /// The frames without a time that follow one another since a break, none of them taken yet.
+    std::vector<StoredFrame> untimed;
 
     const std::optional<Seconds> named;
     bool followsOwn = true;      ///< the frame before is the file's

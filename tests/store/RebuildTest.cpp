@@ -367,3 +367,36 @@ TEST_F(RebuildTest, ARecordingCutShortIsListedForTheFramesThatItHolds) {
 }
 
 }  // namespace
+
+/// The writer's silence, which bears no time, after a stretch of a crashed file that never reached the disk: it is the
+/// file's own where it leads, frame after frame, to a frame of the file's time, and players keep the sound at its
+/// time.
+TEST_F(RebuildTest, TheWritersSilenceAfterALostStretchKeepsTheSoundInItsPlace) {
+    const Frames lateSound = withSound(m_video, CLVT_AUDIO_ALAW, 5);
+    record(0, lateSound);
+    const std::string closed = test::readFile(pathOf(0));
+    const std::vector<std::size_t> frames = framesBefore(closed, framesEnd(closed));
+    const auto isSilence = [&](std::size_t frame) {
+        return closed.substr(frames[frame] + kChunkId, 4) == "01wb" &&
+               wordAt(closed, frames[frame] + kFrameSeconds) == 0;
+    };
+    std::size_t silence = 0;
+    while (silence < frames.size() && !isSilence(silence)) {
+        ++silence;
+    }
+    ASSERT_GE(silence, 3);
+    ASSERT_LT(silence, frames.size());
+    const std::size_t lostFrom = silence - 2;
+    const std::string crashed =
+        zeroed(withoutTables(closed).substr(0, framesEnd(closed)), frames[lostFrom], frames[silence]);
+    const std::string probe =
+        "ffprobe -v error -select_streams a -count_packets -show_entries stream=nb_read_packets "
+        "-of csv=p=0 ";
+    const std::string audioPackets = test::outputOf(probe + pathOf(0));
+    restartWith({{pathOf(0), crashed}});
+
+    const Frames played = Playback(m_device, {0}).playAll();
+    EXPECT_EQ(played, slice(lateSound, 0, lostFrom) + slice(lateSound, silence));
+    EXPECT_EQ(probedVideoPackets(pathOf(0)), videoFrames(played));
+    EXPECT_EQ(test::outputOf(probe + pathOf(0)), audioPackets);
+}
