@@ -155,11 +155,13 @@ int vexo_avi_sync::cut_empty_tail(const std::string& path) {
         file.read_record(0, opening) != CLVT_OK) {
         return logged(CLVT_ERR_FAILED);
     }
+    // The writer ends the file with the idx1 chunk, or with the frames when the disk had no room for it.
     ChunkHeader idx1{};
-    const std::int64_t idx1Position = padded(layout.movi_end());
+    const std::int64_t framesEnd = padded(layout.movi_end());
     const std::int64_t end = std::int64_t{sizeof(ChunkHeader)} + opening.riff.size;
-    if (file.read_record(idx1Position, idx1) != CLVT_OK || idx1.id != kIdx1 ||
-        idx1Position + std::int64_t{sizeof idx1} + idx1.size != end) {
+    const bool indexed = file.read_record(framesEnd, idx1) == CLVT_OK && idx1.id == kIdx1 &&
+                         framesEnd + std::int64_t{sizeof idx1} + idx1.size == end;
+    if (!indexed && framesEnd != end) {
         return logged(CLVT_ERR_FAILED);
     }
     const std::int64_t size = file.file_size();

@@ -31,7 +31,8 @@ public:
     /// unchanged, when frames but no key frame can be, or when it cannot be read or written.
     static int rebuild_avi_file(const std::string& path);
 
-    /// Cuts off what follows the end of a finished recording, which its RIFF list and its idx1 chunk agree on, when
+    /// Cuts off what follows the end of a finished recording, which its RIFF list and its idx1 chunk (or its movi
+    /// list, in a file that the disk had no room to index) agree on, when
     /// it holds nothing but zeros: a file system's leftover, which would be booked as footage. Anything else there is
     /// not the store's to destroy, and stays. CLVT_OK also when there is nothing to cut; CLVT_ERR_FAILED when the
     /// file is not finished, or cannot be read or written.

@@ -270,6 +270,8 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
          kThreeGiB},
         {"a tail without frames past 2 GiB, without the side index", crashed, "", base.closed, sound, kThreeGiB},
         {"a finished file with a tail of zeros past 2 GiB", base.closed, "", base.closed, sound, kThreeGiB},
+        {"a file closed without room for its index, with a tail of zeros past 2 GiB", base.unfinished, "",
+         base.unfinished, sound, kThreeGiB},
         {"a finished file with bytes past its end that are not zeros", base.closed + notZeros, "",
          base.closed + notZeros, sound},
         {"a finished file with bytes that are not zeros past a hole beyond 4 GiB", base.closed, "", base.closed, sound,
