@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -56,7 +57,7 @@ struct vexo_avi_sync::Inventory {
         const FrameHeader& header = frame.head.node.header;
         const bool linked = frame.position == scanned && !frame.mended && frame.head.node.backLink == backLink;
         const bool timed = header.seconds != 0;
-        const bool own = !named || (linked && followsOwn) || (timed && header.seconds >= *named);
+        const bool own = !named || (linked && followsOwn) || (timed && header.seconds >= *named) || is_indexed(frame);
         found = true;
         followsOwn = own;
         backLink = frame.head.chunk.size + kBackLinkBias;
@@ -78,6 +79,17 @@ struct vexo_avi_sync::Inventory {
         }
         take_own(frame, layout);
         return true;
+    }
+
+    /// Whether a record of the side index describes the frame as it lies on disk.
+    bool is_indexed(const StoredFrame& frame) const {
+        const auto record =
+            std::lower_bound(indexed.begin(), indexed.end(), frame.position,
+                             [](const auto& record, std::int64_t position) { return record.position < position; });
+        const clvt_frame_head_node& node = frame.head.node;
+        return record != indexed.end() && record->position == frame.position &&
+               record->seconds == node.header.seconds && record->microseconds == node.header.microseconds &&
+               record->mask == node.mask;
     }
 
     void take_own(const StoredFrame& frame, const AviLayout& layout) {
@@ -103,6 +115,8 @@ struct vexo_avi_sync::Inventory {
     std::optional<FrameHeader> firstAudio;
     /// The frames without a time that follow one another since a break, none of them taken yet.
     std::vector<StoredFrame> untimed;
+    /// The frames that the side index describes, by position.
+    std::vector<clvt_i_frame_info> indexed;
 
     const std::optional<Seconds> named;
     bool followsOwn = true;      ///< the frame before is the file's
@@ -295,23 +309,31 @@ int vexo_avi_sync::write_head(const Inventory& inventory) {
 }
 
 /// The side index spares scanning the recording, for as far as it describes frame after frame that fits the file
-/// and whose prefix on disk bears the time and type that the index gives.
+/// and whose prefix on disk bears the time and type that the index gives. Beyond, its records still tell which of the
+/// frames that a scan finds are the file's, whatever their times.
 vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSize) const {
     Inventory inventory(m_layout, m_path);
+    bool following = true;
     vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
+        inventory.indexed.push_back(record.frame);
+        if (!following) {
+            return true;
+        }
         StoredFrame frame{inventory.end};
         const std::int64_t end = inventory.end + stored_size(record.entry.size);
         const clvt_frame_head_node& node = frame.head.node;
-        const bool fits = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
-                          record.frame.position == inventory.end && end <= fileSize &&
-                          m_file.read_record(frame.position, frame.head) == CLVT_OK &&
-                          node.header.seconds == record.frame.seconds &&
-                          node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
-        if (fits) {
+        following = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
+                    record.frame.position == inventory.end && end <= fileSize &&
+                    m_file.read_record(frame.position, frame.head) == CLVT_OK &&
+                    node.header.seconds == record.frame.seconds &&
+                    node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
+        if (following) {
             inventory.take(frame, record, end);
         }
-        return fits;
+        return true;
     });
+    std::sort(inventory.indexed.begin(), inventory.indexed.end(),
+              [](const auto& a, const auto& b) { return a.position < b.position; });
     if (inventory.entries.empty()) {
         return inventory;
     }
@@ -320,7 +342,9 @@ vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSiz
     StoredFrame last{m_layout.get_relpos_by_ofset(inventory.entries.back().offset)};
     if (m_file.read_record(last.position, last.head) != CLVT_OK || last.head.junk.id != kJunk ||
         last.end() != inventory.end) {
-        return Inventory(m_layout, m_path);
+        Inventory scanned(m_layout, m_path);
+        scanned.indexed = std::move(inventory.indexed);
+        return scanned;
     }
     inventory.found = true;
     inventory.backLink = last.head.chunk.size + kBackLinkBias;

@@ -21,7 +21,8 @@ public:
     /// frames, and its header too when that cannot be read: a file whose close never reached the disk, or was
     /// damaged, reads again like one that was closed. Frames after a break in their chain whose times lie before the
     /// file's name are what a file system left of an older recording, and stay out of the tables and the index; the
-    /// writer's silence, which bears no time, goes with the frame that it leads to without a break.
+    /// writer's silence, which bears no time, goes with the frame that it leads to without a break. In a repair, a
+    /// frame that a record of the side index describes as it lies on disk is the file's, whatever its time.
     ///
     /// Here and in a repair, what follows the last frame taken is cut off, and bytes before a frame taken that hold
     /// none of the file's are covered by a JUNK chunk; every frame taken gets the prefix that the writer writes. So

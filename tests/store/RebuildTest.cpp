@@ -196,6 +196,8 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
     }
     record(5, steppingBack);
     const std::string late = test::readFile(pathOf(4)), backwards = test::readFile(pathOf(5));
+    const Recorded back = recordTwice(6, steppingBack);
+    const std::vector<std::size_t> backFrames = framesBefore(back.closed, framesEnd(back.closed));
 
     const std::string crashed = withoutTables(base.unfinished);
     const std::size_t end = framesEnd(base.closed);
@@ -278,6 +280,9 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
          kFourGiB, notZeros},
         {"the writer's silence ahead of late sound", withoutTables(late), "", late, lateSound},
         {"a time step back inside the file", withoutTables(backwards), "", backwards, steppingBack},
+        {"a time step back after frames that never reached the disk, with the side index",
+         zeroed(withoutTables(back.unfinished), backFrames[110], backFrames[115]), back.sideIndex, std::nullopt,
+         slice(steppingBack, 0, 110) + slice(steppingBack, 115)},
     };
     const int count = std::size(cases);
     std::map<std::string, std::string> damaged;
