@@ -179,6 +179,9 @@ int vexo_avi_sync::cut_empty_tail(const std::string& path) {
         return logged(CLVT_ERR_FAILED);
     }
     const std::int64_t size = file.file_size();
+    if (size <= end) {
+        return CLVT_OK;
+    }
     std::vector<char> block(64 * kKiB);
     // A hole holds zeros, and need not be read.
     for (std::int64_t position = file.next_data(end); position < size; position = file.next_data(position)) {
@@ -191,9 +194,6 @@ int vexo_avi_sync::cut_empty_tail(const std::string& path) {
             return CLVT_OK;
         }
         position += got;
-    }
-    if (size <= end) {
-        return CLVT_OK;
     }
     CLVT_WARN("cut %s from %lld to %lld bytes, zeros past its end\n", path.c_str(), static_cast<long long>(size),
               static_cast<long long>(end));
