@@ -26,7 +26,8 @@ std::optional<IndexNode> IndexNode::of(const LocalRecord& record, bool open) {
     name.copy(node.name, name.size());
     node.channel = record.channel;
     node.mask = record.mask;
-    node.size = static_cast<std::uint32_t>(record.size);
+    // A size that the field cannot hold stays the largest that it can, so that it is never taken for a smaller one.
+    node.size = static_cast<std::uint32_t>(std::clamp<std::int64_t>(record.size, 0, kUnknownSize));
     node.start = static_cast<std::uint32_t>(record.start);
     node.end = static_cast<std::uint32_t>(record.end);
     node.recording = open;

@@ -10,6 +10,9 @@
 namespace vexo_clipvault {
 
 struct IndexNode {
+    /// The size of a file of this many bytes or more, which only the file itself can tell.
+    static constexpr std::uint32_t kUnknownSize = UINT32_MAX;
+
     std::int32_t channel;
     TypeMask mask;  ///< 0 once the recording is deleted
     char name[32];

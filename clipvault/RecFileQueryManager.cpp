@@ -1,5 +1,7 @@
 #include "RecFileQueryManager.h"
 
+#include <algorithm>
+
 #include "GlobalObj.h"
 
 namespace vexo_clipvault {
@@ -25,7 +27,7 @@ int CRecFileQueryMngr::GetNextRecFile(int slot, tagRecFileInfo& info) {
     file.path.copy(info.path, sizeof info.path - 1);  // the limits on the names in it keep a store's path shorter
     info.start = static_cast<std::int32_t>(file.start);
     info.end = static_cast<std::int32_t>(file.end);
-    info.size = static_cast<std::uint32_t>(file.size);
+    info.size = static_cast<std::uint32_t>(std::min<std::int64_t>(file.size, UINT32_MAX));
     info.typeMask = file.mask;
     return CLVT_OK;
 }

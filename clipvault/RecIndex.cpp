@@ -58,6 +58,9 @@ void query_node(const RecordingChannels& channels, const StorePath& folder, cons
             !refresh(channels, folder, first + i, node, *record)) {
             continue;
         }
+        if (node.size == IndexNode::kUnknownSize) {
+            record->size = CFileManager::get_file_size(record->path);
+        }
         // A node that disagrees with its file's name is damage: the partition's booking lists what the start found.
         if (!node.agrees_with(folder.day)) {
             CLVT_ERROR("file error, name = %s, start_time = %d, end_time = %d, type = %d, size = %d \n", node.name,

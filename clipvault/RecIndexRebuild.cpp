@@ -53,6 +53,9 @@ int describe_recording(LocalRecord& record) {
         avi_repair_abnormal_file(record.path);
     }
     int result = read_recinfo(record);
+    if (result == CLVT_OK && !CFileManager::file_is_open(record.path) && avi_cut_empty_tail(record.path) == CLVT_OK) {
+        record.size = CFileManager::get_file_size(record.path);
+    }
     if (result != CLVT_ERR_FILE) {
         return result;
     }
@@ -78,7 +81,9 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
         }
         const auto node = indexed.find(file.path);
         const bool known = node != indexed.end();
-        if (known && node->second.size == file.size &&
+        // The writer keeps within 32-bit offsets: a node longer than that tells of bytes past the file's end, which
+        // are looked at.
+        if (known && node->second.size == file.size && file.size <= kMaxAviFileSize &&
             !CFileManager::is_file_exist(StorePath::side_index_path(file.path))) {
             records.push_back(node->second);
             continue;

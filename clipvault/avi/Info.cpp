@@ -59,6 +59,10 @@ int avi_rebuild_lost_tables(const std::string& path) {
     }));
 }
 
+int avi_cut_empty_tail(const std::string& path) {
+    return unless_locked(path, [&] { return vexo_avi_sync::cut_empty_tail(path); });
+}
+
 bool avi_is_foreign_file(const std::string& path) {
     CFileIO file;
     return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::is_foreign_avi(file);

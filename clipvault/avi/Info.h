@@ -19,6 +19,10 @@ int avi_repair_abnormal_file(const std::string& path);
 /// program's AVI file, whose frames the store cannot read.
 int avi_rebuild_lost_tables(const std::string& path);
 
+/// See `vexo_avi_sync::cut_empty_tail`. CLVT_ERR_FAILED, with nothing done, while another open file holds the
+/// recording's lock.
+int avi_cut_empty_tail(const std::string& path);
+
 /// Whether the file is an AVI file that another program laid out (`vexo_avi::is_foreign_avi`).
 bool avi_is_foreign_file(const std::string& path);
 

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "avi/Frames.h"
 #include "base/Log.h"
 #include "base/StorePath.h"
@@ -52,21 +56,50 @@ struct vexo_avi_sync::Inventory {
     bool add(const StoredFrame& frame, const AviLayout& layout) {
         const FrameHeader& header = frame.head.node.header;
         const bool linked = frame.position == scanned && !frame.mended && frame.head.node.backLink == backLink;
-        const bool own = !named || (linked && followsOwn) || (header.seconds != 0 && header.seconds >= *named);
+        const bool timed = header.seconds != 0;
+        const bool own = !named || (linked && followsOwn) || (timed && header.seconds >= *named) || is_indexed(frame);
         found = true;
         followsOwn = own;
         backLink = frame.head.chunk.size + kBackLinkBias;
+        // The writer's silence bears no time: after a break it is the file's where it leads, frame after frame, to a
+        // frame of the file's, and an older recording's where it leads to one of that.
+        if (own && linked) {
+            for (const StoredFrame& silent : untimed) {
+                take_own(silent, layout);
+            }
+        }
+        if (own || timed) {
+            untimed.clear();
+        } else if (!linked || !untimed.empty()) {
+            untimed.push_back(frame);
+        }
         if (!own) {
             scanned = frame.end();
             return false;
         }
+        take_own(frame, layout);
+        return true;
+    }
+
+    /// Whether a record of the side index describes the frame as it lies on disk.
+    bool is_indexed(const StoredFrame& frame) const {
+        const auto record =
+            std::lower_bound(indexed.begin(), indexed.end(), frame.position,
+                             [](const auto& record, std::int64_t position) { return record.position < position; });
+        const clvt_frame_head_node& node = frame.head.node;
+        return record != indexed.end() && record->position == frame.position &&
+               record->seconds == node.header.seconds && record->microseconds == node.header.microseconds &&
+               record->mask == node.mask;
+    }
+
+    void take_own(const StoredFrame& frame, const AviLayout& layout) {
+        const FrameHeader& header = frame.head.node.header;
         std::optional<FrameHeader>& first = frame.head.chunk.id == kAudioChunk ? firstAudio : firstVideo;
         // The writer's silence ahead of the first sound is no sound, and only sound tells its form.
         if (!first && (header.length != 0 || frame.head.chunk.id != kAudioChunk)) {
             first = header;
         }
         take(frame, vexo_avi::make_index_record(frame, data_length(frame.head), layout), frame.end());
-        return true;
     }
 
     TableBuilder frames;
@@ -80,6 +113,10 @@ struct vexo_avi_sync::Inventory {
     std::vector<std::pair<std::int64_t, ChunkHeader>> mended;
     std::optional<FrameHeader> firstVideo;
     std::optional<FrameHeader> firstAudio;
+    /// The frames without a time that follow one another since a break, none of them taken yet.
+    std::vector<StoredFrame> untimed;
+    /// The frames that the side index describes, by position.
+    std::vector<clvt_i_frame_info> indexed;
 
     const std::optional<Seconds> named;
     bool followsOwn = true;      ///< the frame before is the file's
@@ -122,6 +159,45 @@ int vexo_avi_sync::rebuild_avi_file(const std::string& path) {
     }
     const int result = rebuild.read_layout();
     return result != CLVT_OK ? result : rebuild.finish();
+}
+
+int vexo_avi_sync::cut_empty_tail(const std::string& path) {
+    CFileIO file;
+    AviLayout layout;
+    AviOpening opening{};
+    if (file.open_file(path, file_io_mode::kUpdate) != CLVT_OK || vexo_avi::check_head(file, layout) != CLVT_OK ||
+        file.read_record(0, opening) != CLVT_OK) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    // The writer ends the file with the idx1 chunk, or with the frames when the disk had no room for it.
+    ChunkHeader idx1{};
+    const std::int64_t framesEnd = padded(layout.movi_end());
+    const std::int64_t end = std::int64_t{sizeof(ChunkHeader)} + opening.riff.size;
+    const bool indexed = file.read_record(framesEnd, idx1) == CLVT_OK && idx1.id == kIdx1 &&
+                         framesEnd + std::int64_t{sizeof idx1} + idx1.size == end;
+    if (!indexed && framesEnd != end) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    const std::int64_t size = file.file_size();
+    if (size <= end) {
+        return CLVT_OK;
+    }
+    std::vector<char> block(64 * kKiB);
+    // A hole holds zeros, and need not be read.
+    for (std::int64_t position = file.next_data(end); position < size; position = file.next_data(position)) {
+        const std::int64_t got =
+            file.read_file(position, block.data(), std::min<std::int64_t>(block.size(), size - position));
+        if (got <= 0) {
+            return logged(CLVT_ERR_FAILED);
+        }
+        if (std::string_view(block.data(), got).find_first_not_of('\0') != std::string_view::npos) {
+            return CLVT_OK;
+        }
+        position += got;
+    }
+    CLVT_WARN("cut %s from %lld to %lld bytes, zeros past its end\n", path.c_str(), static_cast<long long>(size),
+              static_cast<long long>(end));
+    return file.truncate_file(end);
 }
 
 int vexo_avi_sync::read_layout() {
@@ -233,23 +309,31 @@ int vexo_avi_sync::write_head(const Inventory& inventory) {
 }
 
 /// The side index spares scanning the recording, for as far as it describes frame after frame that fits the file
-/// and whose prefix on disk bears the time and type that the index gives.
+/// and whose prefix on disk bears the time and type that the index gives. Beyond, its records still tell which of the
+/// frames that a scan finds are the file's, whatever their times.
 vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSize) const {
     Inventory inventory(m_layout, m_path);
+    bool following = true;
     vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
+        inventory.indexed.push_back(record.frame);
+        if (!following) {
+            return true;
+        }
         StoredFrame frame{inventory.end};
         const std::int64_t end = inventory.end + stored_size(record.entry.size);
         const clvt_frame_head_node& node = frame.head.node;
-        const bool fits = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
-                          record.frame.position == inventory.end && end <= fileSize &&
-                          m_file.read_record(frame.position, frame.head) == CLVT_OK &&
-                          node.header.seconds == record.frame.seconds &&
-                          node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
-        if (fits) {
+        following = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
+                    record.frame.position == inventory.end && end <= fileSize &&
+                    m_file.read_record(frame.position, frame.head) == CLVT_OK &&
+                    node.header.seconds == record.frame.seconds &&
+                    node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
+        if (following) {
             inventory.take(frame, record, end);
         }
-        return fits;
+        return true;
     });
+    std::sort(inventory.indexed.begin(), inventory.indexed.end(),
+              [](const auto& a, const auto& b) { return a.position < b.position; });
     if (inventory.entries.empty()) {
         return inventory;
     }
@@ -258,7 +342,9 @@ vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSiz
     StoredFrame last{m_layout.get_relpos_by_ofset(inventory.entries.back().offset)};
     if (m_file.read_record(last.position, last.head) != CLVT_OK || last.head.junk.id != kJunk ||
         last.end() != inventory.end) {
-        return Inventory(m_layout, m_path);
+        Inventory scanned(m_layout, m_path);
+        scanned.indexed = std::move(inventory.indexed);
+        return scanned;
     }
     inventory.found = true;
     inventory.backLink = last.head.chunk.size + kBackLinkBias;

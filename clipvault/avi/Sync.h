@@ -20,7 +20,9 @@ public:
     /// Makes the tables, the header counts and the idx1 chunk of a recording without a side index anew from its
     /// frames, and its header too when that cannot be read: a file whose close never reached the disk, or was
     /// damaged, reads again like one that was closed. Frames after a break in their chain whose times lie before the
-    /// file's name are what a file system left of an older recording, and stay out of the tables and the index.
+    /// file's name are what a file system left of an older recording, and stay out of the tables and the index; the
+    /// writer's silence, which bears no time, goes with the frame that it leads to without a break. In a repair, a
+    /// frame that a record of the side index describes as it lies on disk is the file's, whatever its time.
     ///
     /// Here and in a repair, what follows the last frame taken is cut off, and bytes before a frame taken that hold
     /// none of the file's are covered by a JUNK chunk; every frame taken gets the prefix that the writer writes. So
@@ -29,6 +31,13 @@ public:
     /// CLVT_ERR_FILE, with the file unchanged, when no frame of it can be read; CLVT_ERR_FAILED, with the file
     /// unchanged, when frames but no key frame can be, or when it cannot be read or written.
     static int rebuild_avi_file(const std::string& path);
+
+    /// Cuts off what follows the end of a finished recording, which its RIFF list and its idx1 chunk (or its movi
+    /// list, in a file that the disk had no room to index) agree on, when
+    /// it holds nothing but zeros: a file system's leftover, which would be booked as footage. Anything else there is
+    /// not the store's to destroy, and stays. CLVT_OK also when there is nothing to cut; CLVT_ERR_FAILED when the
+    /// file is not finished, or cannot be read or written.
+    static int cut_empty_tail(const std::string& path);
 
     /// Takes over the files of a writer after its `close_fast`.
     void Init(vexo_avi_writer& writer);

@@ -116,7 +116,7 @@ typedef struct tagRecFileInfo {
     char path[128];
     int32_t start;
     int32_t end;
-    uint32_t size;
+    uint32_t size; /* bytes; UINT32_MAX for a file of that many or more */
     uint32_t typeMask;
 } tagRecFileInfo;
 

@@ -198,12 +198,14 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
     EXPECT_THAT(listed(), IsEmpty());
 }
 
-/// Two recordings of a channel, the second of which has its node damaged, or its file removed. The first's node agrees
+/// Two recordings of a channel, the second of which has its node damaged, its file removed, or left longer by zeros
+/// that hold nothing, which are cut off. The first's node agrees
 /// with its file although its end is a second short: such a node is taken as it is, without a look into the file, and
 /// one that disagrees is read again from its file and written anew. While the library runs, the queries do not list
 /// from a node that disagrees either.
 TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
     const long eight = kMonday + 8 * kHour;
+    constexpr std::uint32_t kThreeGiB = 3u << 30;
     const auto setNode = [](std::size_t offset, std::function<std::uint32_t(const std::string& node)> value) {
         return [=](std::string& node, const std::string&) { setWord(node, offset, value(node)); };
     };
@@ -219,6 +221,13 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
         {"an end before the start", setNode(48, [](auto& node) { return test::wordAt(node, 44) - 1; })},
         {"the file gone", [](std::string&, const std::string& file) { fs::remove(file); }, true},
         {"a node longer than its file", setNode(40, [](auto& node) { return test::wordAt(node, 40) + 4096; })},
+        {"a tail of zeros past 2 GiB that a file system left",
+         [](std::string&, const std::string& file) { fs::resize_file(file, kThreeGiB); }},
+        {"the same, and a node of the length that it gives",
+         [](std::string& node, const std::string& file) {
+             fs::resize_file(file, kThreeGiB);
+             setWord(node, 40, kThreeGiB);
+         }},
     };
     using Listed = std::vector<std::tuple<std::string, long, long, long, long>>;
     const auto listing = [&](int channel) {

@@ -1,6 +1,7 @@
 // Recordings that the store wrote, damaged while it was stopped, and what its start makes of them.
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include "Playback.h"
@@ -99,9 +100,11 @@ protected:
     }
 
     /// Stops the library, puts the files in the place of the recordings, without their indexes, lengthens those given
-    /// a length by a hole, and starts it again.
+    /// a length by a hole,
+    /// and then those given bytes past the hole by them, and starts it again.
     void restartWith(const std::map<std::string, std::string>& files,
-                     const std::map<std::string, std::uintmax_t>& lengths = {}) {
+                     const std::map<std::string, std::uintmax_t>& lengths = {},
+                     const std::map<std::string, std::string>& past = {}) {
         VEXO_AviFile_UnInit(0);
         for (const auto& [path, bytes] : files) {
             test::writeFile(path, bytes);
@@ -109,6 +112,9 @@ protected:
         }
         for (const auto& [path, length] : lengths) {
             fs::resize_file(path, length);
+        }
+        for (const auto& [path, bytes] : past) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
         }
         startLibrary();
     }
@@ -190,6 +196,8 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
     }
     record(5, steppingBack);
     const std::string late = test::readFile(pathOf(4)), backwards = test::readFile(pathOf(5));
+    const Recorded back = recordTwice(6, steppingBack);
+    const std::vector<std::size_t> backFrames = framesBefore(back.closed, framesEnd(back.closed));
 
     const std::string crashed = withoutTables(base.unfinished);
     const std::size_t end = framesEnd(base.closed);
@@ -225,7 +233,8 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
     std::string overOlderEnd = crashed;
     overOlderEnd.replace(frames[lostFrom], lostLength, older.substr(framesEnd(older) - lostLength / 2, lostLength));
     const std::size_t zeroFrom = frames.size() / 4, zeroTo = zeroFrom + 15;
-    constexpr std::uintmax_t kThreeGiB = 3ULL << 30;
+    constexpr std::uintmax_t kThreeGiB = 3ULL << 30, kFourGiB = 4ULL << 30;
+    const std::string notZeros = test::patternBytes(4096);
 
     const struct {
         const char* damage;
@@ -234,6 +243,7 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         std::optional<std::string> rebuilt;  ///< unless only the frames played tell
         Frames played;
         std::uintmax_t length = 0;  ///< that a sparse tail gives the file
+        std::string past = {};      ///< what follows that tail, and is kept
     } cases[] = {
         {"a chunk too large, within the file", withChunk(crashed, tooLarge, (end - frames[tooLarge]) / 4 * 2), "",
          base.closed, sound},
@@ -261,12 +271,24 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         {"a tail without frames past 2 GiB, with the side index", crashed, base.sideIndex, base.closed, sound,
          kThreeGiB},
         {"a tail without frames past 2 GiB, without the side index", crashed, "", base.closed, sound, kThreeGiB},
+        {"a finished file with a tail of zeros past 2 GiB", base.closed, "", base.closed, sound, kThreeGiB},
+        {"a file closed without room for its index, with a tail of zeros past 2 GiB", base.unfinished, "",
+         base.unfinished, sound, kThreeGiB},
+        {"a finished file with bytes past its end that are not zeros", base.closed + notZeros, "",
+         base.closed + notZeros, sound},
+        {"a finished file with bytes that are not zeros past a hole beyond 4 GiB", base.closed, "", base.closed, sound,
+         kFourGiB, notZeros},
         {"the writer's silence ahead of late sound", withoutTables(late), "", late, lateSound},
         {"a time step back inside the file", withoutTables(backwards), "", backwards, steppingBack},
+        {"a time step back after frames that never reached the disk, with the side index",
+         zeroed(withoutTables(back.unfinished), backFrames[110], backFrames[115]), back.sideIndex, std::nullopt,
+         slice(steppingBack, 0, 110) + slice(steppingBack, 115)},
     };
     const int count = std::size(cases);
     std::map<std::string, std::string> damaged;
     std::map<std::string, std::uintmax_t> lengths;
+    std::map<std::string, std::string> past;
+    std::uint64_t booked = 0;  ///< what the files are to hold
     for (int channel = 0; channel < count; ++channel) {
         damaged[pathOf(channel)] = cases[channel].file;
         if (!cases[channel].sideIndex.empty()) {
@@ -275,22 +297,33 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         if (cases[channel].length) {
             lengths[pathOf(channel)] = cases[channel].length;
         }
+        if (!cases[channel].past.empty()) {
+            past[pathOf(channel)] = cases[channel].past;
+        }
     }
-    restartWith(damaged, lengths);
+    restartWith(damaged, lengths, past);
 
     for (int channel = 0; channel < count; ++channel) {
         const auto& row = cases[channel];
         SCOPED_TRACE(row.damage);
         const std::string path = pathOf(channel);
-        const std::string rebuilt = test::readFile(path);
-        if (row.rebuilt) {
+        const std::uint64_t size = fs::file_size(path);
+        const std::uint64_t kept = !row.past.empty() ? row.length + row.past.size()
+                                   : row.rebuilt     ? row.rebuilt->size()
+                                                     : size;
+        EXPECT_EQ(size, kept);
+        booked += kept;
+        if (!row.past.empty()) {
+            EXPECT_TRUE(test::readFile(path, 0, row.rebuilt->size()) == *row.rebuilt);
+            EXPECT_TRUE(test::readFile(path, row.length, row.past.size()) == row.past);
+        } else if (const std::string rebuilt = test::readFile(path); row.rebuilt) {
             EXPECT_TRUE(rebuilt == *row.rebuilt);
         }
         const auto files = query(kMonday, channel);
         EXPECT_EQ(files.size(), 1);
         if (files.size() == 1) {
             EXPECT_EQ(std::tuple(+files[0].start, +files[0].end, +files[0].size),
-                      std::tuple(kTenOClock, kTenOClock + 4, rebuilt.size()));
+                      std::tuple(kTenOClock, kTenOClock + 4, std::min<std::uint64_t>(size, UINT32_MAX)));
         }
         _PSS_REGSEG* segments = nullptr;
         int segmentCount = 0;
@@ -305,6 +338,7 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         EXPECT_EQ(played, row.played);
         EXPECT_EQ(probedVideoPackets(path), videoFrames(played));
     }
+    EXPECT_EQ(usedSpace(m_mount), booked);
 }
 
 /// A finished recording cut short: its tables list frames that are gone, and tell nothing. It is rebuilt from the
@@ -340,3 +374,36 @@ TEST_F(RebuildTest, ARecordingCutShortIsListedForTheFramesThatItHolds) {
 }
 
 }  // namespace
+
+/// The writer's silence, which bears no time, after a stretch of a crashed file that never reached the disk: it is the
+/// file's own where it leads, frame after frame, to a frame of the file's time, and players keep the sound at its
+/// time.
+TEST_F(RebuildTest, TheWritersSilenceAfterALostStretchKeepsTheSoundInItsPlace) {
+    const Frames lateSound = withSound(m_video, CLVT_AUDIO_ALAW, 5);
+    record(0, lateSound);
+    const std::string closed = test::readFile(pathOf(0));
+    const std::vector<std::size_t> frames = framesBefore(closed, framesEnd(closed));
+    const auto isSilence = [&](std::size_t frame) {
+        return closed.substr(frames[frame] + kChunkId, 4) == "01wb" &&
+               wordAt(closed, frames[frame] + kFrameSeconds) == 0;
+    };
+    std::size_t silence = 0;
+    while (silence < frames.size() && !isSilence(silence)) {
+        ++silence;
+    }
+    ASSERT_GE(silence, 3);
+    ASSERT_LT(silence, frames.size());
+    const std::size_t lostFrom = silence - 2;
+    const std::string crashed =
+        zeroed(withoutTables(closed).substr(0, framesEnd(closed)), frames[lostFrom], frames[silence]);
+    const std::string probe =
+        "ffprobe -v error -select_streams a -count_packets -show_entries stream=nb_read_packets "
+        "-of csv=p=0 ";
+    const std::string audioPackets = test::outputOf(probe + pathOf(0));
+    restartWith({{pathOf(0), crashed}});
+
+    const Frames played = Playback(m_device, {0}).playAll();
+    EXPECT_EQ(played, slice(lateSound, 0, lostFrom) + slice(lateSound, silence));
+    EXPECT_EQ(probedVideoPackets(pathOf(0)), videoFrames(played));
+    EXPECT_EQ(test::outputOf(probe + pathOf(0)), audioPackets);
+}

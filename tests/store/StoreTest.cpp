@@ -1,5 +1,6 @@
 #include "StoreTest.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -89,7 +90,8 @@ void StoreTest::expectIndexesMatchDisk(const std::string& mount, bool restarted)
                 }
             }
         } else if (!m_foreignFiles.count(file) && (restarted || !m_unfinished.count(file))) {
-            onDisk.emplace(file, fs::file_size(file));
+            // A node's 32 bits hold no larger size.
+            onDisk.emplace(file, std::min<std::uintmax_t>(fs::file_size(file), UINT32_MAX));
         }
     }
     EXPECT_EQ(indexed, onDisk);

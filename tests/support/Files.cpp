@@ -27,6 +27,15 @@ std::string readFile(const std::filesystem::path& path) {
     return bytes.str();
 }
 
+std::string readFile(const std::filesystem::path& path, std::uint64_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.seekg(offset);
+    file.read(bytes.data(), count);
+    bytes.resize(file.gcount());
+    return bytes;
+}
+
 void writeFile(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;

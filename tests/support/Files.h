@@ -1,6 +1,7 @@
 // Scratch folders and whole-file access for tests.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ private:
 
 /// The file's bytes; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
+/// At most `count` of its bytes from `offset` on.
+std::string readFile(const std::filesystem::path& path, std::uint64_t offset, std::size_t count);
 
 /// Creates or replaces the file, and the folders above it.
 void writeFile(const std::filesystem::path& path, std::string_view bytes);
