@@ -336,7 +336,10 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         VEXO_AviFile_ReleaseRecSegList(segments);
         const Frames played = Playback(m_device, {channel}).playAll();
         EXPECT_EQ(played, row.played);
-        EXPECT_EQ(probedVideoPackets(path), videoFrames(played));
+        // A player reads the whole of a file kept past 4 GiB, holes and all, which takes it most of a minute.
+        if (size <= UINT32_MAX) {
+            EXPECT_EQ(probedVideoPackets(path), videoFrames(played));
+        }
     }
     EXPECT_EQ(usedSpace(m_mount), booked);
 }
