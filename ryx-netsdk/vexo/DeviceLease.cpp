@@ -74,7 +74,7 @@ bool DeviceLease::requestUnlessBusy(const Send& send) const {
     if (!m_session || !mayAwaitAnswer()) {
         return false;
     }
-    if (!m_session->turns().tryTake(kBusyWaitMs)) {
+    if (!m_session->turns().TryCtrlLock(kBusyWaitMs)) {
         return failWith(U7_ERR_BUSY);
     }
     const Turn turn(m_session->turns(), std::adopt_lock);
@@ -85,7 +85,7 @@ bool DeviceLease::sendOnly(const Send& send) const {
     if (!m_session) {
         return false;
     }
-    if (!m_session->turns().take(Turns::OnlyIfFree::OnItsReader)) {
+    if (!m_session->turns().takeTurn(Turns::OnlyIfFree::OnItsReader)) {
         return failWith(U7_ERR_BUSY);
     }
     const Turn turn(m_session->turns(), std::adopt_lock);

@@ -82,7 +82,7 @@ public:
             return failure;
         }
         CCAPControlSession& device = *m_session;
-        if (!device.turns().take(Turns::OnlyIfFree::OnAnyReader)) {
+        if (!device.turns().takeTurn(Turns::OnlyIfFree::OnAnyReader)) {
             return failWith(U7_ERR_BUSY, failure);
         }
         const Turns::Turn turn(device.turns(), std::adopt_lock);

@@ -177,7 +177,7 @@ bool control(const Request& request, int32_t missingSize) {
     if (!device) {
         return false;
     }
-    if (!device->turns().take(Turns::OnlyIfFree::OnAnyReader)) {
+    if (!device->turns().takeTurn(Turns::OnlyIfFree::OnAnyReader)) {
         return failWith(U7_ERR_BUSY);
     }
     const Turns::Turn turn(device->turns(), std::adopt_lock);
@@ -218,7 +218,7 @@ int32_t VEXO_NET_DVR_GetFileSize(int32_t playHandle) {
         }
         // One turn from the look at the known size to the new one, so that two calls do not both ask.
         CCAPControlSession& control = *device;
-        if (!control.turns().take(Turns::OnlyIfFree::OnAnyReader)) {
+        if (!control.turns().takeTurn(Turns::OnlyIfFree::OnAnyReader)) {
             return failWith(U7_ERR_BUSY, kUnknownSize);
         }
         const Turns::Turn turn(control.turns(), std::adopt_lock);

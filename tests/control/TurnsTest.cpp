@@ -64,9 +64,9 @@ TEST(Turns, AThreadWaitsForTheTurnAndTheEndOfATurnRunsInItThenOnceItIsFree) {
             }
             return [&] {
                 const bool free = std::async(std::launch::async, [&] {
-                                      const bool taken = self->tryTake(0);
+                                      const bool taken = self->TryCtrlLock(0);
                                       if (taken) {
-                                          self->leave();
+                                          self->CtrlUnLock();
                                       }
                                       return taken;
                                   }).get();
@@ -122,7 +122,7 @@ TEST_P(OnlyAFreeTurn, IsTakenOnAThreadThatReadsAnswers) {
         const Turns::Turn turn(device.turns);
         taken = onReaderOf(read, [&] {
             trying.set_value();
-            if (!device.turns.take(row.onlyIfFree)) {
+            if (!device.turns.takeTurn(row.onlyIfFree)) {
                 return false;
             }
             const Turns::Turn itsTurn(device.turns, std::adopt_lock);

@@ -207,7 +207,7 @@ bool CCAPControlSession::answersRead() const {
 // This thread must never block here: whoever has the turn may be waiting for an answer that only it can read.
 void CCAPControlSession::heartBeatIfDue(Connection& connection) {
     if (IsValidLogin() && ++m_idlePasses >= kPassesToHeartBeat && GetOptCounter() == 0 && connection.CanWrite(0) &&
-        m_turns.tryTake(0)) {
+        m_turns.TryCtrlLock(0)) {
         const Turns::Turn turn(m_turns, std::adopt_lock);
         OnSendPacket_HeartBeatReq();
     }

@@ -23,7 +23,7 @@ thread_local const Turns* t_handingOver = nullptr;
 Turns::Turns(std::int32_t device, Reading reading, Leaving leaving)
     : m_device(device), m_reading(std::move(reading)), m_leaving(std::move(leaving)) {}
 
-void Turns::take() {
+void Turns::CtrlLock() {
     {
         const Holding::Wait wait(m_turn);
         m_lock.Lock();
@@ -32,7 +32,7 @@ void Turns::take() {
     m_holder = std::this_thread::get_id();
 }
 
-bool Turns::tryTake(int ms) {
+bool Turns::TryCtrlLock(int ms) {
     {
         const Holding::Wait wait(m_turn);
         if (m_lock.TryLock(ms) != 0) {
@@ -44,15 +44,15 @@ bool Turns::tryTake(int ms) {
     return true;
 }
 
-bool Turns::take(OnlyIfFree onlyIfFree) {
+bool Turns::takeTurn(OnlyIfFree onlyIfFree) {
     if (onlyIfFree == OnlyIfFree::OnItsReader ? readsOwnAnswers() : readsAnswersNow()) {
-        return tryTake(0);
+        return TryCtrlLock(0);
     }
-    take();
+    CtrlLock();
     return true;
 }
 
-void Turns::leave() {
+void Turns::CtrlUnLock() {
     const std::function<void()> once = m_leaving ? m_leaving() : nullptr;
     m_holder = std::thread::id();
     m_turn.leave();
@@ -89,7 +89,7 @@ bool Turns::inTurnOrHandedOver(const Body& body, bool mustNotWait) {
     }
     // A message that waits already goes first.
     if (!hasHandedOver()) {
-        if (tryTake(0)) {
+        if (TryCtrlLock(0)) {
             const Turn turn(*this, std::adopt_lock);
             return body();
         }

@@ -58,27 +58,27 @@ public:
     // ---- Holding the turn ----
 
     /// Waits for the turn.
-    void take() ACQUIRE();
+    void CtrlLock() ACQUIRE();
     /// Takes the turn if it comes within `ms`.
-    bool tryTake(int ms) TRY_ACQUIRE(true);
-    /// Where take() takes the turn only if it is free, since its holder may be waiting for an answer that only the
+    bool TryCtrlLock(int ms) TRY_ACQUIRE(true);
+    /// Where takeTurn() takes the turn only if it is free, since its holder may be waiting for an answer that only the
     /// calling thread can read: on a thread that reads these turns' device's answers (`readsOwnAnswers`), as a request
     /// whose answer is dropped may, or on one that reads any device's, while it does, as a call that sends nothing may.
     enum class OnlyIfFree { OnItsReader, OnAnyReader };
     /// Waits for the turn, except where `onlyIfFree` says.
-    bool take(OnlyIfFree onlyIfFree) TRY_ACQUIRE(true);
+    bool takeTurn(OnlyIfFree onlyIfFree) TRY_ACQUIRE(true);
     /// Runs the device's Leaving, frees the turn, and then runs what the Leaving returned.
-    void leave() RELEASE();
+    void CtrlUnLock() RELEASE();
     /// Whether the calling thread holds the turn.
     bool held() const { return m_holder == std::this_thread::get_id(); }
 
     class SCOPED_CAPABILITY Turn {
     public:
-        explicit Turn(Turns& turns) ACQUIRE(turns) : m_turns(turns) { turns.take(); }
+        explicit Turn(Turns& turns) ACQUIRE(turns) : m_turns(turns) { turns.CtrlLock(); }
         Turn(Turns& turns, std::adopt_lock_t /*held*/) REQUIRES(turns) : m_turns(turns) {}
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
-        ~Turn() RELEASE() { m_turns.leave(); }
+        ~Turn() RELEASE() { m_turns.CtrlUnLock(); }
 
     private:
         Turns& m_turns;
