@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/Common.h"
@@ -23,8 +24,9 @@ int avi_rebuild_lost_tables(const std::string& path);
 /// recording's lock.
 int avi_cut_empty_tail(const std::string& path);
 
-/// Whether the file is an AVI file that another program laid out (`vexo_avi::is_foreign_avi`).
-bool avi_is_foreign_file(const std::string& path);
+/// Whether the file is an AVI file that another program laid out (`vexo_avi::is_foreign_avi`); nothing when it cannot
+/// be opened or read, which tells neither.
+std::optional<bool> avi_is_foreign_file(const std::string& path);
 
 /// The valid segments, of which there may be none.
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments);

@@ -68,7 +68,8 @@ private:
     int finish();
     int write_head(const Inventory& inventory);
     int mend_prefixes(const Inventory& inventory);
-    Inventory read_indexed_frames(std::int64_t fileSize) const;
+    /// Nothing when the side index, or a frame that it describes, cannot be read.
+    std::optional<Inventory> read_indexed_frames(std::int64_t fileSize) const;
     int scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const;
     int merge_idx_file(const Inventory& inventory);
     int sync_avi_file(const TableBuilder& frames, std::int64_t fileEnd);
