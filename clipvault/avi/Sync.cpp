@@ -46,6 +46,7 @@ struct vexo_avi_sync::Inventory {
         }
         frames.update_strn_recseg(record);
         entries.push_back(record.entry);
+        keyed = keyed || record.entry.flags == AVIIF_KEYFRAME;
         end = scanned = frameEnd;
     }
 
@@ -94,6 +95,12 @@ struct vexo_avi_sync::Inventory {
 
     void take_own(const StoredFrame& frame, const AviLayout& layout) {
         const FrameHeader& header = frame.head.node.header;
+        // Nothing before the first key frame can be played, and players are to find no more than the store plays: what
+        // damage to the file's start has left of the frames there is stale bytes.
+        if (!keyed && !is_i_frame(header.type)) {
+            scanned = frame.end();
+            return;
+        }
         std::optional<FrameHeader>& first = frame.head.chunk.id == kAudioChunk ? firstAudio : firstVideo;
         // The writer's silence ahead of the first sound is no sound, and only sound tells its form.
         if (!first && (header.length != 0 || frame.head.chunk.id != kAudioChunk)) {
@@ -107,6 +114,7 @@ struct vexo_avi_sync::Inventory {
     std::int64_t end;      ///< of the last frame taken
     std::int64_t scanned;  ///< of the last frame found
     bool found = false;
+    bool keyed = false;  ///< a key frame has been taken
     /// The stretches, from and to, that lie before a frame taken and hold none.
     std::vector<std::pair<std::int64_t, std::int64_t>> stale;
     /// The frames whose prefix differs from what the writer writes, and the chunk header that they are to have.
@@ -264,8 +272,11 @@ int vexo_avi_sync::finish() {
     }
     // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording, with a key frame,
     // before it is changed. Frames without one are kept as they are: only a file without a frame is none.
+    if (inventory.found && !inventory.keyed) {
+        return logged(CLVT_ERR_FAILED);
+    }
     if (rebuilding && inventory.frames.tables().rec_seg_cnt == 0) {
-        return logged(inventory.found ? CLVT_ERR_FAILED : CLVT_ERR_FILE);
+        return logged(CLVT_ERR_FILE);
     }
     // All that the header's counts are made from is read before anything is written, so that a read error changes
     // nothing.
