@@ -17,7 +17,7 @@ namespace vexo_clipvault {
 int avi_repair_abnormal_file(const std::string& path);
 
 /// See `vexo_avi_sync::rebuild_avi_file`. The same while the lock is held elsewhere; CLVT_ERR_FAILED too for another
-/// program's AVI file, whose frames the store cannot read.
+/// program's AVI file, whose frames the store cannot read, and for a file whose header cannot be read to tell.
 int avi_rebuild_lost_tables(const std::string& path);
 
 /// See `vexo_avi_sync::cut_empty_tail`. CLVT_ERR_FAILED, with nothing done, while another open file holds the
