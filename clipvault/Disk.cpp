@@ -141,7 +141,7 @@ int CDisk::RebuildRecFile(const std::string& path) {
     // Outside the store's lock, which a scan of a whole file would keep from every channel for long. The file's own
     // lock keeps it from being deleted while it is rebuilt.
     const int result = describe_recording(record);
-    const bool foreign = result == CLVT_ERR_FAILED && avi_is_foreign_file(path);
+    const bool foreign = result == CLVT_ERR_FAILED && avi_is_foreign_file(path).value_or(false);
     CAutoMutex lock(m_storeLock);
     if (!IsSameDiskMounted()) {
         return logged(CLVT_ERR_FAILED);

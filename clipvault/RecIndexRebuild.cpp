@@ -92,7 +92,7 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
         const int result = describe_recording(record);
         if (result == CLVT_OK && IndexNode::of(record, false)) {
             records.push_back(record);
-        } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path)) {
+        } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path).value_or(false)) {
             records.push_back(node->second);
         } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name)) {
             CLVT_WARN(

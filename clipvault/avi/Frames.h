@@ -38,10 +38,12 @@ int scan_next_frame(const CFileIO& file, std::int64_t position, std::int64_t end
 
 /// Whether a frame may end at `position`: the next frame's prefix, a JUNK chunk that covers stale bytes before one, or
 /// the idx1 chunk begins there, or `end` comes first, where a cut may also have left the beginning of a prefix.
-bool may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end);
+/// Nothing when the bytes there cannot be read.
+std::optional<bool> may_end_at(const CFileIO& file, std::int64_t position, std::int64_t end);
 
-/// Hands the whole records of a side index to `visit` until that answers false.
-void read_side_index(const CFileIO& sideIndex, const std::function<bool(const my_aviidx_ex&)>& visit);
+/// Hands the whole records of a side index to `visit` until that answers false. CLVT_ERR_FAILED when the side index
+/// cannot be read, after the records before the failure.
+int read_side_index(const CFileIO& sideIndex, const std::function<bool(const my_aviidx_ex&)>& visit);
 
 }  // namespace vexo_avi
 }  // namespace vexo_clipvault

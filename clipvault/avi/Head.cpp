@@ -254,17 +254,25 @@ int check_head(const CFileIO& file, AviLayout& layout) {
     return logged(get_strn_pos(file, layout));
 }
 
-bool is_foreign_avi(const CFileIO& file) {
+std::optional<bool> is_foreign_avi(const CFileIO& file) {
     AviOpening opening{};
-    if (file.read_record(0, opening) != CLVT_OK || check_list_hdrl(opening) != CLVT_OK) {
-        return false;
+    const int read = file.read_record(0, opening);
+    if (read != CLVT_OK || check_list_hdrl(opening) != CLVT_OK) {
+        return read == CLVT_ERR_FAILED ? std::nullopt : std::optional(false);
     }
     const auto own = make_head({});
+    if (opening.hdrl.size != own->opening.hdrl.size) {
+        return true;
+    }
     ChunkHeader strn{};
     std::uint32_t magic = 0;
-    return opening.hdrl.size != own->opening.hdrl.size || file.read_record(offsetof(AviHead, strn), strn) != CLVT_OK ||
-           file.read_record(offsetof(AviHead, payload.magic), magic) != CLVT_OK || strn.id != own->strn.id ||
-           strn.size != own->strn.size || magic != own->payload.magic;
+    const int readStrn = file.read_record(offsetof(AviHead, strn), strn);
+    const int readMagic = readStrn == CLVT_OK ? file.read_record(offsetof(AviHead, payload.magic), magic) : readStrn;
+    if (readMagic == CLVT_ERR_FAILED) {
+        return std::nullopt;
+    }
+    return readMagic != CLVT_OK || strn.id != own->strn.id || strn.size != own->strn.size ||
+           magic != own->payload.magic;
 }
 
 }  // namespace vexo_avi

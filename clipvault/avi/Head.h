@@ -64,8 +64,8 @@ std::optional<FrameRate> cnt_interval_fps(tagavi_timeval elapsed, std::int64_t f
 int check_head(const CFileIO& file, AviLayout& layout);
 
 /// Whether the file opens as an AVI file whose header is not laid out as the store lays out its own: another
-/// program's, which the store neither lists nor changes.
-bool is_foreign_avi(const CFileIO& file);
+/// program's, which the store neither lists nor changes. Nothing when the header cannot be read.
+std::optional<bool> is_foreign_avi(const CFileIO& file);
 
 }  // namespace vexo_avi
 }  // namespace vexo_clipvault

@@ -54,8 +54,8 @@ int avi_rebuild_lost_tables(const std::string& path) {
         if (result != CLVT_ERR_FILE) {
             return result;
         }
-        // Its frames are only unreadable to the store.
-        return avi_is_foreign_file(path) ? CLVT_ERR_FAILED : result;
+        // Its frames are only unreadable to the store; and a file whose header cannot be read may be anybody's.
+        return avi_is_foreign_file(path).value_or(true) ? CLVT_ERR_FAILED : result;
     }));
 }
 
@@ -63,9 +63,9 @@ int avi_cut_empty_tail(const std::string& path) {
     return unless_locked(path, [&] { return vexo_avi_sync::cut_empty_tail(path); });
 }
 
-bool avi_is_foreign_file(const std::string& path) {
+std::optional<bool> avi_is_foreign_file(const std::string& path) {
     CFileIO file;
-    return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::is_foreign_avi(file);
+    return file.open_file(path, file_io_mode::kRead) == CLVT_OK ? vexo_avi::is_foreign_avi(file) : std::nullopt;
 }
 
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "base/Common.h"
@@ -16,15 +17,16 @@ namespace vexo_clipvault {
 int avi_repair_abnormal_file(const std::string& path);
 
 /// See `vexo_avi_sync::rebuild_avi_file`. The same while the lock is held elsewhere; CLVT_ERR_FAILED too for another
-/// program's AVI file, whose frames the store cannot read.
+/// program's AVI file, whose frames the store cannot read, and for a file whose header cannot be read to tell.
 int avi_rebuild_lost_tables(const std::string& path);
 
 /// See `vexo_avi_sync::cut_empty_tail`. CLVT_ERR_FAILED, with nothing done, while another open file holds the
 /// recording's lock.
 int avi_cut_empty_tail(const std::string& path);
 
-/// Whether the file is an AVI file that another program laid out (`vexo_avi::is_foreign_avi`).
-bool avi_is_foreign_file(const std::string& path);
+/// Whether the file is an AVI file that another program laid out (`vexo_avi::is_foreign_avi`); nothing when it cannot
+/// be opened or read, which tells neither.
+std::optional<bool> avi_is_foreign_file(const std::string& path);
 
 /// The valid segments, of which there may be none.
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments);

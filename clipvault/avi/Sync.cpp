@@ -46,6 +46,7 @@ struct vexo_avi_sync::Inventory {
         }
         frames.update_strn_recseg(record);
         entries.push_back(record.entry);
+        keyed = keyed || record.entry.flags == AVIIF_KEYFRAME;
         end = scanned = frameEnd;
     }
 
@@ -94,6 +95,12 @@ struct vexo_avi_sync::Inventory {
 
     void take_own(const StoredFrame& frame, const AviLayout& layout) {
         const FrameHeader& header = frame.head.node.header;
+        // Nothing before the first key frame can be played, and players are to find no more than the store plays: what
+        // damage to the file's start has left of the frames there is stale bytes.
+        if (!keyed && !is_i_frame(header.type)) {
+            scanned = frame.end();
+            return;
+        }
         std::optional<FrameHeader>& first = frame.head.chunk.id == kAudioChunk ? firstAudio : firstVideo;
         // The writer's silence ahead of the first sound is no sound, and only sound tells its form.
         if (!first && (header.length != 0 || frame.head.chunk.id != kAudioChunk)) {
@@ -107,6 +114,7 @@ struct vexo_avi_sync::Inventory {
     std::int64_t end;      ///< of the last frame taken
     std::int64_t scanned;  ///< of the last frame found
     bool found = false;
+    bool keyed = false;  ///< a key frame has been taken
     /// The stretches, from and to, that lie before a frame taken and hold none.
     std::vector<std::pair<std::int64_t, std::int64_t>> stale;
     /// The frames whose prefix differs from what the writer writes, and the chunk header that they are to have.
@@ -173,8 +181,12 @@ int vexo_avi_sync::cut_empty_tail(const std::string& path) {
     ChunkHeader idx1{};
     const std::int64_t framesEnd = padded(layout.movi_end());
     const std::int64_t end = std::int64_t{sizeof(ChunkHeader)} + opening.riff.size;
-    const bool indexed = file.read_record(framesEnd, idx1) == CLVT_OK && idx1.id == kIdx1 &&
-                         framesEnd + std::int64_t{sizeof idx1} + idx1.size == end;
+    const int read = file.read_record(framesEnd, idx1);
+    if (read == CLVT_ERR_FAILED) {
+        return logged(read);
+    }
+    const bool indexed =
+        read == CLVT_OK && idx1.id == kIdx1 && framesEnd + std::int64_t{sizeof idx1} + idx1.size == end;
     if (!indexed && framesEnd != end) {
         return logged(CLVT_ERR_FAILED);
     }
@@ -207,9 +219,13 @@ int vexo_avi_sync::read_layout() {
     if (result == CLVT_ERR_FAILED || (result == CLVT_OK && (m_layout.tables || m_layout.moviList != fixed.moviList))) {
         return result;
     }
+    const std::int64_t size = m_file.file_size();
     StoredFrame frame;
-    if (vexo_avi::scan_next_frame(m_file, fixed.first_frame(), m_file.file_size(), frame) != CLVT_OK) {
-        return result;
+    const int scanned =
+        size < 0 ? CLVT_ERR_FAILED : vexo_avi::scan_next_frame(m_file, fixed.first_frame(), size, frame);
+    // Only a file whose frames could be read, and are none, is none.
+    if (scanned != CLVT_OK) {
+        return scanned == CLVT_ERR_FAILED ? logged(scanned) : result;
     }
     m_layout = fixed;
     m_headLost = true;
@@ -239,7 +255,12 @@ int vexo_avi_sync::finish() {
     }
     // Without the side index every frame is found by a scan, which also finds those that a lost header is made from.
     const bool rebuilding = m_headLost || !m_sideIndex.is_opened();
-    Inventory inventory = rebuilding ? Inventory(m_layout, m_path) : read_indexed_frames(fileSize);
+    std::optional<Inventory> indexed =
+        rebuilding ? std::optional<Inventory>(std::in_place, m_layout, m_path) : read_indexed_frames(fileSize);
+    if (!indexed) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    Inventory& inventory = *indexed;
     if (const int result = scan_remaining_frames(inventory, fileSize)) {
         return logged(result);
     }
@@ -251,8 +272,19 @@ int vexo_avi_sync::finish() {
     }
     // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording, with a key frame,
     // before it is changed. Frames without one are kept as they are: only a file without a frame is none.
+    if (inventory.found && !inventory.keyed) {
+        return logged(CLVT_ERR_FAILED);
+    }
     if (rebuilding && inventory.frames.tables().rec_seg_cnt == 0) {
-        return logged(inventory.found ? CLVT_ERR_FAILED : CLVT_ERR_FILE);
+        return logged(CLVT_ERR_FILE);
+    }
+    // All that the header's counts are made from is read before anything is written, so that a read error changes
+    // nothing.
+    AudioStream audio{};
+    if (m_layout.audioStream && !m_headLost) {
+        if (const int result = m_file.read_record(*m_layout.audioStream, audio)) {
+            return logged(result == CLVT_ERR_END_OF_FILE ? CLVT_ERR_FAILED : result);
+        }
     }
     if (m_headLost) {
         if (const int result = write_head(inventory)) {
@@ -311,10 +343,11 @@ int vexo_avi_sync::write_head(const Inventory& inventory) {
 /// The side index spares scanning the recording, for as far as it describes frame after frame that fits the file
 /// and whose prefix on disk bears the time and type that the index gives. Beyond, its records still tell which of the
 /// frames that a scan finds are the file's, whatever their times.
-vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSize) const {
+std::optional<vexo_avi_sync::Inventory> vexo_avi_sync::read_indexed_frames(std::int64_t fileSize) const {
     Inventory inventory(m_layout, m_path);
     bool following = true;
-    vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
+    int read = CLVT_OK;
+    const int listed = vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
         inventory.indexed.push_back(record.frame);
         if (!following) {
             return true;
@@ -324,14 +357,17 @@ vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSiz
         const clvt_frame_head_node& node = frame.head.node;
         following = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
                     record.frame.position == inventory.end && end <= fileSize &&
-                    m_file.read_record(frame.position, frame.head) == CLVT_OK &&
+                    (read = m_file.read_record(frame.position, frame.head)) == CLVT_OK &&
                     node.header.seconds == record.frame.seconds &&
                     node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
         if (following) {
             inventory.take(frame, record, end);
         }
-        return true;
+        return read != CLVT_ERR_FAILED;
     });
+    if (listed != CLVT_OK || read == CLVT_ERR_FAILED) {
+        return std::nullopt;
+    }
     std::sort(inventory.indexed.begin(), inventory.indexed.end(),
               [](const auto& a, const auto& b) { return a.position < b.position; });
     if (inventory.entries.empty()) {
@@ -340,8 +376,11 @@ vexo_avi_sync::Inventory vexo_avi_sync::read_indexed_frames(std::int64_t fileSiz
     // The file will be cut where these frames end, so the last of them has to be what the index says it is.
     // Only its chunk headers tell: a saved frame's own header is stored as it came, with the magic or without.
     StoredFrame last{m_layout.get_relpos_by_ofset(inventory.entries.back().offset)};
-    if (m_file.read_record(last.position, last.head) != CLVT_OK || last.head.junk.id != kJunk ||
-        last.end() != inventory.end) {
+    read = m_file.read_record(last.position, last.head);
+    if (read == CLVT_ERR_FAILED) {
+        return std::nullopt;
+    }
+    if (read != CLVT_OK || last.head.junk.id != kJunk || last.end() != inventory.end) {
         Inventory scanned(m_layout, m_path);
         scanned.indexed = std::move(inventory.indexed);
         return scanned;
@@ -365,7 +404,14 @@ int vexo_avi_sync::scan_remaining_frames(Inventory& inventory, std::int64_t file
         }
         // The file's own frames may have been written over an older recording's, and where a frame of that ends
         // only what follows tells.
-        if (!inventory.add(frame, m_layout) && !vexo_avi::may_end_at(m_file, frame.end(), fileSize)) {
+        if (inventory.add(frame, m_layout)) {
+            continue;
+        }
+        const auto ends = vexo_avi::may_end_at(m_file, frame.end(), fileSize);
+        if (!ends) {
+            return logged(CLVT_ERR_FAILED);
+        }
+        if (!*ends) {
             inventory.scanned = frame.data_position();
         }
     }

@@ -14,8 +14,9 @@ class vexo_avi_writer;
 class vexo_avi_sync {
 public:
     /// Finishes a recording that still has a side index, and makes its header again when that is lost.
-    /// CLVT_ERR_FAILED without one, or when reading or writing fails; CLVT_ERR_FILE when the recording does not open,
-    /// or is none, in which case the side index is deleted.
+    /// CLVT_ERR_FAILED without one, or when reading or writing fails, and, with both files unchanged, when a read fails
+    /// or the frames hold no key frame; CLVT_ERR_FILE when the recording does not open, or is none, in which case the
+    /// side index is deleted.
     static int restore_avi_file(const std::string& path);
     /// Makes the tables, the header counts and the idx1 chunk of a recording without a side index anew from its
     /// frames, and its header too when that cannot be read: a file whose close never reached the disk, or was
@@ -25,11 +26,13 @@ public:
     /// frame that a record of the side index describes as it lies on disk is the file's, whatever its time.
     ///
     /// Here and in a repair, what follows the last frame taken is cut off, and bytes before a frame taken that hold
-    /// none of the file's are covered by a JUNK chunk; every frame taken gets the prefix that the writer writes. So
+    /// none of the file's, or frames before the first key frame, are covered by a JUNK chunk; every frame taken gets
+    /// the prefix that the writer writes. So
     /// a player that reads the movi list from chunk to chunk finds the frames that the store plays. A file longer
     /// than 32-bit offsets reach is finished when what lies beyond its frames holds none.
-    /// CLVT_ERR_FILE, with the file unchanged, when no frame of it can be read; CLVT_ERR_FAILED, with the file
-    /// unchanged, when frames but no key frame can be, or when it cannot be read or written.
+    /// CLVT_ERR_FILE, with the file unchanged, when it was read and holds no frame; CLVT_ERR_FAILED, with the file
+    /// unchanged, when it holds frames but no key frame, or when a read fails; CLVT_ERR_FAILED too when a write
+    /// fails.
     static int rebuild_avi_file(const std::string& path);
 
     /// Cuts off what follows the end of a finished recording, which its RIFF list and its idx1 chunk (or its movi
@@ -68,7 +71,8 @@ private:
     int finish();
     int write_head(const Inventory& inventory);
     int mend_prefixes(const Inventory& inventory);
-    Inventory read_indexed_frames(std::int64_t fileSize) const;
+    /// Nothing when the side index, or a frame that it describes, cannot be read.
+    std::optional<Inventory> read_indexed_frames(std::int64_t fileSize) const;
     int scan_remaining_frames(Inventory& inventory, std::int64_t fileSize) const;
     int merge_idx_file(const Inventory& inventory);
     int sync_avi_file(const TableBuilder& frames, std::int64_t fileEnd);

@@ -410,3 +410,76 @@ TEST_F(RebuildTest, TheWritersSilenceAfterALostStretchKeepsTheSoundInItsPlace) {
     EXPECT_EQ(probedVideoPackets(pathOf(0)), videoFrames(played));
     EXPECT_EQ(test::outputOf(probe + pathOf(0)), audioPackets);
 }
+
+/// Damage to a file's start leaves the frames up to the next key frame without the one that they need, and the store
+/// plays none of them: players find none of them either. A file in which no key frame survives stays as it is.
+TEST_F(RebuildTest, FramesWithoutTheirKeyFrameAreCoveredAsStaleBytes) {
+    constexpr std::size_t kDamaged = 1 << 20;
+    FrameSource large(kTenOClock);
+    large.width = 1280;
+    large.height = 720;
+    const Frames frames = large.encoded(600);
+    record(0, frames);
+    const std::string closed = test::readFile(pathOf(0));
+    const std::vector<std::size_t> positions = framesBefore(closed, framesEnd(closed));
+    std::size_t firstKept = 0;
+    while (positions[firstKept] < kDamaged || frames[firstKept].header.type != CLVT_FRAME_I) {
+        ++firstKept;
+    }
+    // Frames lie whole between the damage and that key frame.
+    ASSERT_GE(positions[firstKept - 1], kDamaged);
+    const auto overwritten = [&](const std::string& bytes) { return bytes + closed.substr(kDamaged); };
+    const Recorded base = recordTwice(4, frames);
+    std::string keyFramesLost = withoutTables(base.unfinished);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].header.type == CLVT_FRAME_I) {
+            keyFramesLost.replace(positions[i], kPrefixSize, kPrefixSize, '\0');
+        }
+    }
+
+    const struct {
+        const char* damage;
+        std::string file;
+        bool nodeKept;
+        std::string sideIndex = {};
+    } cases[] = {
+        {"random bytes, without the node", overwritten(test::patternBytes(kDamaged)), false},
+        {"random bytes, behind the node", overwritten(test::patternBytes(kDamaged)), true},
+        {"zeros, without the node", overwritten(std::string(kDamaged, '\0')), false},
+        {"zeros, behind the node", overwritten(std::string(kDamaged, '\0')), true},
+        {"every key frame's prefix, in a crashed file", keyFramesLost, false, base.sideIndex},
+    };
+    const int channels[] = {0, 1, 2, 3, 5};
+    for (int row = 1; row < 4; ++row) {
+        record(channels[row], frames);
+    }
+    VEXO_AviFile_UnInit(0);
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const std::string path = pathOf(channels[row]);
+        // Kept as it is, and unlisted, it is the library's no more than another program's file.
+        if (!cases[row].sideIndex.empty()) {
+            putForeignFile(path, cases[row].file);
+            putForeignFile(path + "_idx", cases[row].sideIndex);
+        } else {
+            test::writeFile(path, cases[row].file);
+        }
+        if (!cases[row].nodeKept) {
+            fs::remove(fs::path(path).parent_path() / "rec_index.bin");
+        }
+    }
+    startLibrary();
+
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        SCOPED_TRACE(cases[row].damage);
+        const std::string path = pathOf(channels[row]);
+        if (!cases[row].sideIndex.empty()) {
+            EXPECT_THAT(query(kMonday, channels[row]), IsEmpty());
+            EXPECT_TRUE(test::readFile(path) == cases[row].file);
+            EXPECT_TRUE(test::readFile(path + "_idx") == cases[row].sideIndex);
+            continue;
+        }
+        const Frames played = Playback(m_device, {channels[row]}).playAll();
+        EXPECT_EQ(played, slice(frames, firstKept));
+        EXPECT_EQ(probedVideoPackets(path), videoFrames(played));
+    }
+}
