@@ -47,7 +47,9 @@ bool agrees_with_name(const LocalRecord& record) {
     return (record.mask & kAllTypesMask) != 0 && (!named || record.start >= *named);
 }
 
-int describe_recording(LocalRecord& record) {
+namespace {
+
+int describe_file(LocalRecord& record) {
     const std::string sideIndex = StorePath::side_index_path(record.path);
     if (CFileManager::is_file_exist(sideIndex) && !CFileManager::file_is_open(record.path)) {
         avi_repair_abnormal_file(record.path);
@@ -68,6 +70,31 @@ int describe_recording(LocalRecord& record) {
         return result;
     }
     return read_recinfo(record) == CLVT_OK ? CLVT_OK : CLVT_ERR_FAILED;
+}
+
+/// Within `kStandStill` of now, or later: the clock of a file system is the wall clock.
+bool modified_lately(const FileStamp& stamp) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return stamp.modified > std::chrono::duration_cast<std::chrono::nanoseconds>(now - kStandStill).count();
+}
+
+}  // namespace
+
+int describe_recording(LocalRecord& record, Arrival arrival) {
+    // The store's own crashed recording is repaired at once, whatever its times.
+    if (CFileManager::is_file_exist(StorePath::side_index_path(record.path))) {
+        return describe_file(record);
+    }
+    const auto before = CFileManager::get_file_stamp(record.path);
+    const bool lately = arrival == Arrival::kByTime && before && modified_lately(*before);
+    if (lately && avi_runs_past_end(record.path)) {
+        return kHeldBack;
+    }
+    const int result = describe_file(record);
+    if (result == CLVT_ERR_FILE && (lately || CFileManager::get_file_stamp(record.path) != before)) {
+        return kHeldBack;
+    }
+    return result;
 }
 
 namespace {
@@ -92,9 +119,15 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
         const int result = describe_recording(record);
         if (result == CLVT_OK && IndexNode::of(record, false)) {
             records.push_back(record);
+        } else if (result == kHeldBack) {
+            discard.held(record);
+            if (known) {
+                records.push_back(node->second);
+            }
         } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path).value_or(false)) {
             records.push_back(node->second);
-        } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name)) {
+        } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name) &&
+                   avi_is_empty_leftover(file.path)) {
             CLVT_WARN(
                 "file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
                 file.path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));

@@ -109,10 +109,10 @@ TEST_F(IndexTest, ARebuildDeletesOnlyItsOwnInvalidFilesAndFolders) {
                              "20240318/CAM-A/channel01/100000_01.avi", "20240318/CAM-A/channel01/100000_0.avi"}) {
         putForeignFile(inStore(name));
     }
-    const std::string invalid[] = {m_folder + "110000.avi",
-                                   m_folder + "110000.avi_idx",
-                                   m_folder + "120000_1.avi",
-                                   inStore("20240318/CAM-A/channel99/x"),
+    // Bytes under a recording's name that hold no frame, and are not what the store leaves of one, are not its own.
+    putForeignFile(m_folder + "110000.avi", test::patternBytes(80000));
+    putForeignFile(m_folder + "120000_1.avi", test::patternBytes(80000));
+    const std::string invalid[] = {m_folder + "110000.avi_idx", inStore("20240318/CAM-A/channel99/x"),
                                    inStore("20240318/CAM-A/channelXY/x"),
                                    inStore("20240301/CAM-A/channel01/rec_index.bin")};
     for (const std::string& path : invalid) {
@@ -166,6 +166,7 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
         VEXO_AviFile_UnInit(0);
         fs::remove(m_index);
         test::writeFile(path, file);
+        age(path);
         startLibrary();
 
         EXPECT_TRUE(test::readFile(path) == closed);
@@ -182,6 +183,7 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
     VEXO_AviFile_UnInit(0);
     fs::remove(m_index);
     test::writeFile(path, noTables.substr(0, 77824) + std::string(closed.size() - 77824, '\0'));
+    age(path);
     startLibrary();
     EXPECT_FALSE(fs::exists(path));
     EXPECT_THAT(listed(), IsEmpty());
@@ -341,6 +343,7 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
             damaged.replace(0, zeroed, zeroed, '\0');
         }
         test::writeFile(paths[i], damaged);
+        age(paths[i]);
     }
     startLibrary();
     restart();
