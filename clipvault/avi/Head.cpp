@@ -143,14 +143,18 @@ bool is_own_empty_head(const AviHead& head, std::int64_t length, std::int64_t fi
     const auto own = vexo_avi::make_head({});
     const std::string_view found(reinterpret_cast<const char*>(&head), length);
     const std::string_view made(reinterpret_cast<const char*>(own.get()), length);
+    const auto same = [&](std::int64_t from, std::int64_t to) {
+        from = std::min(from, length);
+        return found.substr(from, to - from) == made.substr(from, to - from);
+    };
     std::int64_t from = 0;
     for (const auto& [begin, end] : kRewritten) {
-        if (found.substr(from, begin - from) != made.substr(from, begin - from)) {
+        if (!same(from, begin)) {
             return false;
         }
         from = end;
     }
-    if (found.substr(from) != made.substr(from)) {
+    if (!same(from, length)) {
         return false;
     }
     const auto endsWithin = [&](std::int64_t sizeField, std::uint32_t size) {

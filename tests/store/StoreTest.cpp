@@ -208,6 +208,8 @@ std::uint64_t StoreTest::usedSpace(const std::string& mount) {
 }
 
 void StoreTest::letStandStill() {
+    // The first pass notes what has changed since the last.
+    vexo_clipvault::library().StorageMan().TakeHeldFiles();
     vexo_clipvault::StoreClock::advance_steady(vexo_clipvault::kStandStill);
     vexo_clipvault::library().StorageMan().TakeHeldFiles();
 }
