@@ -15,12 +15,14 @@ namespace {
 
 /// The closed nodes whose values fit the day and their files' names, by path. Each is taken without a look into its
 /// file, so that a start costs as little with a month recorded as with a day; the size is compared with the listing's.
+/// A node that starts well after its name is read again from its file at every start: a wrong one would hide the
+/// recording from the hours that it holds, and a repaired file that truly starts late costs a read of its header.
 std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
     std::map<std::string, LocalRecord> records;
     const IndexFile index(folder, file_io_mode::kRead);
     for (const IndexNode& node : index.read()) {
         const auto record = index.live_record(node);
-        if (record && !node.recording && node.agrees_with(folder.day) &&
+        if (record && !node.recording && node.agrees_with(folder.day) && node.starts_as_named(folder.day) &&
             day_start(node.start) == StorePath::parse_day(folder.day)) {
             records[record->path] = *record;
         }

@@ -294,6 +294,28 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
     }
 }
 
+/// The node of a file named after 08:00:00, of 24 s, moved 12 hours later but plausible in every other way. The writer
+/// names a file after the second of its first frame, so the start reads the file, which gives its true times.
+TEST_F(IndexTest, ANodeThatStartsWellAfterItsFileIsNamedIsCheckedAgainstTheFile) {
+    const long eight = kMonday + 8 * kHour;
+    const Frames frames = FrameSource(eight).madeUp(600);
+    record(0, frames);
+    const std::string nodes = test::readFile(m_index);
+    ASSERT_EQ(std::tuple(test::wordAt(nodes, 44), test::wordAt(nodes, 48)), std::tuple(eight, eight + 23));
+    std::string moved = nodes;
+    setWord(moved, 44, eight + 12 * kHour);
+    setWord(moved, 48, eight + 12 * kHour + 24);
+    VEXO_AviFile_UnInit(0);
+    test::writeFile(m_index, moved);
+    startLibrary();
+
+    const auto files = query(kMonday);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(std::tuple(+files[0].start, +files[0].end), std::tuple(eight, eight + 23));
+    EXPECT_EQ(Playback(m_device, {0, eight, eight + 60}).playAll(), frames);
+    EXPECT_TRUE(test::readFile(m_index) == nodes);
+}
+
 /// Finished recordings whose headers are lost, or whose segment tables hold no record type or begin before the files'
 /// names, while their nodes survive.
 /// The start takes the nodes, and a file is rebuilt from its frames once a playback, its measure or a segment list
