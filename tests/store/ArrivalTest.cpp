@@ -6,6 +6,7 @@
 
 #include <csignal>
 
+#include "GlobalObj.h"
 #include "Playback.h"
 #include "support/Command.h"
 #include "support/Words.h"
@@ -158,6 +159,31 @@ TEST_F(ArrivalTest, TheStoresOwnEmptyLeftoversAreDeleted) {
         EXPECT_FALSE(fs::exists(pathIn(channel, "090000.avi"))) << cases[channel].leftover;
     }
     EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/080000.avi"));
+}
+
+/// A finished recording whose node agrees with it, found full of zeros just written: the first read leaves it to its
+/// writer with its node and booking, and neither the age limit nor recycling takes it meanwhile. Once it has stood
+/// still it goes, as the store's own file without a frame.
+TEST_F(ArrivalTest, AFileHeldBackAtItsFirstReadKeepsItsNodeUntilItHasStoodStill) {
+    recordSource();
+    const std::string path = pathIn(0, "080000.avi");
+    const std::uint64_t booked = usedSpace(m_mount);
+    VEXO_AviFile_UnInit(0);
+    test::writeFile(path, std::string(m_source.size(), '\0'));
+    startLibrary();
+    addPartition(m_mount, {256 * kMiB, CLVT_PRIORITY_LOWEST, 1});
+
+    Playback first(m_device, {});
+    EXPECT_EQ(VEXO_AviFile_DataPopStart(first.handle()), CLVT_ERR_FAILED);
+    vexo_clipvault::library().StorageMan().DelRecByMaxSaveHour();
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(fs::file_size(path), m_source.size());
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/080000.avi"));
+    EXPECT_EQ(usedSpace(m_mount), booked);
+
+    letStandStill();
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_THAT(listed(), IsEmpty());
 }
 
 /// A rebuild of a recording whose tables are lost, killed when it has cut the old index off and writes the new one.
