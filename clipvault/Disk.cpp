@@ -32,7 +32,7 @@ void CDisk::BuildRecDateList() {
     const Discard discard{[this](const std::string& path) REQUIRES(m_storeLock) { DelAviFile(path); },
                           [this](const StorePath& device, const std::string& name)
                               REQUIRES(m_storeLock) { DelInvalidFolder(device, name); },
-                          [this](const LocalRecord& record) REQUIRES(m_storeLock) { HoldBack(record); }};
+                          [this](const LocalRecord& record) { HoldBack(record); }};
     for (const auto& folder : CFileFinder::list(m_acRecFolder, CFileFinder::Kind::kFolders)) {
         if (!StorePath::parse_day(folder.name)) {
             continue;
@@ -138,8 +138,13 @@ int CDisk::RebuildRecFile(const std::string& path) {
     const std::int64_t size = CFileManager::get_file_size(path);
     {
         CAutoMutex lock(m_storeLock);
-        // A file that could not be rebuilt is not scanned again at each look, as long as it stays as it was.
+        // A file that could not be rebuilt is not scanned again at each look, as long as it stays as it was; one that
+        // is held back waits for the storage monitor.
         if (const auto tried = m_unrebuilt.find(path); tried != m_unrebuilt.end() && tried->second == size) {
+            return CLVT_ERR_FAILED;
+        }
+        CAutoMutex held(m_heldLock);
+        if (m_held.count(path)) {
             return CLVT_ERR_FAILED;
         }
     }
@@ -228,9 +233,16 @@ void CDisk::CheckRemoveDate(const std::string& day) {
 }
 
 void CDisk::HoldBack(const LocalRecord& record) {
-    if (const auto stamp = CFileManager::get_file_stamp(record.path)) {
+    const auto stamp = CFileManager::get_file_stamp(record.path);
+    if (!stamp) {
+        return;
+    }
+    const HeldFile now{record.channel, *stamp, StoreClock::steady_now()};
+    CAutoMutex lock(m_heldLock);
+    if (const auto [held, added] = m_held.try_emplace(record.path, now); added) {
         CLVT_WARN("%s may still be written, it is left as it is for now\n", record.path.c_str());
-        m_held[record.path] = {record.channel, *stamp, StoreClock::steady_now()};
+    } else if (held->second.stamp != *stamp) {
+        held->second = now;
     }
 }
 
@@ -238,27 +250,29 @@ void CDisk::TakeHeldFiles() {
     CAutoMutex pass(m_heldPassLock);
     std::vector<std::string> paths;
     {
-        CAutoMutex lock(m_storeLock);
+        CAutoMutex lock(m_heldLock);
         for (const auto& [path, held] : m_held) {
             paths.push_back(path);
         }
     }
-    // Outside the store's lock, which a disk that hangs would keep from every channel.
+    // Outside any lock, which a disk that hangs would keep from every channel.
     std::vector<std::optional<FileStamp>> stamps;
+    std::vector<bool> gone;
     for (const std::string& path : paths) {
         stamps.push_back(CFileManager::get_file_stamp(path));
+        gone.push_back(!stamps.back() && CFileManager::is_file_gone(path));
     }
     std::vector<std::pair<std::string, int>> due;
     {
-        CAutoMutex lock(m_storeLock);
+        CAutoMutex lock(m_heldLock);
         const auto now = StoreClock::steady_now();
         for (std::size_t i = 0; i < paths.size(); ++i) {
             const auto held = m_held.find(paths[i]);
-            if (held == m_held.end() || (!stamps[i] && !CFileManager::is_file_gone(paths[i]))) {
+            if (held == m_held.end() || (!stamps[i] && !gone[i])) {
                 continue;
             }
             HeldFile& file = held->second;
-            if (!stamps[i]) {
+            if (gone[i]) {
                 m_held.erase(held);  // its booking, if any, goes as that of any recording that somebody deleted
             } else if (*stamps[i] != file.stamp) {
                 file = {file.channel, *stamps[i], now};
@@ -365,7 +379,7 @@ RecordSet CDisk::GetRecordings(const std::string& day) const {
 
 RecordSet CDisk::GetRecyclable(const std::string& day) const {
     RecordSet records = GetRecordings(day);
-    CAutoMutex lock(m_storeLock);
+    CAutoMutex lock(m_heldLock);
     for (auto record = records.begin(); record != records.end();) {
         record = m_held.count(record->path) ? records.erase(record) : std::next(record);
     }

@@ -116,7 +116,8 @@ private:
     void Book(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
     /// Books a closed recording and gives it its node, which is added where the index has none.
     int Register(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
-    void HoldBack(const LocalRecord& record) REQUIRES(m_storeLock);
+    /// Keeps the time at which a file was first seen as it is now.
+    void HoldBack(const LocalRecord& record);
     /// Describes a held file that has stood still, outside the store's lock, and lists, deletes or forgets it.
     void TakeHeldFile(const std::string& path, int channel) REQUIRES(m_heldPassLock);
     /// The one routine that deletes a recording, with its side index and the folders that it leaves empty. Nothing
@@ -148,8 +149,11 @@ private:
     std::shared_ptr<WriterThread> m_writerThread GUARDED_BY(m_storeLock);  ///< from the first file on
     /// The files that a rebuild found no use in, by path, with their sizes then.
     std::map<std::string, std::int64_t> m_unrebuilt GUARDED_BY(m_storeLock);
+
+    /// Held only to read or write the files held back, so that a pass with none of them waits for no other work.
+    mutable CMutex m_heldLock;
     /// By path. Their day folders stay, and a node that the start found for one stays with its booking.
-    std::map<std::string, HeldFile> m_held GUARDED_BY(m_storeLock);
+    std::map<std::string, HeldFile> m_held GUARDED_BY(m_heldLock);
 
     /// Held only to read or write the numbers.
     mutable CMutex m_spaceLock;
