@@ -62,7 +62,7 @@ TEST_F(ArrivalTest, ACopyInProgressIsLeftToItsWriterAndListedWholeOnceItHasStood
         const std::string path = pathIn(channel, "080000.avi");
         fs::create_directories(fs::path(path).parent_path());
         copiers.push_back(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644));
-        ASSERT_EQ(::write(copiers.back(), m_source.data(), steps[channel]), steps[channel]);
+        ASSERT_EQ(::write(copiers.back(), m_source.data(), steps[channel]), ssize_t(steps[channel]));
     }
     const std::string mp4 = m_dir / "clip.mp4";
     test::outputOf("ffmpeg -v error -nostdin -f lavfi -i testsrc=rate=25:size=320x240 -t 2 -y " + mp4);
@@ -93,7 +93,7 @@ TEST_F(ArrivalTest, ACopyInProgressIsLeftToItsWriterAndListedWholeOnceItHasStood
 
     for (int channel = 0; channel < int(std::size(steps)); ++channel) {
         const std::size_t rest = m_source.size() - steps[channel];
-        ASSERT_EQ(::write(copiers[channel], m_source.data() + steps[channel], rest), rest);
+        ASSERT_EQ(::write(copiers[channel], m_source.data() + steps[channel], rest), ssize_t(rest));
         ASSERT_EQ(::close(copiers[channel]), 0);
     }
     expectAsWritten(m_source.size());
