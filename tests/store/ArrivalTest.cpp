@@ -114,51 +114,66 @@ TEST_F(ArrivalTest, ACopyInProgressIsLeftToItsWriterAndListedWholeOnceItHasStood
 
 /// What the writer leaves of a recording that got no frame, found by a start. Having stood still, it is deleted at
 /// once; one that may still be written is held back until the storage monitor finds that it has stood still, unless
-/// the store's side index marks it as its own.
+/// the store's side index marks it as its own. Anything more than that is not the store's to delete.
 TEST_F(ArrivalTest, TheStoresOwnEmptyLeftoversAreDeleted) {
     recordSource();
     std::string repaired = newHeader() + "idx1" + std::string(4, '\0');
     setWord(repaired, 4, repaired.size() - 8);
     setWord(repaired, kMoviSize, 4);
+    std::string listing = newHeader();
+    constexpr std::size_t kSegmentCount = kSegmentTable + 100 * 20;
+    setWord(listing, kSegmentTable, 1);
+    setWord(listing, kSegmentTable + 4, m_eight);
+    setWord(listing, kSegmentTable + 12, m_eight + 9);
+    setWord(listing, kSegmentCount, 1);
+    enum class Fate { kGoesAtStart, kGoesOnceStill, kKept };
     const struct {
         const char* leftover;
         std::string bytes;
-        bool stoodStill;
+        Fate fate;
         bool sideIndex = false;
     } cases[] = {
-        {"a new file's header only", newHeader(), true},
-        {"a header cut short", newHeader().substr(0, 30000), true},
-        {"such a file after a repair", repaired, true},
-        {"a header of zeros", std::string(kHeadSize, '\0'), true},
-        {"a header with zeros past it", newHeader() + std::string(100000, '\0'), true},
-        {"size 0", "", false},
-        {"a header cut short, just written", newHeader().substr(0, 30000), false},
-        {"a header with its side index, just written", newHeader(), false, true},
+        {"a new file's header only", newHeader(), Fate::kGoesAtStart},
+        {"a header cut short", newHeader().substr(0, 30000), Fate::kGoesAtStart},
+        {"such a file after a repair", repaired, Fate::kGoesAtStart},
+        {"a header of zeros", std::string(kHeadSize, '\0'), Fate::kGoesAtStart},
+        {"a header with zeros past it", newHeader() + std::string(100000, '\0'), Fate::kGoesAtStart},
+        {"a header with its side index, just written", newHeader(), Fate::kGoesAtStart, true},
+        {"size 0, just written", "", Fate::kGoesOnceStill},
+        {"a header cut short, just written", newHeader().substr(0, 30000), Fate::kGoesOnceStill},
+        {"a header with bytes past it that are no frame", newHeader() + "no frame", Fate::kKept},
+        {"a header whose table lists a segment", listing, Fate::kKept},
     };
     VEXO_AviFile_UnInit(0);
     for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+        const auto& [leftover, bytes, fate, sideIndex] = cases[channel];
         const std::string path = pathIn(channel, "090000.avi");
-        test::writeFile(path, cases[channel].bytes);
-        if (cases[channel].stoodStill) {
+        if (fate == Fate::kKept) {
+            putForeignFile(path, bytes);
+        } else {
+            test::writeFile(path, bytes);
+        }
+        if (fate != Fate::kGoesOnceStill && !sideIndex) {
             age(path);
         }
-        if (cases[channel].sideIndex) {
+        if (sideIndex) {
             test::writeFile(path + "_idx", "");
         }
     }
     startLibrary();
-    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
-        SCOPED_TRACE(cases[channel].leftover);
-        const std::string path = pathIn(channel, "090000.avi");
-        EXPECT_EQ(fs::exists(path), !cases[channel].stoodStill && !cases[channel].sideIndex);
-        EXPECT_FALSE(fs::exists(path + "_idx"));
-    }
-    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/080000.avi"));
+    const auto expectLeft = [&](bool stoodStill) {
+        for (int channel = 0; channel < int(std::size(cases)); ++channel) {
+            SCOPED_TRACE(cases[channel].leftover);
+            const Fate fate = cases[channel].fate;
+            EXPECT_EQ(fs::exists(pathIn(channel, "090000.avi")),
+                      fate == Fate::kKept || (fate == Fate::kGoesOnceStill && !stoodStill));
+            EXPECT_FALSE(fs::exists(pathIn(channel, "090000.avi_idx")));
+        }
+        EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/080000.avi"));
+    };
+    expectLeft(false);
     letStandStill();
-    for (int channel = 0; channel < int(std::size(cases)); ++channel) {
-        EXPECT_FALSE(fs::exists(pathIn(channel, "090000.avi"))) << cases[channel].leftover;
-    }
-    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/080000.avi"));
+    expectLeft(true);
 }
 
 /// A finished recording whose node agrees with it, found full of zeros just written: the first read leaves it to its
