@@ -31,7 +31,8 @@ CDisk::CDisk(int index, const std::string& recFolder, const tagRecPartitionInfo&
 void CDisk::BuildRecDateList() {
     const Discard discard{[this](const std::string& path) REQUIRES(m_storeLock) { DelAviFile(path); },
                           [this](const StorePath& device, const std::string& name)
-                              REQUIRES(m_storeLock) { DelInvalidFolder(device, name); }};
+                              REQUIRES(m_storeLock) { DelInvalidFolder(device, name); },
+                          [this](const LocalRecord& record) { HoldBack(record); }};
     for (const auto& folder : CFileFinder::list(m_acRecFolder, CFileFinder::Kind::kFolders)) {
         if (!StorePath::parse_day(folder.name)) {
             continue;
@@ -101,14 +102,19 @@ int CDisk::AddRecNodeInfo(const LocalRecord& record, bool newFile) {
         return CLVT_ERR_FAILED;
     }
     CAutoMutex lock(m_storeLock);
-    const CRecIndex index = GetRecIdxObj(place->day);
     if (newFile) {
+        const CRecIndex index = GetRecIdxObj(place->day);
         LocalRecord open = record;
         open.size = 0;  // its writer counts it until it is closed
         Book(place->day, open);
         return index.insert_file_node(record);
     }
-    Book(place->day, record);
+    return Register(place->day, record);
+}
+
+int CDisk::Register(const std::string& day, const LocalRecord& record) {
+    Book(day, record);
+    const CRecIndex index = GetRecIdxObj(day);
     if (index.update_file_node(record) == CLVT_OK) {
         return CLVT_OK;
     }
@@ -132,8 +138,13 @@ int CDisk::RebuildRecFile(const std::string& path) {
     const std::int64_t size = CFileManager::get_file_size(path);
     {
         CAutoMutex lock(m_storeLock);
-        // A file that could not be rebuilt is not scanned again at each look, as long as it stays as it was.
+        // A file that could not be rebuilt is not scanned again at each look, as long as it stays as it was; one that
+        // is held back waits for the storage monitor.
         if (const auto tried = m_unrebuilt.find(path); tried != m_unrebuilt.end() && tried->second == size) {
+            return CLVT_ERR_FAILED;
+        }
+        CAutoMutex held(m_heldLock);
+        if (m_held.count(path)) {
             return CLVT_ERR_FAILED;
         }
     }
@@ -142,21 +153,26 @@ int CDisk::RebuildRecFile(const std::string& path) {
     // lock keeps it from being deleted while it is rebuilt.
     const int result = describe_recording(record);
     const bool foreign = result == CLVT_ERR_FAILED && avi_is_foreign_file(path).value_or(false);
+    const bool leftover = result == CLVT_ERR_FILE && avi_is_empty_leftover(path);
     CAutoMutex lock(m_storeLock);
     if (!IsSameDiskMounted()) {
         return logged(CLVT_ERR_FAILED);
     }
     m_unrebuilt.erase(path);
-    if (result == CLVT_ERR_FILE && StorePath::is_own_recording(place->file)) {
+    if (leftover && StorePath::is_own_recording(place->file)) {
         // As the start does with a file that has no node.
         CLVT_WARN("file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
                   path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
         if (const auto deleted = DelAviFile(path)) {
             DelAviInfo(*deleted);
         }
-    } else if (foreign) {
+    } else if (foreign || (result == CLVT_ERR_FILE && StorePath::is_own_recording(place->file))) {
         // Another program's file in the place of a recording: kept as it is, and no longer listed, as by a start.
         DelAviInfo(*place);
+    } else if (result == kHeldBack) {
+        // Its node and booking stay until the storage monitor takes it.
+        HoldBack(record);
+        return logged(CLVT_ERR_FAILED);
     } else if (result != CLVT_OK && CFileIO::claim(path)) {
         m_unrebuilt[path] = size;
     }
@@ -216,6 +232,89 @@ void CDisk::CheckRemoveDate(const std::string& day) {
     }
 }
 
+void CDisk::HoldBack(const LocalRecord& record) {
+    const auto stamp = CFileManager::get_file_stamp(record.path);
+    if (!stamp) {
+        return;
+    }
+    const HeldFile now{record.channel, *stamp, StoreClock::steady_now()};
+    CAutoMutex lock(m_heldLock);
+    if (const auto [held, added] = m_held.try_emplace(record.path, now); added) {
+        CLVT_WARN("%s may still be written, it is left as it is for now\n", record.path.c_str());
+    } else if (held->second.stamp != *stamp) {
+        held->second = now;
+    }
+}
+
+void CDisk::TakeHeldFiles() {
+    CAutoMutex pass(m_heldPassLock);
+    std::vector<std::string> paths;
+    {
+        CAutoMutex lock(m_heldLock);
+        for (const auto& [path, held] : m_held) {
+            paths.push_back(path);
+        }
+    }
+    // Outside any lock, which a disk that hangs would keep from every channel.
+    std::vector<std::optional<FileStamp>> stamps;
+    std::vector<bool> gone;
+    for (const std::string& path : paths) {
+        stamps.push_back(CFileManager::get_file_stamp(path));
+        gone.push_back(!stamps.back() && CFileManager::is_file_gone(path));
+    }
+    std::vector<std::pair<std::string, int>> due;
+    {
+        CAutoMutex lock(m_heldLock);
+        const auto now = StoreClock::steady_now();
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const auto held = m_held.find(paths[i]);
+            if (held == m_held.end() || (!stamps[i] && !gone[i])) {
+                continue;
+            }
+            HeldFile& file = held->second;
+            if (gone[i]) {
+                m_held.erase(held);  // its booking, if any, goes as that of any recording that somebody deleted
+            } else if (*stamps[i] != file.stamp) {
+                file = {file.channel, *stamps[i], now};
+            } else if (now - file.since >= kStandStill) {
+                due.emplace_back(paths[i], file.channel);
+                m_held.erase(held);
+            }
+        }
+    }
+    for (const auto& [path, channel] : due) {
+        TakeHeldFile(path, channel);
+    }
+}
+
+void CDisk::TakeHeldFile(const std::string& path, int channel) {
+    const auto place = PlaceOf(path);
+    if (!place) {
+        return;
+    }
+    LocalRecord record{path, 0, 0, 0, 0, channel};
+    const int result = describe_recording(record, Arrival::kStoodStill);
+    const bool foreign = result == CLVT_ERR_FAILED && avi_is_foreign_file(path).value_or(false);
+    const bool leftover = result == CLVT_ERR_FILE && avi_is_empty_leftover(path);
+    CAutoMutex lock(m_storeLock);
+    if (!IsSameDiskMounted()) {
+        return;
+    }
+    if (result == kHeldBack) {
+        HoldBack(record);
+    } else if (result == CLVT_OK && IndexNode::of(record, false)) {
+        m_days.try_emplace(place->day);
+        Register(place->day, record);
+    } else if (leftover && StorePath::is_own_recording(place->file)) {
+        CLVT_WARN("file error, delete it, file_name = %s\n", path.c_str());
+        if (const auto deleted = DelAviFile(path)) {
+            DelAviInfo(*deleted);
+        }
+    } else if (foreign || result == CLVT_ERR_FILE) {
+        DelAviInfo(*place);
+    }
+}
+
 void CDisk::UpdateRecNode() {
     for (const std::string& day : GetRecDates()) {
         for (const LocalRecord& record : GetRecordings(day)) {
@@ -237,7 +336,7 @@ void CDisk::DelFileExceedMaxSaveTime() {
     }
     const Seconds oldestKept = StoreClock::gettimeofday_utc() - hours * kHour;
     for (const std::string& day : GetRecDates()) {
-        for (const LocalRecord& record : GetRecordings(day)) {
+        for (const LocalRecord& record : GetRecyclable(day)) {
             if (record.start >= oldestKept) {
                 return;
             }
@@ -274,6 +373,15 @@ RecordSet CDisk::GetRecordings(const std::string& day) const {
         for (const auto& [path, record] : found->second) {
             records.insert(record);
         }
+    }
+    return records;
+}
+
+RecordSet CDisk::GetRecyclable(const std::string& day) const {
+    RecordSet records = GetRecordings(day);
+    CAutoMutex lock(m_heldLock);
+    for (auto record = records.begin(); record != records.end();) {
+        record = m_held.count(record->path) ? records.erase(record) : std::next(record);
     }
     return records;
 }

@@ -1,6 +1,7 @@
 // One recording partition: the space that its recordings take, its recorded days, and the only way to delete from it.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,13 +62,19 @@ public:
     int AddRecNodeInfo(const LocalRecord& record, bool newFile);
 
     /// Rebuilds a recording of this partition whose header or tables tell nothing, or what cannot be, from its frames,
-    /// and brings its node and its booking in line with them; deletes it when not one frame of it can be read, and
-    /// forgets another program's file, which stays as it is. CLVT_ERR_FAILED, with nothing done, while another open
-    /// file holds its lock: its writer's, or that of a repair.
+    /// and brings its node and its booking in line with them; deletes it when it is the store's own empty leftover,
+    /// and forgets another program's file or one without a frame, which stays as it is. CLVT_ERR_FAILED, with nothing
+    /// done, while another open file holds its lock (its writer's, or that of a repair), or while it may still be
+    /// written, when it is held back with its node and booking.
     int RebuildRecFile(const std::string& path);
     /// Deletes a recording with its side index, its node and the folders that it leaves empty. A path outside this
     /// store is refused, and so is a file that the process holds open.
     int DelRecFile(const std::string& path);
+    /// Looks again at the files held back because another program may still be writing them (`kHeldBack`), and takes
+    /// each that has kept its size and modification time for `kStandStill` of the steady clock: it is listed and
+    /// booked as a start would, or deleted as the store's own empty leftover, or kept unlisted. For the storage
+    /// monitor's pass.
+    void TakeHeldFiles();
     /// Forgets the recordings that somebody else has deleted.
     void UpdateRecNode();
     void DelFileExceedMaxSaveTime();
@@ -79,6 +86,8 @@ public:
     std::optional<Seconds> GetNewestRecDate() const;
     /// All recordings of a day. Those still open have size 0.
     RecordSet GetRecordings(const std::string& day) const;
+    /// Those of them that may be recycled: a file that is held back waits to be taken first.
+    RecordSet GetRecyclable(const std::string& day) const;
     bool IfHasRecByDate(const std::string& day, const std::string& device);
     /// Adds the device's recordings of the query's day, and those of the day before that run into the range.
     void QueryRecList(const std::string& device, const RecQuery& query, RecordSet& records);
@@ -86,6 +95,13 @@ public:
 private:
     /// A day's recordings by path. Space is freed by what is booked here, so a damaged index cannot make it drift.
     using Ledger = std::map<std::string, LocalRecord>;
+
+    /// A file that may still be written, as it was when it was first seen so.
+    struct HeldFile {
+        int channel;
+        FileStamp stamp;
+        std::chrono::steady_clock::time_point since;
+    };
 
     std::string MountPath() const { return CFileManager::get_folder_by_path(m_acRecFolder); }
     tagRecPartitionInfo Settings() const;
@@ -98,6 +114,12 @@ private:
     int StartWriterThread() REQUIRES(m_storeLock);
     CRecIndex GetRecIdxObj(const std::string& day) const REQUIRES(m_storeLock) { return {m_acRecFolder, day}; }
     void Book(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
+    /// Books a closed recording and gives it its node, which is added where the index has none.
+    int Register(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
+    /// Keeps the time at which a file was first seen as it is now.
+    void HoldBack(const LocalRecord& record);
+    /// Describes a held file that has stood still, outside the store's lock, and lists, deletes or forgets it.
+    void TakeHeldFile(const std::string& path, int channel) REQUIRES(m_heldPassLock);
     /// The one routine that deletes a recording, with its side index and the folders that it leaves empty. Nothing
     /// when it refuses.
     std::optional<StorePath> DelAviFile(const std::string& path) REQUIRES(m_storeLock);
@@ -118,12 +140,20 @@ private:
     const std::optional<FileId> m_mountId = CFileManager::get_file_id(MountPath());  ///< when it was added
     const std::uint64_t m_reserve;
 
+    /// Held through a pass over the held files, outside the store's lock, so that a file is taken once.
+    CMutex m_heldPassLock;
+
     /// Guards the index files, the creation and pruning of folders, and the ledgers.
     mutable CMutex m_storeLock;
     std::map<std::string, Ledger> m_days GUARDED_BY(m_storeLock);
     std::shared_ptr<WriterThread> m_writerThread GUARDED_BY(m_storeLock);  ///< from the first file on
     /// The files that a rebuild found no use in, by path, with their sizes then.
     std::map<std::string, std::int64_t> m_unrebuilt GUARDED_BY(m_storeLock);
+
+    /// Held only to read or write the files held back, so that a pass with none of them waits for no other work.
+    mutable CMutex m_heldLock;
+    /// By path. Their day folders stay, and a node that the start found for one stays with its booking.
+    std::map<std::string, HeldFile> m_held GUARDED_BY(m_heldLock);
 
     /// Held only to read or write the numbers.
     mutable CMutex m_spaceLock;

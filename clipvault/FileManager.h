@@ -12,6 +12,15 @@ namespace vexo_clipvault {
 /// A file system, and a file or folder in it.
 using FileId = std::pair<std::uint64_t, std::uint64_t>;
 
+/// What tells that somebody is writing a file: its size and its modification time, in nanoseconds.
+struct FileStamp {
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+
+    bool operator==(const FileStamp& other) const { return size == other.size && modified == other.modified; }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
 class CFileManager {
 public:
     static bool is_file_exist(const std::string& path);
@@ -24,6 +33,8 @@ public:
     static std::int64_t get_file_size(const std::string& path);
     /// What the path leads to; nothing when it cannot be examined.
     static std::optional<FileId> get_file_id(const std::string& path);
+    /// Nothing when the path cannot be examined.
+    static std::optional<FileStamp> get_file_stamp(const std::string& path);
     /// Whether this process holds the file open.
     static bool file_is_open(const std::string& path);
 

@@ -42,6 +42,11 @@ bool IndexNode::agrees_with(const std::string& day) const {
     return !named || start >= *named;
 }
 
+bool IndexNode::starts_as_named(const std::string& day) const {
+    const auto named = StorePath::name_time(day, std::string(name, ::strnlen(name, sizeof name)));
+    return !named || start <= *named + kNamedStartSlack;
+}
+
 std::optional<std::string> IndexNode::file_name() const {
     const std::string text(name, ::strnlen(name, sizeof name));
     if (text.size() == sizeof name || !StorePath::is_plain_name(text) || !CFileManager::is_avi_file(text)) {

@@ -37,6 +37,12 @@ struct IndexNode {
     /// Whether they can be those of the recording of this name in that day folder, whose first frame has the time that
     /// the name gives, if it gives one.
     bool agrees_with(const std::string& day) const;
+    /// Whether it starts no later than `kNamedStartSlack` after that time, as the node of every file that the writer
+    /// finished does: it names a file after the key frame that opens it. Only a repair or a rebuild that lost the
+    /// first frames makes a later start, which only the file can confirm.
+    bool starts_as_named(const std::string& day) const;
+
+    static constexpr Seconds kNamedStartSlack = 2;
 };
 static_assert(sizeof(IndexNode) == 76 && offsetof(IndexNode, size) == 40 && offsetof(IndexNode, recording) == 56);
 

@@ -1,6 +1,7 @@
 // The recording index of one day folder, which lets queries do without opening the recordings.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,19 +11,37 @@
 
 namespace vexo_clipvault {
 
-/// How a rebuild has the partition delete what it finds of the library's own that is no recording.
+/// How a rebuild has the partition delete what it finds of the library's own that is no recording, and keep an eye on
+/// what may still be written.
 struct Discard {
-    /// A file with a recording's name that was read and is none.
+    /// A file with a recording's name that was read and is the store's own empty leftover.
     std::function<void(const std::string& path)> recording;
     /// A folder of a device folder that is named like a channel's and is none, such as "channel99".
     std::function<void(const StorePath& device, const std::string& name)> folder;
+    /// A file that is held back (`kHeldBack`), to be described once it has stood still.
+    std::function<void(const LocalRecord& record)> held;
 };
+
+/// How long a file that may still be written has to keep its size and modification time before the store takes it.
+constexpr std::chrono::seconds kStandStill{10};
+
+/// What `describe_recording` answers for a file that another program may still be writing; no exported function
+/// answers it.
+constexpr int kHeldBack = -2000;
+
+/// Whether the file's modification time may tell that it is still being written, or it is known to have stood still.
+enum class Arrival { kByTime, kStoodStill };
 
 /// Fills the record's mask, start, end and size from its file, which is repaired first if need be, and rebuilt from its
 /// frames when its header or tables tell nothing or disagree with its name. CLVT_ERR_FILE only when the file was read
 /// and not one frame of it can be: one that cannot be read or repaired today may be tomorrow. CLVT_ERR_FAILED, with
 /// nothing done, while another open file holds the file's lock.
-int describe_recording(LocalRecord& record);
+///
+/// kHeldBack, with nothing done, for a file without a side index that may still be written (modified within
+/// `kStandStill` of now or later, unless it is known to have stood still, or changed while it was read) and either
+/// holds no frame or runs past its end as an AVI file: another program's copy in progress, which is neither repaired
+/// nor deleted under it.
+int describe_recording(LocalRecord& record, Arrival arrival = Arrival::kByTime);
 
 /// Whether the values that a file's tables give can be those of its recording: of some record type, and beginning no
 /// earlier than the time in the file's name, which its first frame has. Tables that cannot be are damage, as a node

@@ -15,12 +15,14 @@ namespace {
 
 /// The closed nodes whose values fit the day and their files' names, by path. Each is taken without a look into its
 /// file, so that a start costs as little with a month recorded as with a day; the size is compared with the listing's.
+/// A node that starts well after its name is read again from its file at every start: a wrong one would hide the
+/// recording from the hours that it holds, and a repaired file that truly starts late costs a read of its header.
 std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
     std::map<std::string, LocalRecord> records;
     const IndexFile index(folder, file_io_mode::kRead);
     for (const IndexNode& node : index.read()) {
         const auto record = index.live_record(node);
-        if (record && !node.recording && node.agrees_with(folder.day) &&
+        if (record && !node.recording && node.agrees_with(folder.day) && node.starts_as_named(folder.day) &&
             day_start(node.start) == StorePath::parse_day(folder.day)) {
             records[record->path] = *record;
         }
@@ -47,7 +49,9 @@ bool agrees_with_name(const LocalRecord& record) {
     return (record.mask & kAllTypesMask) != 0 && (!named || record.start >= *named);
 }
 
-int describe_recording(LocalRecord& record) {
+namespace {
+
+int describe_file(LocalRecord& record) {
     const std::string sideIndex = StorePath::side_index_path(record.path);
     if (CFileManager::is_file_exist(sideIndex) && !CFileManager::file_is_open(record.path)) {
         avi_repair_abnormal_file(record.path);
@@ -68,6 +72,31 @@ int describe_recording(LocalRecord& record) {
         return result;
     }
     return read_recinfo(record) == CLVT_OK ? CLVT_OK : CLVT_ERR_FAILED;
+}
+
+/// Within `kStandStill` of now, or later: the clock of a file system is the wall clock.
+bool modified_lately(const FileStamp& stamp) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return stamp.modified > std::chrono::duration_cast<std::chrono::nanoseconds>(now - kStandStill).count();
+}
+
+}  // namespace
+
+int describe_recording(LocalRecord& record, Arrival arrival) {
+    // The store's own crashed recording is repaired at once, whatever its times.
+    if (CFileManager::is_file_exist(StorePath::side_index_path(record.path))) {
+        return describe_file(record);
+    }
+    const auto before = CFileManager::get_file_stamp(record.path);
+    const bool lately = arrival == Arrival::kByTime && before && modified_lately(*before);
+    if (lately && avi_runs_past_end(record.path)) {
+        return kHeldBack;
+    }
+    const int result = describe_file(record);
+    if (result == CLVT_ERR_FILE && (lately || CFileManager::get_file_stamp(record.path) != before)) {
+        return kHeldBack;
+    }
+    return result;
 }
 
 namespace {
@@ -92,9 +121,15 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
         const int result = describe_recording(record);
         if (result == CLVT_OK && IndexNode::of(record, false)) {
             records.push_back(record);
+        } else if (result == kHeldBack) {
+            discard.held(record);
+            if (known) {
+                records.push_back(node->second);
+            }
         } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path).value_or(false)) {
             records.push_back(node->second);
-        } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name)) {
+        } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name) &&
+                   avi_is_empty_leftover(file.path)) {
             CLVT_WARN(
                 "file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
                 file.path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));

@@ -10,8 +10,8 @@
 
 namespace vexo_clipvault {
 
-/// Safe from any thread. Locks, outermost first: membership, choice, a channel's control lock, a partition's store
-/// lock, a channel's file lock.
+/// Safe from any thread. Locks, outermost first: membership, choice, a channel's control lock, a partition's pass over
+/// its held files, its store lock, a channel's file lock.
 class CStorageMngr {
 public:
     static constexpr int kMaxPartitions = 24;
@@ -49,6 +49,8 @@ public:
     /// Its housekeeping, once a minute: forgetting files that have gone, and deleting those beyond the age limit.
     void UpdateRecNode() const;
     void DelRecByMaxSaveHour() const;
+    /// Every pass: each partition takes the files that it held back once they have stood still.
+    void TakeHeldFiles() const;
 
 private:
     // The slot of a partition, or kNoDisk.

@@ -33,6 +33,7 @@ bool takes_recordings(const CDisk& disk) {
 }  // namespace
 
 int CStorageMngr::ThreadFunc() {
+    TakeHeldFiles();
     if (++m_passes % kPassesPerHousekeeping == 0) {
         UpdateRecNode();
         DelRecByMaxSaveHour();
@@ -53,6 +54,12 @@ int CStorageMngr::ThreadFunc() {
 void CStorageMngr::UpdateRecNode() const {
     for (const auto& disk : m_disks.All()) {
         disk->UpdateRecNode();
+    }
+}
+
+void CStorageMngr::TakeHeldFiles() const {
+    for (const auto& disk : m_disks.All()) {
+        disk->TakeHeldFiles();
     }
 }
 
@@ -108,7 +115,7 @@ bool CStorageMngr::DelOldestRecFiles() const {
     for (const std::string& day : recorded_days(disks)) {
         RecordSet records;
         for (const auto& disk : disks) {
-            records.merge(disk->GetRecordings(day));
+            records.merge(disk->GetRecyclable(day));
         }
         for (const LocalRecord& record : records) {
             // A file that is being written goes only when it is the oldest of all, and room is still lacking.

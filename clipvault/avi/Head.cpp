@@ -1,6 +1,8 @@
 #include "avi/Head.h"
 
+#include <algorithm>
 #include <climits>
+#include <string_view>
 
 #include "base/Log.h"
 
@@ -118,6 +120,68 @@ int get_strn_pos(const CFileIO& file, AviLayout& layout) {
         position += chunk.size;
     }
     return CLVT_OK;
+}
+
+/// The bytes of the header area that the writer or a repair may have set, as from and to: the sizes of the RIFF and
+/// movi lists, the main header's values, the stream descriptions and the codec beside the tables.
+constexpr std::pair<std::int64_t, std::int64_t> kRewritten[] = {
+    {offsetof(AviHead, opening.riff.size), offsetof(AviHead, opening.riff.type)},
+    {offsetof(AviHead, opening.main) + sizeof(ChunkHeader), offsetof(AviHead, opening.videoList)},
+    {offsetof(AviHead, video), offsetof(AviHead, strn)},
+    {offsetof(AviHead, payload.codec), offsetof(AviHead, payload.tables)},
+    {offsetof(AviHead, audio), offsetof(AviHead, junk)},
+    {offsetof(AviHead, movi.size), offsetof(AviHead, movi.type)},
+};
+
+bool is_zeros(std::string_view bytes) {
+    return bytes.find_first_not_of('\0') == std::string_view::npos;
+}
+
+/// Whether the first `length` bytes of `head` are those of the writer's new header wherever neither it nor a repair
+/// changes them, and its list sizes end within the file.
+bool is_own_empty_head(const AviHead& head, std::int64_t length, std::int64_t fileSize) {
+    const auto own = vexo_avi::make_head({});
+    const std::string_view found(reinterpret_cast<const char*>(&head), length);
+    const std::string_view made(reinterpret_cast<const char*>(own.get()), length);
+    const auto same = [&](std::int64_t from, std::int64_t to) {
+        from = std::min(from, length);
+        return found.substr(from, to - from) == made.substr(from, to - from);
+    };
+    std::int64_t from = 0;
+    for (const auto& [begin, end] : kRewritten) {
+        if (!same(from, begin)) {
+            return false;
+        }
+        from = end;
+    }
+    if (!same(from, length)) {
+        return false;
+    }
+    const auto endsWithin = [&](std::int64_t sizeField, std::uint32_t size) {
+        return sizeField + 4 > length || size == 0 || sizeField + 4 + std::int64_t{size} <= fileSize;
+    };
+    return endsWithin(offsetof(AviHead, opening.riff.size), head.opening.riff.size) &&
+           endsWithin(offsetof(AviHead, movi.size), head.movi.size);
+}
+
+/// Whether nothing but zeros follows the header area, after the empty idx1 chunk that a repair writes there.
+bool holds_nothing_past_head(const CFileIO& file, std::int64_t fileSize) {
+    std::int64_t position = kHeadSize;
+    ChunkHeader idx1{};
+    if (file.read_record(position, idx1) == CLVT_OK && idx1.id == kIdx1 && idx1.size == 0) {
+        position += sizeof idx1;
+    }
+    std::vector<char> block(64 * kKiB);
+    // A hole holds zeros, and need not be read.
+    for (position = file.next_data(position); position < fileSize; position = file.next_data(position)) {
+        const std::int64_t count = std::min<std::int64_t>(block.size(), fileSize - position);
+        if (file.read_exactly(position, block.data(), count) != CLVT_OK ||
+            !is_zeros(std::string_view(block.data(), count))) {
+            return false;
+        }
+        position += count;
+    }
+    return true;
 }
 
 }  // namespace
@@ -273,6 +337,23 @@ std::optional<bool> is_foreign_avi(const CFileIO& file) {
     }
     return readMagic != CLVT_OK || strn.id != own->strn.id || strn.size != own->strn.size ||
            magic != own->payload.magic;
+}
+
+bool is_empty_leftover(const CFileIO& file) {
+    const std::int64_t size = file.file_size();
+    const auto head = std::make_unique<AviHead>();
+    const std::int64_t length = std::clamp<std::int64_t>(size, 0, kHeadSize);
+    if (size < 0 || file.read_exactly(0, head.get(), length) != CLVT_OK) {
+        return false;
+    }
+    const bool zeros = is_zeros(std::string_view(reinterpret_cast<const char*>(head.get()), length));
+    return (zeros || is_own_empty_head(*head, length, size)) && holds_nothing_past_head(file, size);
+}
+
+bool runs_past_end(const CFileIO& file) {
+    ListHeader riff{};
+    return file.read_record(0, riff) == CLVT_OK && riff.id == kRiff && riff.type == kAvi &&
+           std::int64_t{sizeof(ChunkHeader)} + riff.size > file.file_size();
 }
 
 }  // namespace vexo_avi

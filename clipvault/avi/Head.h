@@ -67,5 +67,14 @@ int check_head(const CFileIO& file, AviLayout& layout);
 /// program's, which the store neither lists nor changes. Nothing when the header cannot be read.
 std::optional<bool> is_foreign_avi(const CFileIO& file);
 
+/// Whether the file is what the store leaves of a recording that got no frame: the header area that the writer makes
+/// (its stream descriptions and counts as the writer may have rewritten them), a part of it that a kill cut short, or
+/// what a repair makes of such a file, with nothing but zeros beyond; a file of zeros alone is one too. False for a
+/// file that cannot be read: only what is shown to be the store's own is ever taken for empty.
+bool is_empty_leftover(const CFileIO& file);
+
+/// Whether the file begins as an AVI file does, and its RIFF list runs past its end: a copy still in progress looks so.
+bool runs_past_end(const CFileIO& file);
+
 }  // namespace vexo_avi
 }  // namespace vexo_clipvault

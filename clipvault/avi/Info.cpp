@@ -68,6 +68,16 @@ std::optional<bool> avi_is_foreign_file(const std::string& path) {
     return file.open_file(path, file_io_mode::kRead) == CLVT_OK ? vexo_avi::is_foreign_avi(file) : std::nullopt;
 }
 
+bool avi_is_empty_leftover(const std::string& path) {
+    CFileIO file;
+    return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::is_empty_leftover(file);
+}
+
+bool avi_runs_past_end(const std::string& path) {
+    CFileIO file;
+    return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::runs_past_end(file);
+}
+
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments) {
     return with_tables(path, [&](const StrnTables& tables) { segments = vexo_avi::get_recseg_info(tables); });
 }

@@ -1,7 +1,7 @@
 // Repair of a recording, and what its tables tell about it, by file name.
 //
 // The functions that read a file answer CLVT_ERR_FILE when they read it and found no recording, and CLVT_ERR_FAILED
-// when they could not read it. Only the first is a reason to delete it.
+// when they could not read it. Only the first may be a reason to delete it.
 #pragma once
 
 #include <array>
@@ -27,6 +27,12 @@ int avi_cut_empty_tail(const std::string& path);
 /// Whether the file is an AVI file that another program laid out (`vexo_avi::is_foreign_avi`); nothing when it cannot
 /// be opened or read, which tells neither.
 std::optional<bool> avi_is_foreign_file(const std::string& path);
+
+/// See `vexo_avi::is_empty_leftover`: false, too, for a file that does not open.
+bool avi_is_empty_leftover(const std::string& path);
+
+/// See `vexo_avi::runs_past_end`.
+bool avi_runs_past_end(const std::string& path);
 
 /// The valid segments, of which there may be none.
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments);

@@ -422,6 +422,11 @@ int vexo_avi_sync::merge_idx_file(const Inventory& inventory) {
     const std::string_view entries(reinterpret_cast<const char*>(inventory.entries.data()),
                                    inventory.entries.size() * sizeof(Idx1Entry));
     const ChunkHeader idx1{kIdx1, static_cast<std::uint32_t>(entries.size())};
+    // Until the header is brought up to date, a cut file whose RIFF list ran past its new end would look like a copy
+    // in progress to the next start, should this be killed in between, and wait to be repaired.
+    if (const int result = write_int(offsetof(AviHead, opening.riff.size), 0)) {
+        return result;
+    }
     if (const int result = m_file.truncate_file(inventory.end)) {
         return result;
     }

@@ -26,6 +26,15 @@ Seconds zone_offset() {
 }  // namespace
 
 std::atomic<Seconds> StoreClock::s_zoneOffset = 0;
+std::atomic<std::chrono::steady_clock::rep> StoreClock::s_steadyAdvance = 0;
+
+std::chrono::steady_clock::time_point StoreClock::steady_now() {
+    return std::chrono::steady_clock::now() + std::chrono::steady_clock::duration(s_steadyAdvance.load());
+}
+
+void StoreClock::advance_steady(std::chrono::seconds by) {
+    s_steadyAdvance += std::chrono::duration_cast<std::chrono::steady_clock::duration>(by).count();
+}
 
 Seconds StoreClock::mktime_utc(const tag_clvt_time_info& time) {
     std::tm fields{};

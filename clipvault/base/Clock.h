@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 
 #include "base/Common.h"
@@ -29,8 +30,14 @@ public:
     /// Now, by the zone offset that `Start` took.
     static Seconds gettimeofday_utc();
 
+    /// The steady clock by which the store tells that a file has stood still. Tests of the internals move it on with
+    /// `advance_steady` rather than wait; nothing else does.
+    static std::chrono::steady_clock::time_point steady_now();
+    static void advance_steady(std::chrono::seconds by);
+
 private:
     static std::atomic<Seconds> s_zoneOffset;  ///< local time minus UTC
+    static std::atomic<std::chrono::steady_clock::rep> s_steadyAdvance;
 };
 
 }  // namespace vexo_clipvault

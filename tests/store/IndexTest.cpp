@@ -109,10 +109,10 @@ TEST_F(IndexTest, ARebuildDeletesOnlyItsOwnInvalidFilesAndFolders) {
                              "20240318/CAM-A/channel01/100000_01.avi", "20240318/CAM-A/channel01/100000_0.avi"}) {
         putForeignFile(inStore(name));
     }
-    const std::string invalid[] = {m_folder + "110000.avi",
-                                   m_folder + "110000.avi_idx",
-                                   m_folder + "120000_1.avi",
-                                   inStore("20240318/CAM-A/channel99/x"),
+    // Bytes under a recording's name that hold no frame, and are not what the store leaves of one, are not its own.
+    putForeignFile(m_folder + "110000.avi", test::patternBytes(80000));
+    putForeignFile(m_folder + "120000_1.avi", test::patternBytes(80000));
+    const std::string invalid[] = {m_folder + "110000.avi_idx", inStore("20240318/CAM-A/channel99/x"),
                                    inStore("20240318/CAM-A/channelXY/x"),
                                    inStore("20240301/CAM-A/channel01/rec_index.bin")};
     for (const std::string& path : invalid) {
@@ -166,6 +166,7 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
         VEXO_AviFile_UnInit(0);
         fs::remove(m_index);
         test::writeFile(path, file);
+        age(path);
         startLibrary();
 
         EXPECT_TRUE(test::readFile(path) == closed);
@@ -182,6 +183,7 @@ TEST_F(IndexTest, ARecordingWhoseTablesAreLostIsRebuiltFromItsFrames) {
     VEXO_AviFile_UnInit(0);
     fs::remove(m_index);
     test::writeFile(path, noTables.substr(0, 77824) + std::string(closed.size() - 77824, '\0'));
+    age(path);
     startLibrary();
     EXPECT_FALSE(fs::exists(path));
     EXPECT_THAT(listed(), IsEmpty());
@@ -292,6 +294,28 @@ TEST_F(IndexTest, ANodeIsTakenOnlyWhenItAgreesWithItsFile) {
     }
 }
 
+/// The node of a file named after 08:00:00, of 24 s, moved 12 hours later but plausible in every other way. The writer
+/// names a file after the second of its first frame, so the start reads the file, which gives its true times.
+TEST_F(IndexTest, ANodeThatStartsWellAfterItsFileIsNamedIsCheckedAgainstTheFile) {
+    const long eight = kMonday + 8 * kHour;
+    const Frames frames = FrameSource(eight).madeUp(600);
+    record(0, frames);
+    const std::string nodes = test::readFile(m_index);
+    ASSERT_EQ(std::tuple(test::wordAt(nodes, 44), test::wordAt(nodes, 48)), std::tuple(eight, eight + 23));
+    std::string moved = nodes;
+    setWord(moved, 44, eight + 12 * kHour);
+    setWord(moved, 48, eight + 12 * kHour + 24);
+    VEXO_AviFile_UnInit(0);
+    test::writeFile(m_index, moved);
+    startLibrary();
+
+    const auto files = query(kMonday);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(std::tuple(+files[0].start, +files[0].end), std::tuple(eight, eight + 23));
+    EXPECT_EQ(Playback(m_device, {0, eight, eight + 60}).playAll(), frames);
+    EXPECT_TRUE(test::readFile(m_index) == nodes);
+}
+
 /// Finished recordings whose headers are lost, or whose segment tables hold no record type or begin before the files'
 /// names, while their nodes survive.
 /// The start takes the nodes, and a file is rebuilt from its frames once a playback, its measure or a segment list
@@ -341,6 +365,7 @@ TEST_F(IndexTest, AHeaderLostBehindASoundNodeIsRebuiltWhenTheFileIsFirstRead) {
             damaged.replace(0, zeroed, zeroed, '\0');
         }
         test::writeFile(paths[i], damaged);
+        age(paths[i]);
     }
     startLibrary();
     restart();

@@ -101,7 +101,7 @@ protected:
 
     /// Stops the library, puts the files in the place of the recordings, without their indexes, lengthens those given
     /// a length by a hole,
-    /// and then those given bytes past the hole by them, and starts it again.
+    /// and then those given bytes past the hole by them, and starts it again long after.
     void restartWith(const std::map<std::string, std::string>& files,
                      const std::map<std::string, std::uintmax_t>& lengths = {},
                      const std::map<std::string, std::string>& past = {}) {
@@ -115,6 +115,9 @@ protected:
         }
         for (const auto& [path, bytes] : past) {
             std::ofstream(path, std::ios::binary | std::ios::app) << bytes;
+        }
+        for (const auto& [path, bytes] : files) {
+            age(path);
         }
         startLibrary();
     }
@@ -345,7 +348,7 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
 }
 
 /// A finished recording cut short: its tables list frames that are gone, and tell nothing. It is rebuilt from the
-/// frames that it holds, and, holding none, goes as any file without a frame does.
+/// frames that it holds, and, holding none, is kept as it is and not listed, since a copy cut short there is the same.
 TEST_F(RebuildTest, ARecordingCutShortIsListedForTheFramesThatItHolds) {
     const Frames frames = withSound(m_video, CLVT_AUDIO_ALAW, 0);
     record(0, frames);
@@ -362,6 +365,7 @@ TEST_F(RebuildTest, ARecordingCutShortIsListedForTheFramesThatItHolds) {
     }
     std::string index = closed.substr(end, 8 + kIndexEntry * count);
     setWord(index, 4, kIndexEntry * count);
+    putForeignFile(pathOf(1), closed.substr(0, kHeadSize + 100));
     restartWith({{pathOf(0), closed.substr(0, half)}, {pathOf(1), closed.substr(0, kHeadSize + 100)}});
 
     const std::string rebuilt = test::readFile(pathOf(0));
@@ -373,7 +377,6 @@ TEST_F(RebuildTest, ARecordingCutShortIsListedForTheFramesThatItHolds) {
     EXPECT_EQ(Playback(m_device, {}).playAll(), slice(frames, 0, count));
     EXPECT_EQ(decodingErrors(pathOf(0)), "");
     EXPECT_EQ(test::decodedPictures(pathOf(0)).size(), (count + 1) / 2);
-    EXPECT_FALSE(fs::exists(pathOf(1)));
 }
 
 }  // namespace

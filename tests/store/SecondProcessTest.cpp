@@ -121,8 +121,11 @@ TEST_F(SecondProcessTest, LeavesTheFileThatTheOtherHasJustMade) {
             EXPECT_EQ(file.path, path);
         },
         [&] { EXPECT_TRUE(fs::exists(path)); }, [&] { EXPECT_TRUE(file.file.is_linked()); }));
-    // Left without a frame by its maker, it is none, and the next start removes it.
+    // Left without a frame by its maker, it is none, and goes once it has stood still: empty, it might as well be the
+    // beginning of a copy.
     restart();
+    EXPECT_TRUE(fs::exists(path));
+    letStandStill();
     EXPECT_FALSE(fs::exists(path));
 }
 

@@ -5,7 +5,9 @@
 #include <ctime>
 
 #include "GlobalObj.h"
+#include "RecIndex.h"
 #include "avi/PacketManager.h"
+#include "base/Clock.h"
 #include "support/Words.h"
 
 namespace vexo_clipvault {
@@ -203,6 +205,17 @@ std::uint64_t StoreTest::usedSpace(const std::string& mount) {
     unsigned long long used = 0;
     EXPECT_EQ(VEXO_AviFile_GetRecUsedSpace(mount.c_str(), &used), CLVT_OK);
     return used;
+}
+
+void StoreTest::letStandStill() {
+    // The first pass notes what has changed since the last.
+    vexo_clipvault::library().StorageMan().TakeHeldFiles();
+    vexo_clipvault::StoreClock::advance_steady(vexo_clipvault::kStandStill);
+    vexo_clipvault::library().StorageMan().TakeHeldFiles();
+}
+
+void StoreTest::age(const std::string& path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - 1h);
 }
 
 void StoreTest::putForeignFile(const std::string& path, const std::string& bytes) {

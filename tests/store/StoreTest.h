@@ -65,6 +65,12 @@ protected:
 
     /// Writes a file that is not the library's, and has to be there, unchanged, at the end.
     void putForeignFile(const std::string& path, const std::string& bytes = "not the library's");
+    /// Has the storage monitor's pass look at the files held back, moves the store's steady clock on by the time that
+    /// they have to stand still, and has the pass take those that have.
+    static void letStandStill();
+    /// Sets a file's modification time an hour back, as if it had been left so long before the store started.
+    static void age(const std::string& path);
+
     /// Says of a recording that it could not be finished, so it keeps its side index until the library starts again.
     void expectUnfinished(const std::string& path) { m_unfinished.insert(path + "_idx"); }
 
