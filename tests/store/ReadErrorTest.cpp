@@ -63,9 +63,12 @@ protected:
         }
         VEXO_AviFile_UnInit(0);
         ::setenv("FAILING_READS", failing.c_str(), 1);
-        std::istringstream output(test::outputOf("LD_PRELOAD=" FAILING_READS_LIBRARY " " LOOK_ONCE_PROGRAM " " +
-                                                 m_mount + ' ' + std::to_string(kMonday) + ' ' +
-                                                 std::to_string(channels)));
+        // A sanitizer's runtime wants to be the first library loaded; the fault library only wraps two calls and
+        // hands them on, so its place before the runtime does no harm.
+        std::istringstream output(
+            test::outputOf("ASAN_OPTIONS=\"$ASAN_OPTIONS:verify_asan_link_order=0\" "
+                           "LD_PRELOAD=" FAILING_READS_LIBRARY " " LOOK_ONCE_PROGRAM " " +
+                           m_mount + ' ' + std::to_string(kMonday) + ' ' + std::to_string(channels)));
         ::unsetenv("FAILING_READS");
         std::vector<Seen> seen;
         for (std::string line; std::getline(output, line);) {
