@@ -10,9 +10,10 @@ if (($# != 0 && $# != 3)); then
     exit 2
 fi
 if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]]; then
+    # The hint names xvfb-run, so it is installed with the packages that the run under it needs. A failed installation
+    # says so itself; the hint still comes last, where it is seen.
+    scripts/install-packages.sh xvfb xauth </dev/null || true
     echo "No display: run this on a desktop, over 'ssh -X', or as 'xvfb-run ./run.sh'." >&2
-    # The hint names xvfb-run, so it is installed with the packages that the run under it needs.
-    scripts/install-packages.sh xvfb xauth </dev/null
     exit 1
 fi
 

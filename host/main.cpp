@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -60,6 +61,9 @@ int configureRecorder(const char* address, uint16_t port, const char* user, cons
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The SDK logs on standard output, which a file would take in blocks: a reader of the file would see nothing of the
+    // session while it runs, and a signal would end the host with the last lines unwritten.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const uint16_t port = argc == 4 ? QByteArray(argv[2]).toUShort() : 0;
     if (port == 0) {
         std::cerr << "usage: trellis-host ADDRESS PORT USER\nThe password is read from standard input.\n";

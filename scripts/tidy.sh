@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks of .clang-tidy, over the sources of the libraries and the two programs.
-# It prints only what needs acting on: a clean run prints nothing.
+# Beside the installer's line when it installs clang-tidy, it prints only what needs acting on: a clean run prints
+# nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -7,8 +7,15 @@
  * - A truth-valued function returns 1 or 0, and one that hands out a user ID or a handle returns -1 on failure. The
  *   reason is in U7_NET_DVR_GetLastError, which is one value for the whole process. A missing argument and an unknown
  *   ID or handle give U7_ERR_PARAMETER; a request that could not be sent, as on a lost connection, gives U7_ERR_SEND.
- *   A live-stream start (U7_NET_DVR_RealPlay, U7_NET_DVR_RealPlayEx) is the exception: on a login that has lost its
- *   connection it gives U7_ERR_PARAMETER.
+ *   So does a channel that the device does not have, below its first channel number or 64 or more past it, though
+ *   nothing is sent and the login stays as it was, in the functions that check it: the PTZ functions by user ID and
+ *   channel (the "_Other" forms, PTZSet3D and GetPTZCruise), MakeKeyFrame and MakeKeyFrameSub, the SetVideoEffect and
+ *   GetVideoEffect forms, StartDVRRecord and StopDVRRecord, SetOSD and the Sensor functions, GetChannelBitrate,
+ *   CaptureJPEGPicture and CaptureJPEGPicture_NEW, FindFile and FindFileEx, the Matrix functions that name a decoder
+ *   channel, UploadLogo and LogoSwitch; and, for a channel below the first, the playbacks and downloads by time, which
+ *   pass on one past the 64. A display channel past 63 gives U7_ERR_SEND likewise. A live-stream start
+ *   (U7_NET_DVR_RealPlay, U7_NET_DVR_RealPlayEx) is the exception: on a login that has lost its connection, and for a
+ *   channel that the device does not have, it gives U7_ERR_PARAMETER.
  * - The last error tells only of the host's own calls and of what callbacks call. What the SDK's threads do by
  *   themselves leaves it alone: a heartbeat and its answer, a lost connection, a new login and a restarted stream.
  * - A function on a handle that asks the device nothing still waits for a request in progress on the handle's device,
@@ -18,7 +25,10 @@
  *   U7_ERR_BUSY at once (trellis/sdk/message.h). Sending voice or passive stream data (VoiceComSendData,
  *   SendPassiveDataStream, SendPassiveH264Stream) never waits for a request.
  * - A function that waits for the device waits up to 15 seconds. One marked "send only" returns 1 as soon as its
- *   request is out, with the last error at U7_ERR_TIMEOUT: the device's verdict is never reported.
+ *   request is out, with the last error at U7_ERR_TIMEOUT: the device's verdict is never reported. U7_NET_DVR_Logout,
+ *   and the stops and closes of a device's streams, searches, talks and other sessions (but those of
+ *   trellis/sdk/fixed.h, which do nothing), tell the device in the same way: once they have told it, the last error
+ *   is U7_ERR_TIMEOUT too.
  * - A device that takes nothing of a request for 15 seconds is treated as lost.
  * - User IDs and handles are positive and never reused. Channels are in the device's own numbering, which begins at
  *   the first channel number that the login reports.

@@ -1,5 +1,8 @@
-// Format and serial handles, which have no data connection, and what a lost recorder does to handles of every kind.
+// Format and serial handles, which have no data connection, what a lost recorder does to handles of every kind, and
+// what their stops tell the recorder.
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "OperationTest.h"
@@ -149,6 +152,61 @@ TEST_F(HandlesTest, AHandleIsClosedEvenWhenTheRecorderCannotBeTold) {
     EXPECT_THAT(withError(U7_NET_DVR_StopVoiceCom(voice)), Pair(0, testing::AnyOf(8, 17)));
     EXPECT_THAT(withError(U7_NET_DVR_StopVoiceCom(voice)), Pair(0, 17));
     EXPECT_THAT(withError(U7_NET_DVR_Upgrade(user, "/nonexistent")), Pair(-1, 8));
+}
+
+// Like a send-only call, a stop does not wait for the device's verdict: its success leaves the last error at
+// U7_ERR_TIMEOUT, and the device has been told.
+TEST_F(HandlesTest, EveryStopTellsTheDeviceWithoutWaitingForItsAnswer) {
+    const VEXO_NET_DVR_TIME time{2024, 1, 2, 3, 4, 5};
+    const VEXO_NET_DVR_MATRIX_PASSIVEMODE mode{};
+    const VEXO_NET_DVR_FINDFILECOND condition{1, 0, 0, 0, "", time, time};
+    std::array<VEXO_NET_DVR_STREAMREQ, 4> streams{};
+    for (VEXO_NET_DVR_STREAMREQ& stream : streams) {
+        stream.iChannel = 1;
+    }
+    ASSERT_EQ(U7_NET_DVR_RealPlayEx(user, streams.data(), streams.size()), 1U);
+    const int alarm = U7_NET_DVR_SetupAlarmChan(user);
+    const int format = U7_NET_DVR_FormatDisk(user, 0);
+    const int serial = U7_NET_DVR_SerialStart(user, 1, nullptr, 0);
+    const int voice = U7_NET_DVR_StartVoiceCom(user, 1, 0, nullptr, nullptr);
+    const int voiceMR = U7_NET_DVR_StartVoiceCom_MR(user, 2, nullptr, nullptr);
+    const int logSearch = U7_NET_DVR_FindDVRLog(user, 3, 0, 0, &time, &time, 0);
+    const int fileSearches[] = {U7_NET_DVR_FindFile(user, &condition), U7_NET_DVR_FindFile(user, &condition)};
+    const int upgrade = U7_NET_DVR_Upgrade(user, "/nonexistent");
+    const int decode = U7_NET_DVR_MatrixStartPassiveDecode(user, 1, &mode);
+    ASSERT_EQ(U7_NET_DVR_StartPassiveDataStream(user, &mode), 1U);
+    ASSERT_GT(
+        std::min({alarm, format, serial, voice, voiceMR, logSearch, fileSearches[0], fileSearches[1], upgrade, decode,
+                  streams[0].iRealHandle, streams[1].iRealHandle, streams[2].iRealHandle, streams[3].iRealHandle}),
+        0);
+    const struct {
+        const char* name;
+        std::function<std::int32_t()> stop;
+        int message;
+    } stops[] = {
+        {"StopRealPlay", [&] { return U7_NET_DVR_StopRealPlay(streams[0].iRealHandle); }, 0x1004},
+        {"StopRealPlay4Block", [&] { return U7_NET_DVR_StopRealPlay4Block(streams[1].iRealHandle); }, 0x1004},
+        {"StopRealPlayEx", [&] { return U7_NET_DVR_StopRealPlayEx(&streams[2].iRealHandle, 1); }, 0x1004},
+        {"StopRealPlayEx4Block", [&] { return U7_NET_DVR_StopRealPlayEx4Block(&streams[3].iRealHandle, 1); }, 0x1004},
+        {"CloseAlarmChan", [&] { return U7_NET_DVR_CloseAlarmChan(alarm); }, 0x3019},
+        {"CloseFormatHandle", [&] { return U7_NET_DVR_CloseFormatHandle(format); }, Formatter::kStop},
+        {"SerialStop", [&] { return U7_NET_DVR_SerialStop(serial); }, kSerialStop},
+        {"StopVoiceCom", [&] { return U7_NET_DVR_StopVoiceCom(voice); }, 0x100B},
+        {"StopVoiceCom_MR", [&] { return U7_NET_DVR_StopVoiceCom_MR(voiceMR); }, 0x1018},
+        {"FindLogClose", [&] { return U7_NET_DVR_FindLogClose(logSearch); }, 0x301B},
+        {"FindClose", [&] { return U7_NET_DVR_FindClose(fileSearches[0]); }, 0x3002},
+        {"FindCloseEx", [&] { return U7_NET_DVR_FindCloseEx(&fileSearches[1], 1); }, 0x3002},
+        {"CloseUpgradeHandle", [&] { return U7_NET_DVR_CloseUpgradeHandle(upgrade); }, 0x3017},
+        {"MatrixStopPassiveDecode", [&] { return U7_NET_DVR_MatrixStopPassiveDecode(decode); }, 0x5019},
+        {"StopPassiveDataStream", [&] { return U7_NET_DVR_StopPassiveDataStream(user); }, 0x5021},
+        {"Logout", [&] { return U7_NET_DVR_Logout(user); }, 0x1001},
+    };
+    for (const auto& [name, stop, message] : stops) {
+        const sim::Journal::Mark before = recorder.journal().mark();
+        EXPECT_EQ(stop(), 1) << name;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_TIMEOUT) << name;
+        EXPECT_EQ(recorder.journal().await(message, before).type, message) << name;
+    }
 }
 
 }  // namespace

@@ -121,6 +121,91 @@ TEST_F(RequestCatalogueTest, TakesOnlySixtyFourChannels) {
     }
 }
 
+// The functions of a channel beside the catalogue's: a channel that the device does not have is not sent either, and
+// the login stays; a playback or download by time checks only that it is not below the first.
+TEST_F(RequestCatalogueTest, TheOtherFunctionsOfAChannelTakeOnlySixtyFourToo) {
+    constexpr std::int32_t kBelow = catalogue::kFirstChannel - 1;
+    constexpr std::int32_t kPast = catalogue::kFirstChannel + 64;
+    const VEXO_NET_DVR_TIME time{2024, 1, 2, 3, 4, 5};
+    const VEXO_NET_DVR_JPEGPARA jpeg{};
+    const VEXO_NET_DVR_MATRIX_PASSIVEMODE mode{};
+    VEXO_NET_DVR_DISP_LOGOCFG logo{};
+    logo.dwLogoSize = 4;
+    VEXO_NET_DVR_CRUISE_RET cruise;
+    char picture[64];
+    std::uint32_t size = 0;
+    const struct {
+        const char* name;
+        std::function<std::int32_t(std::int32_t)> call;
+        std::vector<std::int32_t> channels = {kBelow, kPast};
+    } calls[] = {
+        {"PTZControl_Other", [&](std::int32_t c) { return U7_NET_DVR_PTZControl_Other(user, c, 21, 0); }},
+        {"PTZControlWithSpeed_Other",
+         [&](std::int32_t c) { return U7_NET_DVR_PTZControlWithSpeed_Other(user, c, 21, 0, 5); }},
+        {"TransPTZ_Other", [&](std::int32_t c) { return U7_NET_DVR_TransPTZ_Other(user, c, "abc", 3); }},
+        {"PTZPreset_Other", [&](std::int32_t c) { return U7_NET_DVR_PTZPreset_Other(user, c, 39, 7); }},
+        {"PTZCruise_Other", [&](std::int32_t c) { return U7_NET_DVR_PTZCruise_Other(user, c, 30, 1, 2, 3); }},
+        {"PTZTrack_Other", [&](std::int32_t c) { return U7_NET_DVR_PTZTrack_Other(user, c, 34); }},
+        {"PTZSet3D", [&](std::int32_t c) { return U7_NET_DVR_PTZSet3D(user, c, 4, 5, 6); }},
+        {"GetPTZCruise", [&](std::int32_t c) { return U7_NET_DVR_GetPTZCruise(user, c, 9, &cruise); }},
+        {"MakeKeyFrame", [&](std::int32_t c) { return U7_NET_DVR_MakeKeyFrame(user, c); }},
+        {"MakeKeyFrameSub", [&](std::int32_t c) { return U7_NET_DVR_MakeKeyFrameSub(user, c); }},
+        {"CaptureJPEGPicture",
+         [&](std::int32_t c) { return U7_NET_DVR_CaptureJPEGPicture(user, c, &jpeg, "/dev/null"); }},
+        {"CaptureJPEGPicture_NEW",
+         [&](std::int32_t c) {
+             return U7_NET_DVR_CaptureJPEGPicture_NEW(user, c, &jpeg, picture, sizeof picture, &size);
+         }},
+        {"FindFile",
+         [&](std::int32_t c) {
+             const VEXO_NET_DVR_FINDFILECOND condition{c, 0, 0, 0, "", time, time};
+             return U7_NET_DVR_FindFile(user, &condition);
+         }},
+        {"FindFileEx",
+         [&](std::int32_t c) {
+             VEXO_NET_DVR_FINDFILEREQ request{};
+             request.struCond = {c, 0, 0, 0, "", time, time};
+             return U7_NET_DVR_FindFileEx(user, &request, 1);
+         }},
+        {"MatrixStartPassiveDecode",
+         [&](std::int32_t c) { return U7_NET_DVR_MatrixStartPassiveDecode(user, c, &mode); }},
+        {"UploadLogo", [&](std::int32_t c) { return U7_NET_DVR_UploadLogo(user, c, &logo, "logo"); }},
+        {"LogoSwitch", [&](std::int32_t c) { return U7_NET_DVR_LogoSwitch(user, c, 1); }},
+        {"PlayBackByTime",
+         [&](std::int32_t c) { return U7_NET_DVR_PlayBackByTime(user, c, &time, &time, VEXOPLAYRECT{}); },
+         {kBelow}},
+        {"PlayBackByTimeEx",
+         [&](std::int32_t c) {
+             VEXO_NET_DVR_PLAYBACKREQ request{c, time, time, {}, 0};
+             return U7_NET_DVR_PlayBackByTimeEx(user, &request, 1);
+         },
+         {kBelow}},
+        {"PlayBackByTime_V3",
+         [&](std::int32_t c) {
+             const VEXO_NET_DVR_PLAYBACKREQ_V3 request{c, time, time};
+             return U7_NET_DVR_PlayBackByTime_V3(user, &request, 1, nullptr, 0);
+         },
+         {kBelow}},
+        {"GetFileByTime",
+         [&](std::int32_t c) { return U7_NET_DVR_GetFileByTime(user, c, &time, &time, "/dev/null"); },
+         {kBelow}},
+        {"GetFileByTimeV2",
+         [&](std::int32_t c) { return U7_NET_DVR_GetFileByTimeV2(user, c, &time, &time, "/dev/null"); },
+         {kBelow}},
+        {"GetFileByTimeV3",
+         [&](std::int32_t c) { return U7_NET_DVR_GetFileByTimeV3(user, c, &time, &time, "/dev/null", 0, 0); },
+         {kBelow}},
+    };
+    for (const auto& [name, call, channels] : calls) {
+        for (const std::int32_t channel : channels) {
+            EXPECT_LE(call(channel), 0) << name << ' ' << channel;
+            EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_SEND) << name << ' ' << channel;
+        }
+    }
+    expectNothingSent();
+    EXPECT_EQ(U7_NET_DVR_IsValidUserID(user), 1);
+}
+
 TEST_F(RequestCatalogueTest, ALostConnectionFailsTheSend) {
     U7_NET_DVR_SetReconnect(30, 0);
     recorder.stop();

@@ -103,3 +103,9 @@ if [[ -e listed ]]; then
 else
     [[ ! -e $manifest ]]
 fi
+
+echo "The README's uninstall leaves nothing of a tree under a prefix of its own"
+sed "s|^$work/staged/|$work/prefix/|" install_manifest.txt | xargs -d '\n' rm -f
+find prefix/{include/trellis,include/clipvault,share/trellis,lib/cmake/Trellis} -depth -type d -empty -delete
+rmdir --ignore-fail-on-non-empty prefix/{include,share,lib/cmake,lib/pkgconfig,lib}
+[[ -z $(ls -A prefix) ]]

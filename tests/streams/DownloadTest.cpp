@@ -177,6 +177,7 @@ TEST_F(Download, ByNameAsksForTheNamesChannelAndKeepsItsHandleUntilStopped) {
     EXPECT_EQ(readFile(inside + "/e.avi"), raw);
 
     EXPECT_TRUE(U7_NET_DVR_StopGetFile(handles[1]));
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_TIMEOUT);
     EXPECT_EQ(recorder.journal().await(0x1009).print(), R"(<PARAMETERS A0="101"/>)");
     EXPECT_EQ(U7_NET_DVR_GetDownloadPos(handles[1]), 200);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 17u);

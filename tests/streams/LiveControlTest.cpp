@@ -99,10 +99,18 @@ TEST_F(LiveControl, PreviewsTravelAsWindowStreamsAndOnlyTcpConnects) {
 }
 
 TEST_F(LiveControl, AFailedStartLeavesNothingBehindAndADeviceRuns255Streams) {
-    std::vector requests(300, requestFor(1, 0, kWindow));
-    EXPECT_EQ(errorOf(U7_NET_DVR_RealPlayEx(user, requests.data(), 300)), 28);
-    EXPECT_EQ(requests[255].iRealHandle, -1);
-    EXPECT_EQ(requests[256].iRealHandle, 0);
+    // One more than the device holds, and more than one call takes.
+    for (const std::size_t count : {256, 300}) {
+        std::vector requests(count, requestFor(1, 0, kWindow));
+        EXPECT_EQ(errorOf(U7_NET_DVR_RealPlayEx(user, requests.data(), count)), 28) << count;
+        std::vector<int32_t> handles;
+        for (const VEXO_NET_DVR_STREAMREQ& request : requests) {
+            handles.push_back(request.iRealHandle);
+        }
+        EXPECT_THAT(std::vector(handles.begin(), handles.begin() + 256), testing::Each(-1)) << count;
+        EXPECT_THAT(std::vector(handles.begin() + 256, handles.end()), testing::Each(0)) << count;
+    }
+    std::vector requests(1, requestFor(1, 0, kWindow));
     EXPECT_EQ(errorOf(play(0)), 17);
     EXPECT_EQ(errorOf(play(65)), 17);
     EXPECT_EQ(errorOf(U7_NET_DVR_RealPlayEx(user, requests.data(), 0)), 17);
@@ -191,6 +199,13 @@ TEST_F(LiveControl, OnlyAStreamWithAWindowHasAPlayer) {
     }
     EXPECT_EQ(getColour(shown), 1U);
     EXPECT_THAT(colour, testing::Each(0U));
+
+    // Setting gives the player's result whatever the handle; only the last error tells an unknown one.
+    const std::pair<int32_t, uint32_t> setColour[] = {{-1, 17}, {unseen, 0}, {999999, 17}, {shown, 0}};
+    for (const auto& [stream, error] : setColour) {
+        EXPECT_EQ(U7_NET_DVR_ClientSetVideoEffect(stream, 5, 5, 5, 5), 1U) << stream;
+        EXPECT_EQ(U7_NET_DVR_GetLastError(), error) << stream;
+    }
 }
 
 TEST_F(LiveControl, EveryCallOnAStreamComesBetweenTheDevicesRequests) {

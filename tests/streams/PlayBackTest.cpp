@@ -261,6 +261,7 @@ TEST_F(PlayBack, ARefusedOneOfThreeGetsNoHandleAndKeepsNoPlayerPort) {
 
     const std::int32_t handles[] = {requests[2].iPlayHandle, requests[0].iPlayHandle};
     ASSERT_TRUE(U7_NET_DVR_StopPlayBackEx(handles, 2));
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_TIMEOUT);
     EXPECT_EQ(recorder.journal().await(0x1007).print(), R"(<PARAMETERS A0="101" A1="100"/>)");
     EXPECT_EQ(U7_NET_DVR_GetPlayBackPlayerIndex(playBack(0, kWindow)), 1);
 }
@@ -400,6 +401,7 @@ TEST_P(PlayBackOfSeveralChannels, FramesComeWithTheirChannels) {
     EXPECT_TRUE(awaitCalls(8));
     EXPECT_FALSE(U7_NET_DVR_StopPlayBack(handle));
     EXPECT_TRUE(U7_NET_DVR_StopPlayBack_V3(handle));
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), U7_ERR_TIMEOUT);
     EXPECT_EQ(recorder.journal().await(0x3043).print(), R"(<PARAMETERS Handle="100"/>)");
 }
 

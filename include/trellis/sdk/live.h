@@ -13,8 +13,10 @@ TRELLIS_API int32_t U7_NET_DVR_RealPlay(int32_t userId, const VEXO_NET_DVR_REALP
                                         VEXO_REALDATA_CALLBACK callback, void* user, int32_t blocked);
 TRELLIS_TWIN(RealPlay, 5);
 
-/* Starts the first 256 with one request. It succeeds even when the device refuses some: their handles are -1, and the
- * last error is U7_ERR_CHANNEL_FAULT. */
+/* Starts up to 255 streams, as many as a device holds, with one request. A call that would take the device past 255
+ * streams, as 256 requests or more always do, fails as a whole with U7_ERR_NO_RESOURCE and starts none: the handles of
+ * its first 256 requests are -1, and the requests past them are left as they were. It succeeds even when the device
+ * refuses some: their handles are -1, and the last error is U7_ERR_CHANNEL_FAULT. */
 TRELLIS_API uint32_t U7_NET_DVR_RealPlayEx(int32_t userId, VEXO_NET_DVR_STREAMREQ* requests, uint32_t count);
 TRELLIS_TWIN(RealPlayEx, 3);
 
@@ -104,8 +106,9 @@ TRELLIS_TWIN(CloseSoundShare, 1);
 TRELLIS_API uint32_t U7_NET_DVR_Volume(int32_t realHandle, uint16_t volume);
 TRELLIS_TWIN(Volume, 2);
 
-/* The player's own colour, from 0 to 10. Setting gives the player's result, whatever the handle, and leaves the last
- * error alone; a failed get writes -1 to all four. */
+/* The player's own colour, from 0 to 10. Setting gives the player's result, 1, whatever the handle: the last error is
+ * U7_ERR_PARAMETER for a handle that is no live stream, and U7_ERR_NONE for one that is. A failed get writes -1 to all
+ * four. */
 TRELLIS_API uint32_t U7_NET_DVR_ClientSetVideoEffect(int32_t realHandle, uint32_t brightness, uint32_t contrast,
                                                      uint32_t saturation, uint32_t hue);
 TRELLIS_TWIN(ClientSetVideoEffect, 5);
