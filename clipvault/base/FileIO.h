@@ -62,6 +62,17 @@ public:
     bool is_linked() const;
     /// Whether it is a plain file, and not a device or a pipe, which keep nothing to be read back or mended.
     bool is_regular() const;
+    /// Whether its file system is mounted so that nothing on it can be written.
+    bool is_read_only() const;
+
+    /// Tells the file from every other, and this state of it from any after a change.
+    struct Identity {
+        dev_t device;
+        ino_t inode;
+        off_t size;
+        std::int64_t modified;  ///< in nanoseconds
+    };
+    std::optional<Identity> identity() const;
 
     /// Writes the parts one after another at the current position. Returns the bytes written; too few are logged.
     std::size_t write_file(const Parts& parts);
