@@ -363,7 +363,7 @@ std::map<std::string, std::string> contentsOf(const std::string& folder) {
 
 /// Recordings that a start or a first read repairs, found on a partition that cannot be written: each is listed and
 /// played as a repair would leave it, and not one byte of the partition changes. Once it can be written, a start
-/// repairs them, or the first read where the start trusted a node.
+/// repairs them, and so does their first read in the same run.
 TEST_F(RebuildTest, OnAReadOnlyPartitionRecordingsToRepairAreListedAndPlayedAsTheyLie) {
     if (::geteuid() != 0 || std::system("unshare -m true") != 0) {
         GTEST_SKIP() << "a read-only view of a folder takes a mount namespace";
@@ -385,22 +385,38 @@ TEST_F(RebuildTest, OnAReadOnlyPartitionRecordingsToRepairAreListedAndPlayedAsTh
         {"finished, its header lost, without a node", 0, headerLost, "", false},
         {"finished, its header lost, behind a node", 2, headerLost, "", true},
     };
-    VEXO_AviFile_UnInit(0);
-    for (const auto& row : cases) {
-        const std::string path = pathOf(row.channel);
-        test::writeFile(path, row.file);
-        if (!row.sideIndex.empty()) {
-            test::writeFile(path + "_idx", row.sideIndex);
+    const std::string index = test::readFile(fs::path(pathOf(2)).parent_path() / "rec_index.bin");
+    const auto putDamaged = [&] {
+        VEXO_AviFile_UnInit(0);
+        for (const auto& row : cases) {
+            const std::string path = pathOf(row.channel);
+            const fs::path nodes = fs::path(path).parent_path() / "rec_index.bin";
+            test::writeFile(path, row.file);
+            if (!row.sideIndex.empty()) {
+                test::writeFile(path + "_idx", row.sideIndex);
+            }
+            if (row.node) {
+                test::writeFile(nodes, index);
+            } else {
+                fs::remove(nodes);
+            }
         }
-        if (!row.node) {
-            fs::remove(fs::path(path).parent_path() / "rec_index.bin");
-        }
-    }
-    const auto stored = contentsOf(m_mount);
+        return contentsOf(m_mount);
+    };
     const auto listedAt = [&](int channel) {
         return std::vector<std::string>{pathOf(channel).substr(inStore("").size())};
     };
+    const auto expectRepaired = [&] {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(row.damage);
+            EXPECT_EQ(listed(CLVT_ALL_DAYS, row.channel), listedAt(row.channel));
+            EXPECT_EQ(Playback(m_device, {row.channel}).playAll(), m_video);
+            EXPECT_TRUE(test::readFile(pathOf(row.channel)) == recorded.closed);
+            EXPECT_FALSE(fs::exists(pathOf(row.channel) + "_idx"));
+        }
+    };
 
+    const auto stored = putDamaged();
     const auto startReadOnly = [&] {
         if (!m_dir.makeReadOnly()) {
             ::_exit(2);
@@ -408,7 +424,6 @@ TEST_F(RebuildTest, OnAReadOnlyPartitionRecordingsToRepairAreListedAndPlayedAsTh
         startLibrary();
         const bool unchangedByTheStart = contentsOf(m_mount) == stored;
         for (const auto& row : cases) {
-            SCOPED_TRACE(row.damage);
             if (listed(CLVT_ALL_DAYS, row.channel) != listedAt(row.channel)) {
                 std::fprintf(stderr, "%s: not listed\n", row.damage);
             }
@@ -421,15 +436,24 @@ TEST_F(RebuildTest, OnAReadOnlyPartitionRecordingsToRepairAreListedAndPlayedAsTh
         ::_exit(unchangedByTheStart && unchangedByPlayback && !HasFailure() ? 0 : 1);
     };
     EXPECT_EXIT(startReadOnly(), testing::ExitedWithCode(0), "unchanged by the start: 1, by playback: 1\n$");
-
     startLibrary();
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.damage);
-        EXPECT_EQ(listed(CLVT_ALL_DAYS, row.channel), listedAt(row.channel));
-        EXPECT_EQ(Playback(m_device, {row.channel}).playAll(), m_video);
-        EXPECT_TRUE(test::readFile(pathOf(row.channel)) == recorded.closed);
-        EXPECT_FALSE(fs::exists(pathOf(row.channel) + "_idx"));
-    }
+    expectRepaired();
+
+    putDamaged();
+    const auto writableAfterTheStart = [&] {
+        if (!m_dir.makeReadOnly()) {
+            ::_exit(2);
+        }
+        startLibrary();
+        if (!m_dir.makeWritable()) {
+            ::_exit(2);
+        }
+        expectRepaired();
+        ::_exit(HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(writableAfterTheStart(), testing::ExitedWithCode(0), "");
+    startLibrary();
+    expectRepaired();
 }
 
 /// A finished recording cut short: its tables list frames that are gone, and tell nothing. It is rebuilt from the
