@@ -368,22 +368,36 @@ TEST_F(RebuildTest, OnAReadOnlyPartitionRecordingsToRepairAreListedAndPlayedAsTh
     if (::geteuid() != 0 || std::system("unshare -m true") != 0) {
         GTEST_SKIP() << "a read-only view of a folder takes a mount namespace";
     }
+    record(4, FrameSource(kTenOClock - kHour).encoded(250));
+    const std::string nine = inStore("20240318/CAM-A/channel05/090000.avi");
+    const std::string older = test::readFile(nine);
+    ASSERT_EQ(VEXO_AviFile_DelAviFileByName(nine.c_str()), CLVT_OK);
     const Recorded recorded = recordTwice(0, m_video);
     record(2, m_video);
     std::string crashed = withoutTables(recorded.unfinished);
     setWord(crashed, 4, 0);
     setWord(crashed, kMoviSize, 0);
     const std::string headerLost = zeroed(recorded.closed, 0, 4096);
+    // A stretch where the disk still holds an older recording's frames, which a rebuild leaves out.
+    const std::vector<std::size_t> frames = framesBefore(recorded.closed, framesEnd(recorded.closed));
+    const std::size_t lostFrom = frames.size() / 2, lostTo = lostFrom + 20;
+    std::string writtenOver = crashed;
+    writtenOver.replace(frames[lostFrom], frames[lostTo] - frames[lostFrom],
+                        older.substr(kFirstFrame, frames[lostTo] - frames[lostFrom]));
     const struct {
         const char* damage;
         int channel;
         std::string file;
         std::string sideIndex;
         bool node;
+        Frames played;
+        std::optional<std::string> repaired;  ///< unless only the frames played tell
     } cases[] = {
-        {"crashed, with its side index", 1, crashed, recorded.sideIndex, false},
-        {"finished, its header lost, without a node", 0, headerLost, "", false},
-        {"finished, its header lost, behind a node", 2, headerLost, "", true},
+        {"crashed, with its side index", 1, crashed, recorded.sideIndex, false, m_video, recorded.closed},
+        {"finished, its header lost, without a node", 0, headerLost, "", false, m_video, recorded.closed},
+        {"finished, its header lost, behind a node", 2, headerLost, "", true, m_video, recorded.closed},
+        {"crashed, frames of an older recording written over", 3, writtenOver, "", false,
+         slice(m_video, 0, lostFrom) + slice(m_video, lostTo), std::nullopt},
     };
     const std::string index = test::readFile(fs::path(pathOf(2)).parent_path() / "rec_index.bin");
     const auto putDamaged = [&] {
@@ -410,8 +424,8 @@ TEST_F(RebuildTest, OnAReadOnlyPartitionRecordingsToRepairAreListedAndPlayedAsTh
         for (const auto& row : cases) {
             SCOPED_TRACE(row.damage);
             EXPECT_EQ(listed(CLVT_ALL_DAYS, row.channel), listedAt(row.channel));
-            EXPECT_EQ(Playback(m_device, {row.channel}).playAll(), m_video);
-            EXPECT_TRUE(test::readFile(pathOf(row.channel)) == recorded.closed);
+            EXPECT_EQ(Playback(m_device, {row.channel}).playAll(), row.played);
+            EXPECT_TRUE(!row.repaired || test::readFile(pathOf(row.channel)) == *row.repaired);
             EXPECT_FALSE(fs::exists(pathOf(row.channel) + "_idx"));
         }
     };
@@ -427,8 +441,8 @@ TEST_F(RebuildTest, OnAReadOnlyPartitionRecordingsToRepairAreListedAndPlayedAsTh
             if (listed(CLVT_ALL_DAYS, row.channel) != listedAt(row.channel)) {
                 std::fprintf(stderr, "%s: not listed\n", row.damage);
             }
-            if (Playback(m_device, {row.channel}).playAll() != m_video) {
-                std::fprintf(stderr, "%s: not played whole\n", row.damage);
+            if (Playback(m_device, {row.channel}).playAll() != row.played) {
+                std::fprintf(stderr, "%s: not played as a repair leaves it\n", row.damage);
             }
         }
         const bool unchangedByPlayback = contentsOf(m_mount) == stored;
