@@ -23,7 +23,8 @@ struct FrameFilter {
 /// One thread at a time.
 class vexo_avi_reader {
 public:
-    /// Opens read-only, positioned at the first key frame. Closes an open file first.
+    /// Opens read-only, positioned at the first key frame. Closes an open file first. A file that a repair could only
+    /// describe in memory is read as that description gives it.
     int open_file(const std::string& path);
     void close_file();
     bool is_opened() const { return m_file.is_opened(); }
