@@ -31,7 +31,7 @@ public:
             return nullptr;
         }
         const CFileIO::Identity& was = kept->second.identity;
-        if (was.size != identity.size || was.modified != identity.modified || !file.is_read_only()) {
+        if (was.stamp != identity.stamp || !file.is_read_only()) {
             m_kept.erase(kept);
             return nullptr;
         }

@@ -106,13 +106,16 @@ bool CFileIO::is_read_only() const {
 }
 
 std::optional<CFileIO::Identity> CFileIO::identity() const {
-    constexpr std::int64_t kNanoseconds = 1'000'000'000;
     struct stat status {};
     if (::fstat(m_descriptor, &status) != 0) {
         return std::nullopt;
     }
-    return Identity{status.st_dev, status.st_ino, status.st_size,
-                    status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+    return Identity{status.st_dev, status.st_ino, stamp_of(status)};
+}
+
+FileStamp CFileIO::stamp_of(const struct stat& status) {
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return {status.st_size, status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
 }
 
 int CFileIO::close_file() {
