@@ -72,11 +72,7 @@ std::optional<FileId> CFileManager::get_file_id(const std::string& path) {
 
 std::optional<FileStamp> CFileManager::get_file_stamp(const std::string& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
-        return std::nullopt;
-    }
-    constexpr std::int64_t kNanoseconds = 1'000'000'000;
-    return FileStamp{status.st_size, status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
+    return ::stat(path.c_str(), &status) == 0 ? std::optional(CFileIO::stamp_of(status)) : std::nullopt;
 }
 
 bool CFileManager::file_is_open(const std::string& path) {

@@ -7,19 +7,12 @@
 #include <string_view>
 #include <utility>
 
+#include "base/FileIO.h"
+
 namespace vexo_clipvault {
 
 /// A file system, and a file or folder in it.
 using FileId = std::pair<std::uint64_t, std::uint64_t>;
-
-/// What tells that somebody is writing a file: its size and its modification time, in nanoseconds.
-struct FileStamp {
-    std::int64_t size = 0;
-    std::int64_t modified = 0;
-
-    bool operator==(const FileStamp& other) const { return size == other.size && modified == other.modified; }
-    bool operator!=(const FileStamp& other) const { return !(*this == other); }
-};
 
 class CFileManager {
 public:

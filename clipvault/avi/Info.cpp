@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "avi/Described.h"
 #include "avi/Sync.h"
 #include "base/Log.h"
 
@@ -15,6 +16,10 @@ int with_tables(const std::string& path, Use use) {
     if (file.open_file(path, file_io_mode::kRead) != CLVT_OK) {
         CLVT_ERROR("open file failed, %s\n", path.c_str());
         return CLVT_ERR_FAILED;
+    }
+    if (const auto described = described_files::find(file)) {
+        use(*described->tables);
+        return CLVT_OK;
     }
     AviLayout layout;
     const auto tables = std::make_unique<StrnTables>();

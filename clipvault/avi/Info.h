@@ -1,7 +1,8 @@
 // Repair of a recording, and what its tables tell about it, by file name.
 //
 // The functions that read a file answer CLVT_ERR_FILE when they read it and found no recording, and CLVT_ERR_FAILED
-// when they could not read it. Only the first may be a reason to delete it.
+// when they could not read it. Only the first may be a reason to delete it. A file that a repair could only describe
+// in memory is answered from that description.
 #pragma once
 
 #include <array>

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "avi/Described.h"
 #include "avi/Tables.h"
 #include "base/Log.h"
 #include "base/StorePath.h"
@@ -58,14 +59,21 @@ int vexo_avi_reader::open_file(const std::string& path) {
         CLVT_ERROR("open file failed, %s\n", path.c_str());
         return CLVT_ERR_FAILED;
     }
-    const auto tables = std::make_unique<StrnTables>();
-    if (vexo_avi::read_tables(m_file, m_layout, *tables) != CLVT_OK) {
+    auto read = std::make_unique<StrnTables>();
+    m_described = described_files::find(m_file);
+    if (m_described) {
+        m_layout = m_described->layout;
+        m_finished = true;
+        m_dataEnd = m_described->framesEnd;
+    } else if (vexo_avi::read_tables(m_file, m_layout, *read) == CLVT_OK) {
+        check_avi_idx1();
+    } else {
         close_file();
         return logged(CLVT_ERR_FAILED);
     }
     m_path = path;
-    check_avi_idx1();
-    for (const clvt_i_frame_info& keyFrame : vexo_avi::get_iframe_info(*tables)) {
+    const StrnTables& tables = m_described ? *m_described->tables : *read;
+    for (const clvt_i_frame_info& keyFrame : vexo_avi::get_iframe_info(tables)) {
         const std::int64_t earliest = m_keyFrames.empty() ? m_layout.first_frame() : m_keyFrames.back().position + 1;
         if (keyFrame.position >= earliest && keyFrame.position < m_dataEnd) {
             m_keyFrames.push_back(keyFrame);
@@ -78,6 +86,7 @@ int vexo_avi_reader::open_file(const std::string& path) {
 void vexo_avi_reader::close_file() {
     m_file.close_file();
     m_path.clear();
+    m_described.reset();
     m_keyFrames.clear();
     m_awaitKeyFrame = true;
     m_skipped = 0;
@@ -101,6 +110,9 @@ void vexo_avi_reader::check_avi_idx1() {
 }
 
 int vexo_avi_reader::check_next_frame(std::int64_t position, StoredFrame& frame) {
+    if (m_described) {
+        return m_described->next_frame(m_file, position, frame);
+    }
     const int result = vexo_avi::scan_next_frame(m_file, position, m_dataEnd, frame);
     if (result != CLVT_ERR_END_OF_FILE || m_finished) {
         return result;

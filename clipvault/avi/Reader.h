@@ -1,6 +1,7 @@
 // Reads the frames of one recording, finished or still growing. Nothing in the file is trusted.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "avi/Frames.h"
 
 namespace vexo_clipvault {
+
+struct RecordingDescription;
 
 enum class frame_read_mod_e { kKeyFrames = 1, kVideo = 2, kAll = 3, kAudio = 4 };
 
@@ -20,7 +23,8 @@ struct FrameFilter {
 /// One thread at a time.
 class vexo_avi_reader {
 public:
-    /// Opens read-only, positioned at the first key frame. Closes an open file first.
+    /// Opens read-only, positioned at the first key frame. Closes an open file first. A file that a repair could only
+    /// describe in memory is read as that description gives it.
     int open_file(const std::string& path);
     void close_file();
     bool is_opened() const { return m_file.is_opened(); }
@@ -54,6 +58,8 @@ private:
     std::string m_path;
     CFileIO m_file;
     AviLayout m_layout;
+    /// What a repair found in a file that it could not write, from which the file is read in place of its own tables.
+    std::shared_ptr<const RecordingDescription> m_described;
     std::vector<clvt_i_frame_info> m_keyFrames;  ///< from the file's table, in file order
     bool m_finished = false;
     std::int64_t m_dataEnd = 0;  ///< in a growing file, its size when last asked

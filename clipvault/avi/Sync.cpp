@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "avi/Described.h"
 #include "avi/Frames.h"
 #include "base/Log.h"
 #include "base/StorePath.h"
@@ -47,6 +48,7 @@ struct vexo_avi_sync::Inventory {
         frames.update_strn_recseg(record);
         entries.push_back(record.entry);
         keyed = keyed || record.entry.flags == AVIIF_KEYFRAME;
+        taken.push_back({frame.position, chunk});
         end = scanned = frameEnd;
     }
 
@@ -111,6 +113,7 @@ struct vexo_avi_sync::Inventory {
 
     TableBuilder frames;
     std::vector<Idx1Entry> entries;
+    std::vector<DescribedFrame> taken;
     std::int64_t end;      ///< of the last frame taken
     std::int64_t scanned;  ///< of the last frame found
     bool found = false;
@@ -133,21 +136,19 @@ struct vexo_avi_sync::Inventory {
 
 int vexo_avi_sync::restore_avi_file(const std::string& path) {
     vexo_avi_sync repair;
-    repair.m_path = path;
     const std::string sideIndex = StorePath::side_index_path(path);
     if (repair.m_sideIndex.open_file(sideIndex, file_io_mode::kRead) != CLVT_OK) {
         CLVT_ERROR("open %s failed\n", sideIndex.c_str());
         return CLVT_ERR_FAILED;
     }
-    if (repair.m_file.open_file(path, file_io_mode::kUpdate) != CLVT_OK) {
-        CLVT_ERROR("open %s failed\n", path.c_str());
+    if (repair.open_recording(path) != CLVT_OK) {
         return CLVT_ERR_FILE;
     }
     int result = repair.read_layout();
     if (result == CLVT_OK) {
         result = repair.finish();
     }
-    if (result == CLVT_ERR_FILE) {
+    if (result == CLVT_ERR_FILE && !repair.m_inMemory) {
         if (const std::int64_t size = repair.m_file.file_size(); size < kHeadSize) {
             CLVT_ERROR("file %s is invalid, len = %d\n", path.c_str(), as_int(size));
         } else {
@@ -160,9 +161,7 @@ int vexo_avi_sync::restore_avi_file(const std::string& path) {
 
 int vexo_avi_sync::rebuild_avi_file(const std::string& path) {
     vexo_avi_sync rebuild;
-    rebuild.m_path = path;
-    if (rebuild.m_file.open_file(path, file_io_mode::kUpdate) != CLVT_OK) {
-        CLVT_ERROR("open %s failed\n", path.c_str());
+    if (rebuild.open_recording(path) != CLVT_OK) {
         return CLVT_ERR_FAILED;
     }
     const int result = rebuild.read_layout();
@@ -210,6 +209,20 @@ int vexo_avi_sync::cut_empty_tail(const std::string& path) {
     CLVT_WARN("cut %s from %lld to %lld bytes, zeros past its end\n", path.c_str(), static_cast<long long>(size),
               static_cast<long long>(end));
     return file.truncate_file(end);
+}
+
+int vexo_avi_sync::open_recording(const std::string& path) {
+    m_path = path;
+    if (m_file.open_file(path, file_io_mode::kUpdate) == CLVT_OK) {
+        return CLVT_OK;
+    }
+    if (m_file.open_file(path, file_io_mode::kRead) == CLVT_OK && m_file.is_read_only()) {
+        m_inMemory = true;
+        return CLVT_OK;
+    }
+    m_file.close_file();
+    CLVT_ERROR("open %s failed\n", path.c_str());
+    return CLVT_ERR_FAILED;
 }
 
 int vexo_avi_sync::read_layout() {
@@ -286,6 +299,10 @@ int vexo_avi_sync::finish() {
             return logged(result == CLVT_ERR_END_OF_FILE ? CLVT_ERR_FAILED : result);
         }
     }
+    if (m_inMemory) {
+        keep_in_memory(inventory);
+        return CLVT_OK;
+    }
     if (m_headLost) {
         if (const int result = write_head(inventory)) {
             return logged(result);
@@ -304,6 +321,14 @@ int vexo_avi_sync::finish() {
     }
     ::unlink(StorePath::side_index_path(m_path).c_str());
     return CLVT_OK;
+}
+
+/// What a repair would write into the file, for readers to take in place of its tables and prefixes. Stale bytes need
+/// no cover there: only the frames taken are read.
+void vexo_avi_sync::keep_in_memory(const Inventory& inventory) const {
+    described_files::keep(m_file, std::make_shared<const RecordingDescription>(RecordingDescription{
+                                      m_layout, std::make_unique<StrnTables>(inventory.frames.tables()),
+                                      inventory.taken, inventory.end}));
 }
 
 /// So that every reader finds the frames that the index lists, also those that read a file from chunk to chunk, and

@@ -33,6 +33,9 @@ public:
     /// CLVT_ERR_FILE, with the file unchanged, when it was read and holds no frame; CLVT_ERR_FAILED, with the file
     /// unchanged, when it holds frames but no key frame, or when a read fails; CLVT_ERR_FAILED too when a write
     /// fails.
+    ///
+    /// Where the file system of the recording is read-only, a repair and a rebuild write nothing: what they would
+    /// write is kept in memory (`described_files`), and readers take it from there. CLVT_OK then means described.
     static int rebuild_avi_file(const std::string& path);
 
     /// Cuts off what follows the end of a finished recording, which its RIFF list and its idx1 chunk (or its movi
@@ -67,8 +70,12 @@ private:
 
     /// `check_head`, or, when the header is lost but frames follow the header area, the layout of a file that this
     /// library writes.
+    /// For update, or for reading alone where nothing on its file system can be written.
+    int open_recording(const std::string& path);
     int read_layout();
+    /// Finds what the recording holds, and writes it, or keeps it in memory where nothing can be written.
     int finish();
+    void keep_in_memory(const Inventory& inventory) const;
     int write_head(const Inventory& inventory);
     int mend_prefixes(const Inventory& inventory);
     /// Nothing when the side index, or a frame that it describes, cannot be read.
@@ -79,6 +86,7 @@ private:
     int write_words(const Words& words);
 
     bool m_headLost = false;
+    bool m_inMemory = false;  ///< described, and written nowhere
 };
 
 }  // namespace vexo_clipvault

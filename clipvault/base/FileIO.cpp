@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -97,6 +98,24 @@ bool CFileIO::is_linked() const {
 bool CFileIO::is_regular() const {
     struct stat status {};
     return ::fstat(m_descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool CFileIO::is_read_only() const {
+    struct statvfs status {};
+    return ::fstatvfs(m_descriptor, &status) == 0 && (status.f_flag & ST_RDONLY) != 0;
+}
+
+std::optional<CFileIO::Identity> CFileIO::identity() const {
+    struct stat status {};
+    if (::fstat(m_descriptor, &status) != 0) {
+        return std::nullopt;
+    }
+    return Identity{status.st_dev, status.st_ino, stamp_of(status)};
+}
+
+FileStamp CFileIO::stamp_of(const struct stat& status) {
+    constexpr std::int64_t kNanoseconds = 1'000'000'000;
+    return {status.st_size, status.st_mtim.tv_sec * kNanoseconds + status.st_mtim.tv_nsec};
 }
 
 int CFileIO::close_file() {

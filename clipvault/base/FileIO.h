@@ -1,6 +1,7 @@
 // An open file, unbuffered: what a write has returned for is with the kernel and survives the process.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <array>
@@ -26,6 +27,15 @@ enum class FileLock {
     kHeld,       ///< this open file
     kElsewhere,  ///< another open file, of this process or of another
     kRefused,    ///< nobody: the file system keeps no such locks, so that only a process's own view is left
+};
+
+/// What tells that somebody is writing a file: its size and its modification time, in nanoseconds.
+struct FileStamp {
+    std::int64_t size = 0;
+    std::int64_t modified = 0;
+
+    bool operator==(const FileStamp& other) const { return size == other.size && modified == other.modified; }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
 };
 
 /// The bytes of a record with a fixed layout.
@@ -62,6 +72,17 @@ public:
     bool is_linked() const;
     /// Whether it is a plain file, and not a device or a pipe, which keep nothing to be read back or mended.
     bool is_regular() const;
+    /// Whether its file system is mounted so that nothing on it can be written.
+    bool is_read_only() const;
+
+    /// Tells the file from every other, and this state of it from any after a change.
+    struct Identity {
+        dev_t device;
+        ino_t inode;
+        FileStamp stamp;
+    };
+    std::optional<Identity> identity() const;
+    static FileStamp stamp_of(const struct stat& status);
 
     /// Writes the parts one after another at the current position. Returns the bytes written; too few are logged.
     std::size_t write_file(const Parts& parts);

@@ -1,4 +1,8 @@
 // Recordings that cannot be read for a while, as on a failing disk: a read error is never taken for what a file holds.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "Playback.h"
@@ -151,6 +155,27 @@ TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
                 before[kept] = test::readFile(kept);
             }
         }
+    }
+
+    // Where nothing can be written, what a repair finds is kept in memory: a read error is no less an error there.
+    if (::geteuid() == 0 && std::system("unshare -m true") == 0) {
+        VEXO_AviFile_UnInit(0);
+        const auto lookReadOnly = [&] {
+            if (!m_dir.makeReadOnly()) {
+                ::_exit(2);
+            }
+            const std::vector<Seen> seen = lookWithFailingReads(failing, count);
+            bool same = true;
+            for (int channel = 0; channel < count; ++channel) {
+                if (!(seen[channel] == cases[channel].seen)) {
+                    same = false;
+                    std::fprintf(stderr, "%s: %d files listed, %ld frames played\n", cases[channel].damage,
+                                 seen[channel].files, seen[channel].frames);
+                }
+            }
+            ::_exit(same && !HasFailure() ? 0 : 1);
+        };
+        EXPECT_EXIT(lookReadOnly(), testing::ExitedWithCode(0), "");
     }
 
     const std::vector<Seen> seen = lookWithFailingReads(failing, count);

@@ -1,5 +1,8 @@
 // Recordings that the store wrote, damaged while it was stopped, and what its start makes of them.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -345,6 +348,126 @@ TEST_F(RebuildTest, ADamagedChunkOrAnOlderRecordingInTheFileCostsNoFrameAndPlays
         }
     }
     EXPECT_EQ(usedSpace(m_mount), booked);
+}
+
+/// Every file below the folder, and what it holds.
+std::map<std::string, std::string> contentsOf(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[entry.path()] = test::readFile(entry.path());
+        }
+    }
+    return contents;
+}
+
+/// Recordings that a start or a first read repairs, found on a partition that cannot be written: each is listed and
+/// played as a repair would leave it, and not one byte of the partition changes. Once it can be written, a start
+/// repairs them, and so does their first read in the same run.
+TEST_F(RebuildTest, OnAReadOnlyPartitionRecordingsToRepairAreListedAndPlayedAsTheyLie) {
+    if (::geteuid() != 0 || std::system("unshare -m true") != 0) {
+        GTEST_SKIP() << "a read-only view of a folder takes a mount namespace";
+    }
+    record(4, FrameSource(kTenOClock - kHour).encoded(250));
+    const std::string nine = inStore("20240318/CAM-A/channel05/090000.avi");
+    const std::string older = test::readFile(nine);
+    ASSERT_EQ(VEXO_AviFile_DelAviFileByName(nine.c_str()), CLVT_OK);
+    const Recorded recorded = recordTwice(0, m_video);
+    record(2, m_video);
+    std::string crashed = withoutTables(recorded.unfinished);
+    setWord(crashed, 4, 0);
+    setWord(crashed, kMoviSize, 0);
+    const std::string headerLost = zeroed(recorded.closed, 0, 4096);
+    // A stretch where the disk still holds an older recording's frames, which a rebuild leaves out.
+    const std::vector<std::size_t> frames = framesBefore(recorded.closed, framesEnd(recorded.closed));
+    const std::size_t lostFrom = frames.size() / 2, lostTo = lostFrom + 20;
+    std::string writtenOver = crashed;
+    writtenOver.replace(frames[lostFrom], frames[lostTo] - frames[lostFrom],
+                        older.substr(kFirstFrame, frames[lostTo] - frames[lostFrom]));
+    const struct {
+        const char* damage;
+        int channel;
+        std::string file;
+        std::string sideIndex;
+        bool node;
+        Frames played;
+        std::optional<std::string> repaired;  ///< unless only the frames played tell
+    } cases[] = {
+        {"crashed, with its side index", 1, crashed, recorded.sideIndex, false, m_video, recorded.closed},
+        {"finished, its header lost, without a node", 0, headerLost, "", false, m_video, recorded.closed},
+        {"finished, its header lost, behind a node", 2, headerLost, "", true, m_video, recorded.closed},
+        {"crashed, frames of an older recording written over", 3, writtenOver, "", false,
+         slice(m_video, 0, lostFrom) + slice(m_video, lostTo), std::nullopt},
+    };
+    const std::string index = test::readFile(fs::path(pathOf(2)).parent_path() / "rec_index.bin");
+    const auto putDamaged = [&] {
+        VEXO_AviFile_UnInit(0);
+        for (const auto& row : cases) {
+            const std::string path = pathOf(row.channel);
+            const fs::path nodes = fs::path(path).parent_path() / "rec_index.bin";
+            test::writeFile(path, row.file);
+            if (!row.sideIndex.empty()) {
+                test::writeFile(path + "_idx", row.sideIndex);
+            }
+            if (row.node) {
+                test::writeFile(nodes, index);
+            } else {
+                fs::remove(nodes);
+            }
+        }
+        return contentsOf(m_mount);
+    };
+    const auto listedAt = [&](int channel) {
+        return std::vector<std::string>{pathOf(channel).substr(inStore("").size())};
+    };
+    const auto expectRepaired = [&] {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(row.damage);
+            EXPECT_EQ(listed(CLVT_ALL_DAYS, row.channel), listedAt(row.channel));
+            EXPECT_EQ(Playback(m_device, {row.channel}).playAll(), row.played);
+            EXPECT_TRUE(!row.repaired || test::readFile(pathOf(row.channel)) == *row.repaired);
+            EXPECT_FALSE(fs::exists(pathOf(row.channel) + "_idx"));
+        }
+    };
+
+    const auto stored = putDamaged();
+    const auto startReadOnly = [&] {
+        if (!m_dir.makeReadOnly()) {
+            ::_exit(2);
+        }
+        startLibrary();
+        const bool unchangedByTheStart = contentsOf(m_mount) == stored;
+        for (const auto& row : cases) {
+            if (listed(CLVT_ALL_DAYS, row.channel) != listedAt(row.channel)) {
+                std::fprintf(stderr, "%s: not listed\n", row.damage);
+            }
+            if (Playback(m_device, {row.channel}).playAll() != row.played) {
+                std::fprintf(stderr, "%s: not played as a repair leaves it\n", row.damage);
+            }
+        }
+        const bool unchangedByPlayback = contentsOf(m_mount) == stored;
+        std::fprintf(stderr, "unchanged by the start: %d, by playback: %d\n", unchangedByTheStart, unchangedByPlayback);
+        ::_exit(unchangedByTheStart && unchangedByPlayback && !HasFailure() ? 0 : 1);
+    };
+    EXPECT_EXIT(startReadOnly(), testing::ExitedWithCode(0), "unchanged by the start: 1, by playback: 1\n$");
+    startLibrary();
+    expectRepaired();
+
+    putDamaged();
+    const auto writableAfterTheStart = [&] {
+        if (!m_dir.makeReadOnly()) {
+            ::_exit(2);
+        }
+        startLibrary();
+        if (!m_dir.makeWritable()) {
+            ::_exit(2);
+        }
+        expectRepaired();
+        ::_exit(HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(writableAfterTheStart(), testing::ExitedWithCode(0), "");
+    startLibrary();
+    expectRepaired();
 }
 
 /// A finished recording cut short: its tables list frames that are gone, and tell nothing. It is rebuilt from the

@@ -34,6 +34,11 @@ public:
         return moved;
     }
 
+    /// Makes the folder writable again in this process's view, after `makeReadOnly`.
+    bool makeWritable() const {
+        return ::mount(nullptr, m_dir.path().c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr) == 0;
+    }
+
 private:
     const TempDir m_dir;
     const int m_descriptor = ::open(m_dir.path().c_str(), O_PATH | O_DIRECTORY);
