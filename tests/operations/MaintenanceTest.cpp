@@ -1,10 +1,14 @@
 // Firmware upgrade and the transfer of the whole configuration.
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "OperationTest.h"
 #include "simulator/Backup.h"
 #include "simulator/Firmware.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -15,6 +19,25 @@ using test::withError;
 using testing::Pair;
 
 constexpr std::size_t kMiB = 1 << 20;
+
+/// While it lives, the calling thread, and the threads that it starts, cannot give a file to another owner: as a host
+/// that another user runs could not. Capabilities belong to one thread, so the rest of the test keeps them.
+class WithoutChown {
+public:
+    WithoutChown() {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~(1U << CAP_CHOWN);
+        syscall(SYS_capset, &m_header, reduced);
+    }
+    ~WithoutChown() { syscall(SYS_capset, &m_header, m_saved); }
+    WithoutChown(const WithoutChown&) = delete;
+    WithoutChown& operator=(const WithoutChown&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
 
 class MaintenanceTest : public test::OperationTest {
 protected:
@@ -156,6 +179,53 @@ TEST_P(MaintenanceTest, AFailedConfigurationTransferSaysWhy) {
     recorder.refuse(Backup::kImport, sim::kNoRight);
     EXPECT_THAT(withError(U7_NET_DVR_SetConfigFile(user, file.c_str())), Pair(0, 2));
     EXPECT_EQ(backup.imported(), std::nullopt);
+}
+
+// A file that the export cannot replace is written where it is, as one that it can is: either way, a disk without room
+// for the new configuration keeps the old one whole, and one with room ends up with exactly the new.
+TEST_P(MaintenanceTest, AnExportOntoAFullDiskKeepsTheOldFileWhereverItIsWritten) {
+    enum class Old { OwnerKept, OwnerNotKept, OtherName };
+    constexpr uid_t kOtherUser = 4321;
+    for (const Old old : {Old::OwnerKept, Old::OwnerNotKept, Old::OtherName}) {
+        const test::SmallDisk disk(64 << 10);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "mounting a file system needs root";
+        }
+        const std::string file = disk / "dvrCFG_20150203_140509.cfg";
+        const std::string earlier = test::patternBytes(4000, 2);
+        test::writeFile(file, earlier);
+        ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+        if (old == Old::OwnerNotKept) {
+            ASSERT_EQ(chown(file.c_str(), kOtherUser, kOtherUser), 0);
+        }
+        if (old == Old::OtherName) {
+            ASSERT_EQ(link(file.c_str(), (disk / "other name").c_str()), 0);
+        }
+        const auto exportTo = [&] {
+            const WithoutChown asAnotherUser;
+            return withError(U7_NET_DVR_GetConfigFile(user, file.c_str()));
+        };
+        const int row = static_cast<int>(old);
+
+        disk.fill();
+        backup.exportRaw(sim::frame(test::patternBytes(20000), 1));
+        EXPECT_THAT(exportTo(), Pair(0, 77)) << row;
+        EXPECT_TRUE(test::readFile(file) == earlier) << row;
+        const auto count = std::distance(std::filesystem::directory_iterator(disk.path()), {});
+        EXPECT_EQ(count, old == Old::OtherName ? 3 : 2) << row << ": only the old file and the filler";
+
+        std::filesystem::remove(disk / ".filler");
+        for (const std::size_t size : {20000, 1000}) {
+            const std::string configuration = test::patternBytes(size, 3);
+            backup.exportRaw(sim::frame(configuration, 1));
+            EXPECT_THAT(exportTo(), Pair(1, 0)) << row;
+            EXPECT_TRUE(test::readFile(file) == configuration) << row << " " << size;
+        }
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, old == Old::OwnerNotKept ? kOtherUser : getuid()) << row;
+        EXPECT_EQ(status.st_nlink, old == Old::OtherName ? 2U : 1U) << row;
+    }
 }
 
 }  // namespace

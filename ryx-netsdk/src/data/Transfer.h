@@ -54,5 +54,6 @@ enum class NewFile { kOwnerOnly, kAsUmaskAllows };
 
 /// Writes a file so that it appears only whole: one that fails leaves no new file, and an existing one as it was.
 /// Where the file cannot be replaced, it is written in place: a device or a pipe, a file with other names, or with an
-/// owner and group that a new file cannot take, and one in a folder that takes no new file.
+/// owner and group that a new file cannot take, and one in a folder that takes no new file. A file so written keeps
+/// its old bytes until the disk has made room for the new.
 U7_NET_DVR_ERROR replaceFile(const std::string& path, const void* bytes, std::size_t size, NewFile newFile);
