@@ -113,13 +113,14 @@ U7_NET_DVR_ERROR writeFile(const char* path, const void* bytes, std::size_t size
     return (size == 0 || file.Write(bytes, 1, size) == size) && file.Close() ? U7_ERR_NONE : U7_ERR_WRITE_FILE;
 }
 
-namespace {
-
 namespace fs = std::filesystem;
+
+namespace {
 
 constexpr int kNameTries = 100;
 
-// A file of its own beside `path`, named so that no reader takes it for the real one.
+}  // namespace
+
 int createBeside(const fs::path& path, mode_t mode, std::string& temporary) {
     static std::atomic<unsigned> serial{0};
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
@@ -131,6 +132,13 @@ int createBeside(const fs::path& path, mode_t mode, std::string& temporary) {
     }
     return -1;
 }
+
+bool takeIdentity(int descriptor, const struct stat& previous) {
+    return fchown(descriptor, previous.st_uid, previous.st_gid) == 0 &&
+           fchmod(descriptor, previous.st_mode & ACCESSPERMS) == 0;
+}
+
+namespace {
 
 // Writes all of it, going on after a signal or a short write; from the start of a file, or on down a device or a pipe.
 bool writeAll(int descriptor, const void* bytes, std::size_t size, bool fromStart) {
@@ -217,8 +225,7 @@ U7_NET_DVR_ERROR replaceFile(const std::string& name, const void* bytes, std::si
         close(descriptor);
         unlink(temporary.c_str());
     };
-    if (exists && (fchown(descriptor, previous.st_uid, previous.st_gid) != 0 ||
-                   fchmod(descriptor, previous.st_mode & ACCESSPERMS) != 0)) {
+    if (exists && !takeIdentity(descriptor, previous)) {
         discard();
         return inPlace();
     }
