@@ -8,6 +8,7 @@
 #include "gui/DialogTest.h"
 #include "gui/Screens.h"
 #include "simulator/Log.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 #include "support/SmallDisk.h"
 #include "trellis/dialog.h"
@@ -339,6 +340,26 @@ TEST_F(DeviceLog, AnExportOntoAFullDiskFailsAndLeavesTheFolderAsItWas) {
         screenshot(box, "message-log-export-failed");
         click(button(box, "OK"));
     });
+}
+
+TEST_F(DeviceLog, AnExportBeyondTheFileSizeLimitFailsAndLeavesTheFolderAsItWas) {
+    search(numberedEntries(30));
+    for (const bool earlierExports : {false, true}) {
+        if (earlierExports) {
+            for (const fs::path& path : exportNames()) {
+                writeFile(path, "an earlier export\r\n");
+            }
+        }
+        const std::vector<fs::path> before = filesIn(m_folder.path());
+        {
+            const FileSizeLimit full(1024);
+            EXPECT_EQ(exportLog(), kExportFailed) << earlierExports;
+        }
+        EXPECT_EQ(filesIn(m_folder.path()), before) << earlierExports;
+        for (const fs::path& path : before) {
+            EXPECT_EQ(readFile(path), "an earlier export\r\n") << path;
+        }
+    }
 }
 
 TEST_F(DeviceLog, AnExportEndsBeforeTheHostGetsControlBack) {
