@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kKiB = 1024;
 constexpr std::size_t kRoom = 100 * kKiB;
-constexpr std::uint32_t kEnd = 0xE17D;
 const std::string kEarlier = "an earlier file";
 
 // The rows reach into the fixture.
@@ -72,6 +71,7 @@ public:
 
     struct Writer {
         const char* name;
+        bool wholeFile;  ///< written at once, rather than as a stream whose frames that fit are kept
         std::function<Outcome(FullDisk&, const std::string&)> write;
     };
     static const std::vector<Writer> kWriters;
@@ -83,7 +83,7 @@ public:
 };
 
 const std::vector<FullDisk::Writer> FullDisk::kWriters = {
-    {"snapshot",
+    {"snapshot", true,
      [](FullDisk& test, const std::string& path) {
          test.recorder.on(sim::Snapshots::kCapture, [](sim::Exchange& exchange) {
              exchange.claim(sim::Port::Data,
@@ -92,12 +92,12 @@ const std::vector<FullDisk::Writer> FullDisk::kWriters = {
          const VEXO_NET_DVR_JPEGPARA jpeg{2, 1};
          return outcome(U7_NET_DVR_CaptureJPEGPicture(test.user, kFirstChannel, &jpeg, path.c_str()));
      }},
-    {"configuration",
+    {"configuration", true,
      [](FullDisk& test, const std::string& path) {
          test.recorder.service<sim::Backup>().exportRaw(sim::frame(patternBytes(3 * kRoom), 1));
          return outcome(U7_NET_DVR_GetConfigFile(test.user, path.c_str()));
      }},
-    {"live stream",
+    {"live stream", false,
      [](FullDisk& test, const std::string& path) {
          const std::int32_t stream = test.playLive();
          EXPECT_EQ(U7_NET_DVR_SaveRealData(stream, path.c_str()), 1U);
@@ -106,7 +106,7 @@ const std::vector<FullDisk::Writer> FullDisk::kWriters = {
          U7_NET_DVR_StopRealPlay(stream);
          return stopped;
      }},
-    {"playback",
+    {"playback", false,
      [](FullDisk& test, const std::string& path) {
          test.acceptByHand();
          const std::int32_t playback = test.playBack();
@@ -116,7 +116,7 @@ const std::vector<FullDisk::Writer> FullDisk::kWriters = {
          U7_NET_DVR_StopPlayBack(playback);
          return stopped;
      }},
-    {"download",
+    {"download", false,
      [](FullDisk& test, const std::string& path) {
          test.acceptByHand();
          const std::int32_t download = U7_NET_DVR_GetFileByTime(test.user, kFirstChannel, &kBegin, &kEnd, path.c_str());
@@ -131,7 +131,7 @@ const std::vector<FullDisk::Writer> FullDisk::kWriters = {
          U7_NET_DVR_StopGetFile(download);
          return ended;
      }},
-    {"avi",
+    {"avi", false,
      [](FullDisk& test, const std::string& path) {
          const std::int32_t file = U7_NET_DVR_SaveAviFile(path.c_str());
          EXPECT_GT(file, 0);
@@ -152,7 +152,7 @@ const std::vector<FullDisk::Writer> FullDisk::kWriters = {
 // Each writer in turn, into a file that is there already and into a new one. `noRoom` is in force while it writes.
 template <class NoRoom>
 void expectEachFails(FullDisk& test, const fs::path& folder, NoRoom noRoom) {
-    for (const auto& [name, write] : FullDisk::kWriters) {
+    for (const auto& [name, wholeFile, write] : FullDisk::kWriters) {
         for (const bool replacing : {true, false}) {
             const std::string row = std::string(name) + (replacing ? ", replacing a file" : ", a new file");
             const fs::path path = folder / (std::string(name) + (replacing ? " replaced" : " new"));
@@ -164,7 +164,6 @@ void expectEachFails(FullDisk& test, const fs::path& folder, NoRoom noRoom) {
                 const auto whileWriting = noRoom();
                 EXPECT_EQ(write(test, path), std::pair(0, 77)) << row;
             }
-            const bool wholeFile = std::string(name) == "snapshot" || std::string(name) == "configuration";
             if (replacing) {
                 EXPECT_TRUE(readFile(path) == kEarlier) << row;
             } else if (wholeFile) {
