@@ -20,19 +20,20 @@ using testing::Pair;
 
 constexpr std::size_t kMiB = 1 << 20;
 
-/// While it lives, the calling thread, and the threads that it starts, cannot give a file to another owner: as a host
-/// that another user runs could not. Capabilities belong to one thread, so the rest of the test keeps them.
-class WithoutChown {
+/// While it lives, the calling thread, and the threads that it starts, has no more rights to files than a host that
+/// another user runs: it cannot give a file to another owner, nor create one where the folder's mode forbids it.
+/// Capabilities belong to one thread, so the rest of the test keeps them.
+class AsAnotherUser {
 public:
-    WithoutChown() {
+    AsAnotherUser() {
         syscall(SYS_capget, &m_header, m_saved);
         __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~(1U << CAP_CHOWN);
+        reduced[0].effective &= ~(1U << CAP_CHOWN | 1U << CAP_DAC_OVERRIDE | 1U << CAP_FOWNER);
         syscall(SYS_capset, &m_header, reduced);
     }
-    ~WithoutChown() { syscall(SYS_capset, &m_header, m_saved); }
-    WithoutChown(const WithoutChown&) = delete;
-    WithoutChown& operator=(const WithoutChown&) = delete;
+    ~AsAnotherUser() { syscall(SYS_capset, &m_header, m_saved); }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
 
 private:
     __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
@@ -184,14 +185,17 @@ TEST_P(MaintenanceTest, AFailedConfigurationTransferSaysWhy) {
 // A file that the export cannot replace is written where it is, as one that it can is: either way, a disk without room
 // for the new configuration keeps the old one whole, and one with room ends up with exactly the new.
 TEST_P(MaintenanceTest, AnExportOntoAFullDiskKeepsTheOldFileWhereverItIsWritten) {
-    enum class Old { OwnerKept, OwnerNotKept, OtherName };
+    enum class Old { OwnerKept, OwnerNotKept, OtherName, InALockedFolder };
     constexpr uid_t kOtherUser = 4321;
-    for (const Old old : {Old::OwnerKept, Old::OwnerNotKept, Old::OtherName}) {
+    namespace fs = std::filesystem;
+    for (const Old old : {Old::OwnerKept, Old::OwnerNotKept, Old::OtherName, Old::InALockedFolder}) {
         const test::SmallDisk disk(64 << 10);
         if (!disk.mounted()) {
             GTEST_SKIP() << "mounting a file system needs root";
         }
-        const std::string file = disk / "dvrCFG_20150203_140509.cfg";
+        const fs::path folder = old == Old::InALockedFolder ? disk.path() / "locked" : disk.path();
+        fs::create_directories(folder);
+        const std::string file = folder / "dvrCFG_20150203_140509.cfg";
         const std::string earlier = test::patternBytes(4000, 2);
         test::writeFile(file, earlier);
         ASSERT_EQ(chmod(file.c_str(), 0666), 0);
@@ -199,10 +203,13 @@ TEST_P(MaintenanceTest, AnExportOntoAFullDiskKeepsTheOldFileWhereverItIsWritten)
             ASSERT_EQ(chown(file.c_str(), kOtherUser, kOtherUser), 0);
         }
         if (old == Old::OtherName) {
-            ASSERT_EQ(link(file.c_str(), (disk / "other name").c_str()), 0);
+            ASSERT_EQ(link(file.c_str(), (folder / "other name").c_str()), 0);
+        }
+        if (old == Old::InALockedFolder) {
+            ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
         }
         const auto exportTo = [&] {
-            const WithoutChown asAnotherUser;
+            const AsAnotherUser host;
             return withError(U7_NET_DVR_GetConfigFile(user, file.c_str()));
         };
         const int row = static_cast<int>(old);
@@ -211,10 +218,11 @@ TEST_P(MaintenanceTest, AnExportOntoAFullDiskKeepsTheOldFileWhereverItIsWritten)
         backup.exportRaw(sim::frame(test::patternBytes(20000), 1));
         EXPECT_THAT(exportTo(), Pair(0, 77)) << row;
         EXPECT_TRUE(test::readFile(file) == earlier) << row;
-        const auto count = std::distance(std::filesystem::directory_iterator(disk.path()), {});
-        EXPECT_EQ(count, old == Old::OtherName ? 3 : 2) << row << ": only the old file and the filler";
+        std::vector<fs::path> left{fs::directory_iterator(folder), {}};
+        left.erase(std::remove(left.begin(), left.end(), disk.path() / ".filler"), left.end());
+        EXPECT_EQ(left.size(), old == Old::OtherName ? 2U : 1U) << row << ": only the old file";
 
-        std::filesystem::remove(disk / ".filler");
+        fs::remove(disk / ".filler");
         for (const std::size_t size : {20000, 1000}) {
             const std::string configuration = test::patternBytes(size, 3);
             backup.exportRaw(sim::frame(configuration, 1));
