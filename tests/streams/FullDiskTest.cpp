@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kKiB = 1024;
 constexpr std::size_t kRoom = 100 * kKiB;
 const std::string kEarlier = "an earlier file";
+constexpr fs::perms kMode = fs::perms(0640);
 
 // The rows reach into the fixture.
 class FullDisk : public RecordingsTest {
@@ -126,8 +127,9 @@ const std::vector<FullDisk::Writer> FullDisk::kWriters = {
              connection->send(framed(frame));
          }
          connection->finish();
-         EXPECT_TRUE(eventually([&] { return U7_NET_DVR_GetDownloadPos(download) >= 100; }));
-         const Outcome ended = outcome(0);
+         int position = 0;
+         EXPECT_TRUE(eventually([&] { return (position = U7_NET_DVR_GetDownloadPos(download)) >= 100; }));
+         const Outcome ended = outcome(position == 100);
          U7_NET_DVR_StopGetFile(download);
          return ended;
      }},
@@ -158,6 +160,7 @@ void expectEachFails(FullDisk& test, const fs::path& folder, NoRoom noRoom) {
             const fs::path path = folder / (std::string(name) + (replacing ? " replaced" : " new"));
             if (replacing) {
                 writeFile(path, kEarlier);
+                fs::permissions(path, kMode);
             }
             std::vector<fs::path> before{fs::directory_iterator(folder), {}};
             {
@@ -176,6 +179,14 @@ void expectEachFails(FullDisk& test, const fs::path& folder, NoRoom noRoom) {
             std::sort(before.begin(), before.end());
             std::sort(after.begin(), after.end());
             EXPECT_EQ(after, before) << row;
+
+            // With room, the new file takes the place of the earlier one, and its mode.
+            if (replacing) {
+                EXPECT_EQ(write(test, path).first, 1) << row;
+                EXPECT_GT(fs::file_size(path), kEarlier.size()) << row;
+                EXPECT_EQ(fs::status(path).permissions(), kMode) << row;
+                EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), before.size()) << row;
+            }
         }
     }
 }
@@ -185,7 +196,7 @@ TEST_F(FullDisk, UnderAFileSizeLimitEachWriterFails) {
 }
 
 TEST_F(FullDisk, OnAFullFileSystemEachWriterFails) {
-    const SmallDisk disk(1 << 20);
+    const SmallDisk disk(8 << 20);
     if (!disk.mounted()) {
         GTEST_SKIP() << "mounting a file system needs root";
     }

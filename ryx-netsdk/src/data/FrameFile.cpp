@@ -122,11 +122,8 @@ bool FrameFile::close() {
         whole = whole && result == CLVT_OK;
     }
     if (!m_replaced.empty()) {
-        // An AVI file that never took a key frame has nothing to replace the earlier one with.
-        std::error_code unknown;
-        const bool empty = std::filesystem::file_size(m_writtenPath, unknown) == 0;
-        if (!whole || empty || std::rename(m_writtenPath.c_str(), m_replaced.c_str()) != 0) {
-            whole = whole && empty;
+        if (!whole || std::rename(m_writtenPath.c_str(), m_replaced.c_str()) != 0) {
+            whole = false;
             std::remove(m_writtenPath.c_str());
         }
         m_replaced.clear();
