@@ -249,7 +249,9 @@ CLVT_API int VEXO_AviFile_DataPopGetDataSize(int playback, unsigned long long* s
 CLVT_API int VEXO_AviFile_SaveStart(int* save, const char* path);
 /*
  * The path is one file, whatever its name. A file of that name is replaced only once the new one is finished and has
- * lost no frame; until then, and for good when it cannot be, the earlier one stays as it was.
+ * lost no frame; until then, and for good when it cannot be, the earlier one stays as it was. A device, a file with
+ * other names, or one whose owner and mode a new file cannot take, or in a folder that takes no new file, is written
+ * where it is, from its start.
  */
 CLVT_API int VEXO_AviFile_SaveStart_ByName(int* save, const char* filePath);
 /*

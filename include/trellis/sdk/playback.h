@@ -74,9 +74,10 @@ TRELLIS_TWIN(StopPlayBack_V3, 1);
 /* ---- Downloading ----
  *
  * The file is created once the device has accepted; one that cannot be gives U7_ERR_CREATE_FILE. A file of that name
- * is replaced only when the download is closed whole, and stays as it was otherwise. A disk that does not take all of
- * it gives position 200 with U7_ERR_WRITE_FILE, and a new file that took nothing is removed. The key
- * frame that takes a file to its size limit ends it and also begins the next, which so plays from its first frame on.
+ * is replaced only when the download is closed whole, and stays as it was otherwise, unless it is written where it is
+ * as a live stream's file can be (see U7_NET_DVR_SaveRealData). A disk that does not take all of it gives position
+ * 200 with U7_ERR_WRITE_FILE, and a new file that took nothing is removed. The key frame that takes a file to its
+ * size limit ends it and also begins the next, which so plays from its first frame on.
  * "clip.avi" is followed by "clip1.avi", "clip2.avi" and so on, and a name without its type's extension by "clip_1".
  * A number whose name is taken is passed over, so that these never replace a file. A download keeps its handle until
  * it is stopped. */

@@ -7,10 +7,11 @@
 #include "trellis/sdk/twin.h"
 
 /* Saves the stream as one raw file, in place of any file of that name, which stays as it was until the new one is
- * closed whole. A second call with another path switches files; with the same path it fails with U7_ERR_CALL_ORDER.
- * U7_ERR_CREATE_FILE when the path cannot be written. The stop fails with U7_ERR_WRITE_FILE when the disk did not take
- * all of a file saved since the start (a file that it was to replace is then kept, and a new one that took nothing is
- * removed). */
+ * closed whole. A file that cannot be replaced so (a device, a pipe, a file with other names or an owner that a new
+ * file cannot have, or one in a folder that takes no new file) is written where it is, from its start. A second call
+ * with another path switches files; with the same path it fails with U7_ERR_CALL_ORDER. U7_ERR_CREATE_FILE when the
+ * path cannot be written. The stop fails with U7_ERR_WRITE_FILE when the disk did not take all of a file saved since
+ * the start (a file that it was to replace is then kept, and a new one that took nothing is removed). */
 TRELLIS_API uint32_t U7_NET_DVR_SaveRealData(int32_t realHandle, const char* path);
 TRELLIS_TWIN(SaveRealData, 2);
 TRELLIS_API uint32_t U7_NET_DVR_StopSaveRealData(int32_t realHandle);
