@@ -104,11 +104,10 @@ int CAviSaveAs::write_avi_file(const Frame& frame) {
     }
     if (is_i_frame(header.type) && (m_switchPending || !m_writer.is_opened())) {
         if (const int result = open_next_file(header)) {
-            // The file of that name stays, and the stop tells that it was not replaced.
+            // The file of that name stays. No frame that was taken is lost, so the result of this one tells it all.
             if (!m_replaced.empty()) {
                 std::remove(m_current.path.c_str());
                 m_replaced.clear();
-                m_failed = true;
             }
             return logged(result);
         }

@@ -18,7 +18,7 @@ public:
     /// Writes a frame, or the frames of an audio block.
     int SetRecFrame(const Frame& frame);
     /// Finishes the open file. CLVT_ERR_FAILED when a file since the start could not be finished, or could not replace
-    /// the file of its name.
+    /// the file of its name, so that frames which were taken are lost.
     int Finish();
 
 private:

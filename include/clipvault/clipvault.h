@@ -261,7 +261,7 @@ CLVT_API int VEXO_AviFile_SaveStart_ByName(int* save, const char* filePath);
 CLVT_API int VEXO_AviFile_SaveInput(int save, const _tagVexoIPCFrameHeader* header, int headerLength, const char* data,
                                     int dataLength);
 /* Finishes the file: CLVT_ERR_FAILED when a file of the session could not be finished, or could not replace the
- * file of its name. */
+ * file of its name, so that frames which were taken are lost. */
 CLVT_API int VEXO_AviFile_SaveStop(int save);
 
 #ifdef __cplusplus

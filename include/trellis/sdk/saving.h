@@ -38,8 +38,8 @@ TRELLIS_TWIN(StopSaveRealDataV2, 1);
 /* An AVI file from frames that the host supplies, each a 36-byte header and its data in `length` bytes. The first
  * returns the save handle, or -1 with U7_ERR_CREATE_FILE. A frame that is not whole, or an unknown handle, gives
  * U7_ERR_PARAMETER, and a frame that the file cannot take U7_ERR_WRITE_FILE. A file of that name is replaced only by
- * a finished file that lost no frame; the stop fails with U7_ERR_WRITE_FILE when the file could not be finished or
- * could not replace it. Success leaves the last error alone. */
+ * a finished file that lost no frame; the stop fails with U7_ERR_WRITE_FILE when frames that were taken are lost,
+ * since the file could not be finished or could not replace it. Success leaves the last error alone. */
 TRELLIS_API int32_t U7_NET_DVR_SaveAviFile(const char* path);
 TRELLIS_TWIN(SaveAviFile, 1);
 TRELLIS_API uint32_t U7_NET_DVR_SaveAviInputData(int32_t saveHandle, const void* frame, int32_t length);
