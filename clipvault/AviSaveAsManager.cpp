@@ -23,7 +23,9 @@ int CAviSaveAsMngr::SetRecFrame(int slot, const Frame& frame) {
 }
 
 int CAviSaveAsMngr::StopRec(int slot) {
-    return logged(m_sessions.Remove(slot));
+    const int finished = m_sessions.With(slot, [](CAviSaveAs& session) { return session.Finish(); });
+    const int removed = m_sessions.Remove(slot);
+    return logged(removed != CLVT_OK ? removed : finished);
 }
 
 }  // namespace vexo_clipvault

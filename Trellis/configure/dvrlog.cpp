@@ -70,7 +70,17 @@ bool writeWhole(const QString& path, Write write) {
     }
     // The file that a link names is replaced, not the link.
     QSaveFile file(target.exists() ? target.canonicalFilePath() : path);
-    return file.open(QIODevice::WriteOnly) && write(file) && file.commit();
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    // Writes are buffered, and commit() may report success after its own flush has failed: only an explicit flush
+    // tells whether the disk took every byte.
+    if (!write(file) || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 }  // namespace

@@ -247,7 +247,12 @@ CLVT_API int VEXO_AviFile_DataPopGetDataSize(int playback, unsigned long long* s
  * named after their times. Files are created at the first key frame.
  */
 CLVT_API int VEXO_AviFile_SaveStart(int* save, const char* path);
-/* The path is one file, whatever its name. */
+/*
+ * The path is one file, whatever its name. A file of that name is replaced only once the new one is finished and has
+ * lost no frame; until then, and for good when it cannot be, the earlier one stays as it was. A device, a file with
+ * other names, or one whose owner and mode a new file cannot take, or in a folder that takes no new file, is written
+ * where it is, from its start.
+ */
 CLVT_API int VEXO_AviFile_SaveStart_ByName(int* save, const char* filePath);
 /*
  * Frames before the first key frame are passed over. CLVT_ERR_FAILED when the file cannot be created or written,
@@ -255,6 +260,8 @@ CLVT_API int VEXO_AviFile_SaveStart_ByName(int* save, const char* filePath);
  */
 CLVT_API int VEXO_AviFile_SaveInput(int save, const _tagVexoIPCFrameHeader* header, int headerLength, const char* data,
                                     int dataLength);
+/* Finishes the file: CLVT_ERR_FAILED when a file of the session could not be finished, or could not replace the
+ * file of its name, so that frames which were taken are lost. */
 CLVT_API int VEXO_AviFile_SaveStop(int save);
 
 #ifdef __cplusplus

@@ -62,7 +62,8 @@ uint32_t VEXO_NET_DVR_PlayBackSaveData(int32_t playHandle, const char* path) {
 }
 
 uint32_t VEXO_NET_DVR_StopPlayBackSave(int32_t playHandle) {
-    return onPlayBack(playHandle, std::mem_fn(&PlayBack::StopRecord));
+    return onPlayBack(playHandle,
+                      [](PlayBack& session) { return session.StopRecord() || failWith(U7_ERR_WRITE_FILE); });
 }
 
 uint32_t VEXO_NET_DVR_PlayBackCaptureFile(int32_t playHandle, const char* path) {

@@ -9,7 +9,9 @@ uint32_t VEXO_NET_DVR_SaveRealData(int32_t realHandle, const char* path) {
 }
 
 uint32_t VEXO_NET_DVR_StopSaveRealData(int32_t realHandle) {
-    const auto StopSaveRealPlayData = [](CCAPMediaSession& stream) { stream.saver().StopSaveRealData(); };
+    const auto StopSaveRealPlayData = [](CCAPMediaSession& stream) {
+        return stream.saver().StopSaveRealData() || failWith(U7_ERR_WRITE_FILE);
+    };
     return onStream(realHandle, StopSaveRealPlayData);
 }
 
@@ -42,7 +44,8 @@ uint32_t VEXO_NET_DVR_SaveRealDataV2(int32_t realHandle, uint32_t limitMiB) {
 
 uint32_t VEXO_NET_DVR_StopSaveRealDataV2(int32_t realHandle) {
     const auto StopSaveRealPlayDataV2 = [](CCAPMediaSession& stream) {
-        return stream.saver().StopSaveRealDataV2() || failWith(U7_ERR_CALL_ORDER);
+        const U7_NET_DVR_ERROR failure = stream.saver().StopSaveRealDataV2();
+        return failure == U7_ERR_NONE || failWith(failure);
     };
     return onStream(realHandle, StopSaveRealPlayDataV2);
 }
@@ -84,6 +87,14 @@ uint32_t VEXO_NET_DVR_SaveAviInputData(int32_t saveHandle, const void* frame, in
 
 uint32_t VEXO_NET_DVR_StopSaveAviFile(int32_t saveHandle) {
     return exported(0, [&] {
-        return (saveHandle != kNoHandle && VEXO_AviFile_SaveStop(saveHandle) == CLVT_OK) || failWith(U7_ERR_PARAMETER);
+        switch (saveHandle == kNoHandle ? CLVT_ERR_HANDLE : VEXO_AviFile_SaveStop(saveHandle)) {
+        case CLVT_OK:
+            return true;
+        case CLVT_ERR_HANDLE:
+        case CLVT_ERR_NOT_STARTED:
+            return failWith(U7_ERR_PARAMETER);
+        default:
+            return failWith(U7_ERR_WRITE_FILE);
+        }
     });
 }

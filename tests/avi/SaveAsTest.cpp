@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -114,6 +115,36 @@ TEST_F(SaveAsTest, AFullDiskIsReportedAndLeavesWholeFrames) {
     EXPECT_FALSE(fs::exists(m_sideIndex));
     EXPECT_EQ(fs::file_size(m_path), 77824 + 10 * 1065 + 8 + 10 * 16);
     EXPECT_EQ(framesIn(m_path), test::slice(frames, 0, 10));
+}
+
+// A file of that name is replaced only by a finished file that lost no frame. The stop tells when frames that were
+// taken are lost with the new file; a file that could not even begin is told by its first frame.
+TEST_F(SaveAsTest, AFileThatReplacesAnotherTakesItsPlaceOnlyWhole) {
+    test::writeFile(m_path, "an earlier clip");
+    ASSERT_EQ(::chmod(m_path.c_str(), 0604), 0);
+    const test::Frames frames = m_source.madeUp(3);
+    const struct {
+        std::size_t room;
+        std::size_t taken;
+        int stopped;
+    } rows[] = {{77824 + 2 * 1065 + 500, 2, CLVT_ERR_FAILED}, {50000, 0, CLVT_OK}};
+    for (const auto& [room, taken, stopped] : rows) {
+        start();
+        {
+            const test::FileSizeLimit full(room);
+            input(test::slice(frames, 0, taken));
+            EXPECT_EQ(input(frames[taken]), CLVT_ERR_FAILED) << room;
+        }
+        EXPECT_EQ(VEXO_AviFile_SaveStop(m_save), stopped) << room;
+        EXPECT_EQ(test::readFile(m_path), "an earlier clip") << room;
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1) << room;
+    }
+    start();
+    input(frames);
+    stop();
+    EXPECT_EQ(framesIn(m_path), frames);
+    EXPECT_EQ(fs::status(m_path).permissions(), fs::perms(0604));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 1);
 }
 
 TEST_F(SaveAsTest, AFileTakesNoFramesBeyondTwoGibibytes) {

@@ -1,10 +1,14 @@
 // Firmware upgrade and the transfer of the whole configuration.
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "OperationTest.h"
 #include "simulator/Backup.h"
 #include "simulator/Firmware.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -15,6 +19,26 @@ using test::withError;
 using testing::Pair;
 
 constexpr std::size_t kMiB = 1 << 20;
+
+/// While it lives, the calling thread, and the threads that it starts, has no more rights to files than a host that
+/// another user runs: it cannot give a file to another owner, nor create one where the folder's mode forbids it.
+/// Capabilities belong to one thread, so the rest of the test keeps them.
+class AsAnotherUser {
+public:
+    AsAnotherUser() {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+        reduced[0].effective &= ~(1U << CAP_CHOWN | 1U << CAP_DAC_OVERRIDE | 1U << CAP_FOWNER);
+        syscall(SYS_capset, &m_header, reduced);
+    }
+    ~AsAnotherUser() { syscall(SYS_capset, &m_header, m_saved); }
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
 
 class MaintenanceTest : public test::OperationTest {
 protected:
@@ -156,6 +180,60 @@ TEST_P(MaintenanceTest, AFailedConfigurationTransferSaysWhy) {
     recorder.refuse(Backup::kImport, sim::kNoRight);
     EXPECT_THAT(withError(U7_NET_DVR_SetConfigFile(user, file.c_str())), Pair(0, 2));
     EXPECT_EQ(backup.imported(), std::nullopt);
+}
+
+// A file that the export cannot replace is written where it is, as one that it can is: either way, a disk without room
+// for the new configuration keeps the old one whole, and one with room ends up with exactly the new.
+TEST_P(MaintenanceTest, AnExportOntoAFullDiskKeepsTheOldFileWhereverItIsWritten) {
+    enum class Old { OwnerKept, OwnerNotKept, OtherName, InALockedFolder };
+    constexpr uid_t kOtherUser = 4321;
+    namespace fs = std::filesystem;
+    for (const Old old : {Old::OwnerKept, Old::OwnerNotKept, Old::OtherName, Old::InALockedFolder}) {
+        const test::SmallDisk disk(64 << 10);
+        if (!disk.mounted()) {
+            GTEST_SKIP() << "mounting a file system needs root";
+        }
+        const fs::path folder = old == Old::InALockedFolder ? disk.path() / "locked" : disk.path();
+        fs::create_directories(folder);
+        const std::string file = folder / "dvrCFG_20150203_140509.cfg";
+        const std::string earlier = test::patternBytes(4000, 2);
+        test::writeFile(file, earlier);
+        ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+        if (old == Old::OwnerNotKept) {
+            ASSERT_EQ(chown(file.c_str(), kOtherUser, kOtherUser), 0);
+        }
+        if (old == Old::OtherName) {
+            ASSERT_EQ(link(file.c_str(), (folder / "other name").c_str()), 0);
+        }
+        if (old == Old::InALockedFolder) {
+            ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+        }
+        const auto exportTo = [&] {
+            const AsAnotherUser host;
+            return withError(U7_NET_DVR_GetConfigFile(user, file.c_str()));
+        };
+        const int row = static_cast<int>(old);
+
+        disk.fill();
+        backup.exportRaw(sim::frame(test::patternBytes(20000), 1));
+        EXPECT_THAT(exportTo(), Pair(0, 77)) << row;
+        EXPECT_TRUE(test::readFile(file) == earlier) << row;
+        std::vector<fs::path> left{fs::directory_iterator(folder), {}};
+        left.erase(std::remove(left.begin(), left.end(), disk.path() / ".filler"), left.end());
+        EXPECT_EQ(left.size(), old == Old::OtherName ? 2U : 1U) << row << ": only the old file";
+
+        fs::remove(disk / ".filler");
+        for (const std::size_t size : {20000, 1000}) {
+            const std::string configuration = test::patternBytes(size, 3);
+            backup.exportRaw(sim::frame(configuration, 1));
+            EXPECT_THAT(exportTo(), Pair(1, 0)) << row;
+            EXPECT_TRUE(test::readFile(file) == configuration) << row << " " << size;
+        }
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, old == Old::OwnerNotKept ? kOtherUser : getuid()) << row;
+        EXPECT_EQ(status.st_nlink, old == Old::OtherName ? 2U : 1U) << row;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "LiveTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
 
 namespace {
@@ -160,6 +161,20 @@ TEST_F(LiveSaving, TheHostsOwnFramesMakeAnAviUnlessTheyClaimMoreThanTheyHold) {
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 34U);
     EXPECT_EQ(U7_NET_DVR_StopSaveAviFile(-1), 0U);
     EXPECT_EQ(U7_NET_DVR_GetLastError(), 17U);
+}
+
+TEST_F(LiveSaving, ADatedFileThatTheDiskCannotTakeFailsTheStop) {
+    const int32_t stream = record(1);
+    {
+        const FileSizeLimit full(64 * kKiB);
+        feed(camera.madeUp(3, 100 * kKiB, 3));
+    }
+    EXPECT_EQ(U7_NET_DVR_StopSaveRealDataV2(stream), 0U);
+    EXPECT_EQ(U7_NET_DVR_GetLastError(), 77U);
+
+    EXPECT_EQ(U7_NET_DVR_SaveRealDataV2(stream, 1), 1U);
+    feed(camera.madeUp(3, kKiB, 3));
+    EXPECT_EQ(U7_NET_DVR_StopSaveRealDataV2(stream), 1U);
 }
 
 TEST_F(LiveSaving, ASerialNumberIsOneFolderName) {

@@ -8,8 +8,11 @@
 #include "gui/DialogTest.h"
 #include "gui/Screens.h"
 #include "simulator/Log.h"
+#include "support/FileSizeLimit.h"
 #include "support/Files.h"
+#include "support/SmallDisk.h"
 #include "trellis/dialog.h"
+#include "vexoMessageBox.h"
 
 namespace test {
 namespace {
@@ -69,14 +72,16 @@ protected:
     }
 
     /// Returns the message box, if the export ends that quickly.
-    Messages startExport(QWidget& root) {
-        return messagesFrom([&] { pickFile([&] { click(find(root, "exportOut_pushButton_2")); }, m_folder.path()); });
+    Messages startExport(QWidget& root, const fs::path& folder) {
+        return messagesFrom([&] { pickFile([&] { click(find(root, "exportOut_pushButton_2")); }, folder); });
     }
+    Messages startExport(QWidget& root) { return startExport(root, m_folder.path()); }
 
-    std::string exportLog() {
-        const Messages early = startExport(dialog());
+    std::string exportLog(const fs::path& folder) {
+        const Messages early = startExport(dialog(), folder);
         return early.empty() ? awaitMessage() : early.front();
     }
+    std::string exportLog() { return exportLog(m_folder.path()); }
 
     fs::path exportedFile() {
         const std::vector<fs::path> files{fs::directory_iterator(m_folder.path()), {}};
@@ -89,13 +94,20 @@ protected:
     }
 
     /// The paths of the exports that the next few minutes would name, in order.
-    std::vector<fs::path> exportNames() const {
+    static std::vector<fs::path> exportNames(const fs::path& folder) {
         const QDateTime now = QDateTime::currentDateTime();
         std::vector<fs::path> paths;
         for (int second = 0; second < 300; ++second) {
-            paths.push_back(m_folder / now.addSecs(second).toString("'dvrlog_'yyyyMMdd_hhmmss'.txt'").toStdString());
+            paths.push_back(folder / now.addSecs(second).toString("'dvrlog_'yyyyMMdd_hhmmss'.txt'").toStdString());
         }
         return paths;
+    }
+    std::vector<fs::path> exportNames() const { return exportNames(m_folder.path()); }
+
+    static std::vector<fs::path> filesIn(const fs::path& folder) {
+        std::vector<fs::path> files{fs::directory_iterator(folder), {}};
+        std::sort(files.begin(), files.end());
+        return files;
     }
 
     /// Makes the recorder give no more than `most` entries at a time.
@@ -287,6 +299,66 @@ TEST_F(DeviceLog, AFullDiskFailsTheExport) {
     for (const int count : {1, 1001}) {  // One line shows the error only when the file is closed.
         search(numberedEntries(count));
         EXPECT_EQ(exportLog(), kExportFailed) << count;
+    }
+}
+
+// The whole export fits the file's buffer, so only the flush before the file is committed meets the full disk.
+TEST_F(DeviceLog, AnExportOntoAFullDiskFailsAndLeavesTheFolderAsItWas) {
+    const SmallDisk disk(2 << 20);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a file system needs root";
+    }
+    search(numberedEntries(30));
+    for (const bool earlierExports : {false, true}) {
+        if (earlierExports) {
+            // Whichever second the export is named after, its file is there already.
+            for (const fs::path& path : exportNames(disk.path())) {
+                writeFile(path, "an earlier export\r\n");
+            }
+        }
+        disk.fill();
+        const std::vector<fs::path> before = filesIn(disk.path());
+        EXPECT_EQ(exportLog(disk.path()), kExportFailed) << earlierExports;
+        EXPECT_EQ(filesIn(disk.path()), before) << earlierExports;
+        for (const fs::path& path : before) {
+            if (path.filename() != ".filler") {
+                EXPECT_EQ(readFile(path), "an earlier export\r\n") << path;
+            }
+        }
+        fs::remove(disk / ".filler");
+    }
+
+    disk.fill();
+    bool shown = false;
+    const auto exportAndWait = [&] {
+        pickFile([&] { click(get("exportOut_pushButton_2")); }, disk.path());
+        EXPECT_TRUE(waitFor([&] { return shown; }));
+    };
+    inDialog<QVexoMessageBox>(exportAndWait, [&](QVexoMessageBox& box) {
+        shown = true;
+        EXPECT_EQ(box.text(), "export log failure, file creation failed");
+        screenshot(box, "message-log-export-failed");
+        click(button(box, "OK"));
+    });
+}
+
+TEST_F(DeviceLog, AnExportBeyondTheFileSizeLimitFailsAndLeavesTheFolderAsItWas) {
+    search(numberedEntries(30));
+    for (const bool earlierExports : {false, true}) {
+        if (earlierExports) {
+            for (const fs::path& path : exportNames()) {
+                writeFile(path, "an earlier export\r\n");
+            }
+        }
+        const std::vector<fs::path> before = filesIn(m_folder.path());
+        {
+            const FileSizeLimit full(1024);
+            EXPECT_EQ(exportLog(), kExportFailed) << earlierExports;
+        }
+        EXPECT_EQ(filesIn(m_folder.path()), before) << earlierExports;
+        for (const fs::path& path : before) {
+            EXPECT_EQ(readFile(path), "an earlier export\r\n") << path;
+        }
     }
 }
 

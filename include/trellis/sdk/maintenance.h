@@ -43,8 +43,10 @@ TRELLIS_TWIN(CloseFormatHandle, 1);
 
 /* These four return when the transfer has ended, with 1 only if all of it was moved; other calls to the device wait
  * meanwhile. A download keeps the file's other names, its owner and its mode. A failed download leaves the file or
- * the buffer as it was, unless the writing itself fails where the file is written in place: in a folder that takes no
- * new file, or for a file with other names or an owner that a new file cannot have. U7_NET_DVR_SetConfigFile reads
+ * the buffer as it was, and a full disk or a file-size limit fails it with U7_ERR_WRITE_FILE. A file that has to be
+ * written in place (in a folder that takes no new file, or with other names or an owner that a new file cannot have)
+ * is overwritten only once the disk has made room for all of it; only a disk that fails after that can leave it
+ * damaged. U7_NET_DVR_SetConfigFile reads
  * the whole file before it tells the device: a file that cannot be read or is empty gives U7_ERR_PARAMETER and 0, as a
  * buffer of size 0 does for U7_NET_DVR_SetConfigFile_EX, and the device hears nothing. */
 TRELLIS_API uint32_t U7_NET_DVR_GetConfigFile(int32_t userId, const char* fileName);

@@ -73,8 +73,11 @@ TRELLIS_TWIN(StopPlayBack_V3, 1);
 
 /* ---- Downloading ----
  *
- * The file is created or replaced once the device has accepted; one that cannot be gives U7_ERR_CREATE_FILE. The key
- * frame that takes a file to its size limit ends it and also begins the next, which so plays from its first frame on.
+ * The file is created once the device has accepted; one that cannot be gives U7_ERR_CREATE_FILE. A file of that name
+ * is replaced only when the download is closed whole, and stays as it was otherwise, unless it is written where it is
+ * as a live stream's file can be (see U7_NET_DVR_SaveRealData). A disk that does not take all of it gives position
+ * 200 with U7_ERR_WRITE_FILE, and a new file that took nothing is removed. The key frame that takes a file to its
+ * size limit ends it and also begins the next, which so plays from its first frame on.
  * "clip.avi" is followed by "clip1.avi", "clip2.avi" and so on, and a name without its type's extension by "clip_1".
  * A number whose name is taken is passed over, so that these never replace a file. A download keeps its handle until
  * it is stopped. */
@@ -142,8 +145,9 @@ TRELLIS_TWIN(SetPlayDataCallBackV3, 3);
 
 /* Saves a playback from its next key frame on, in files like a download's. A file name that contains none of ".avi",
  * ".h264", ".u7" and ".mp4" (which is raw too) keeps the type that was used last. A file that cannot be created, an
- * empty name among them, gives U7_ERR_CREATE_FILE, and a download's handle U7_ERR_PARAMETER. Both wait for a request
- * in progress on the device. */
+ * empty name among them, gives U7_ERR_CREATE_FILE, and a download's handle U7_ERR_PARAMETER. A file of that name is
+ * replaced as a download's is. The stop fails with U7_ERR_WRITE_FILE when the disk did not take all of the files. Both
+ * wait for a request in progress on the device. */
 TRELLIS_API uint32_t U7_NET_DVR_PlayBackSaveData(int32_t playHandle, const char* path);
 TRELLIS_TWIN(PlayBackSaveData, 2);
 TRELLIS_API uint32_t U7_NET_DVR_StopPlayBackSave(int32_t playHandle);

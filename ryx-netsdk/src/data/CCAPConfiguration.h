@@ -12,10 +12,8 @@ public:
     explicit CCAPConfiguration(std::int32_t userId) : TransferSession(SessionKind::Configuration, userId) {}
 
     void SetConfigMode(unsigned direction) { m_direction = direction; }
-    /// Ignores null, and a name of 256 characters or more. A download keeps an existing file's names, owner and mode.
-    /// One that fails leaves the file as it was, unless the writing itself fails where the file has to be written in
-    /// place: in a folder that takes no new file, or for a file with other names or an owner that a new file cannot
-    /// have.
+    /// Ignores null, and a name of 256 characters or more. A download keeps an existing file's names, owner and mode,
+    /// and one that fails leaves the file as it was (see replaceFile()).
     void SetFileName(const char* name);
     /// Ignores null and size 0. The buffer stays the caller's, and a failed download does not touch it.
     void SetCloneBuffer(unsigned char* buffer, unsigned size);

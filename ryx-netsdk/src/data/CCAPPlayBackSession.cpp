@@ -174,10 +174,11 @@ bool CCAPPlayBackSession::StartRecord(const std::string& path) {
     return StartRecord(path, format, NumberedFiles::kDefaultLimitMiB);
 }
 
-void CCAPPlayBackSession::StopRecord() {
+bool CCAPPlayBackSession::StopRecord() {
     const LockGuard lock(m_saveLock);
     m_files.close();
     noteFailedFiles();
+    return !m_files.hasFailed();
 }
 
 void CCAPPlayBackSession::save(const FrameView& frame) {

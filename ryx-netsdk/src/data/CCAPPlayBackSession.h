@@ -34,7 +34,8 @@ public:
     bool StartRecord(const std::string& path, SaveFormat format, std::uint32_t limitMiB);
     /// The same in the format that the name asks for. A download has its file already, and refuses.
     bool StartRecord(const std::string& path);
-    void StopRecord();
+    /// False when the disk did not take all of the files since the start.
+    bool StopRecord();
 
     PlayBackPlayer& player() { return m_player; }
     /// The part of a command that does not need the device. After one that may resume, wake the playback thread.

@@ -1,12 +1,15 @@
 #include "data/FrameFile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "data/Log.h"
 #include "data/SharedState.h"
+#include "data/Transfer.h"
 
 namespace {
 
@@ -43,18 +46,52 @@ bool FrameFile::open(const std::string& path, SaveFormat format, IfExists ifExis
         std::replace(name.begin(), name.end(), '\\', '/');
         mode = "ab";
     }
-    if (!m_file.Open(name.c_str(), ifExists == IfExists::Fail ? "wbx" : mode)) {
+    // The storage library replaces an AVI file only once it is finished, by itself.
+    std::string written = ifExists == IfExists::Replace && format != SaveFormat::Avi ? besideIfReplacing(name) : name;
+    if (!m_file.Open(written.c_str(), ifExists == IfExists::Fail ? "wbx" : mode)) {
+        if (!m_replaced.empty()) {
+            std::remove(written.c_str());
+            m_replaced.clear();
+        }
         return false;
     }
     m_path = name;
+    m_writtenPath = std::move(written);
     m_format = format;
     if (format == SaveFormat::Raw && append(&g_struVexoClientFileHeader, sizeof g_struVexoClientFileHeader)) {
         m_bytes = sizeof g_struVexoClientFileHeader;
     }
-    if (format == SaveFormat::Avi && !startAvi(name)) {
+    if (format == SaveFormat::Avi && !startAvi(m_writtenPath)) {
         close();
     }
     return isOpen();
+}
+
+// A file that the stream replaces is written beside it, and takes its place only once it is whole, so that a disk
+// that runs out of room leaves the earlier one as it was. What cannot be replaced without a change of identity (a
+// device, a pipe, a file with other names or an owner that a new file cannot have, a folder that takes no new file)
+// is written where it is.
+std::string FrameFile::besideIfReplacing(const std::string& path) {
+    struct stat previous {};
+    if (stat(path.c_str(), &previous) != 0 || !S_ISREG(previous.st_mode) || previous.st_nlink > 1 ||
+        access(path.c_str(), W_OK) != 0) {
+        return path;
+    }
+    std::error_code failure;
+    const std::filesystem::path target = std::filesystem::canonical(path, failure);
+    std::string temporary;
+    const int descriptor = failure ? -1 : createBeside(target, S_IRUSR | S_IWUSR, temporary);
+    if (descriptor < 0) {
+        return path;
+    }
+    const bool kept = takeIdentity(descriptor, previous);
+    ::close(descriptor);
+    if (!kept) {
+        std::remove(temporary.c_str());
+        return path;
+    }
+    m_replaced = target;
+    return temporary;
 }
 
 std::optional<int> FrameFile::openUnused(const std::function<std::string(int)>& nameFor, int number,
@@ -84,10 +121,18 @@ bool FrameFile::close() {
         SESSION_LOG("[%s:%d:%s] AviFile StopSave[%d]\n", result);
         whole = whole && result == CLVT_OK;
     }
-    if (isOpen() && m_format == SaveFormat::Avi) {
-        removeIfEmpty(m_path);
+    if (!m_replaced.empty()) {
+        if (!whole || std::rename(m_writtenPath.c_str(), m_replaced.c_str()) != 0) {
+            whole = false;
+            std::remove(m_writtenPath.c_str());
+        }
+        m_replaced.clear();
+    } else if (isOpen() && (m_format == SaveFormat::Avi || !whole)) {
+        // A file that never took a frame, or that the disk took nothing of, is no recording.
+        removeIfEmpty(m_writtenPath);
     }
     m_path.clear();
+    m_writtenPath.clear();
     m_aviHandle = 0;
     m_hasKeyFrame = m_outOfRoom = m_failed = false;
     m_bytes = m_videoBytes = 0;
@@ -139,6 +184,6 @@ bool FrameFile::isFull(std::uint32_t limitMiB, Counting counting) const {
 // By the size on disk, which has each frame's prefix and the silence that fills gaps in the sound.
 bool FrameFile::nearsAviLimit() const {
     std::error_code unknown;
-    const std::uintmax_t size = std::filesystem::file_size(m_path, unknown);
+    const std::uintmax_t size = std::filesystem::file_size(m_writtenPath, unknown);
     return m_outOfRoom || (!unknown && size >= kAviLimit);
 }

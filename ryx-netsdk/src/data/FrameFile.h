@@ -30,12 +30,13 @@ public:
     FrameFile() = default;
     ~FrameFile() { close(); }
 
-    /// Closes the present file first. False when the new one cannot be written.
+    /// Closes the present file first. False when the new one cannot be written. A file that it replaces stays as it
+    /// was until the new one is closed whole.
     bool open(const std::string& path, SaveFormat format, IfExists ifExists = IfExists::Replace);
     /// Opens the first name that `nameFor` gives, counting from `number`, that nothing has taken yet, so that no file
     /// is ever replaced. The number of the name used; none when a free name cannot be written.
     std::optional<int> openUnused(const std::function<std::string(int)>& nameFor, int number, SaveFormat format);
-    /// False when the disk has not taken all that the file was given.
+    /// False when the disk has not taken all that the file was given. A new file that holds nothing then is removed.
     bool close();
 
     bool isOpen() const { return !m_path.empty(); }
@@ -54,12 +55,15 @@ public:
     bool isFull(std::uint32_t limitMiB, Counting counting) const;
 
 private:
+    std::string besideIfReplacing(const std::string& path);
     bool nearsAviLimit() const;
     bool startAvi(const std::string& path);
     bool store(const FrameView& frame);
     bool append(const void* bytes, std::size_t size);
 
     std::string m_path;
+    std::string m_writtenPath;  ///< m_path, or the file beside it that is to replace it
+    std::string m_replaced;     ///< the file that a whole m_writtenPath replaces; empty when it is written in place
     SaveFormat m_format = SaveFormat::Raw;
     IOFile m_file;
     int m_aviHandle = 0;

@@ -79,10 +79,11 @@ bool LiveSaver::SaveRealData(const std::string& path) {
     return std::exchange(m_plainPath, path) != path || failWith(U7_ERR_CALL_ORDER);
 }
 
-void LiveSaver::StopSaveRealData() {
+bool LiveSaver::StopSaveRealData() {
     const LockGuard lock(m_saveLock);
     m_plainPath.clear();
-    m_plainFile.close();
+    const bool closed = m_plainFile.close();
+    return !std::exchange(m_plainLost, false) && closed;
 }
 
 bool LiveSaver::SaveRealDataV2(const std::string& serial, std::uint32_t limitMiB) {
@@ -95,16 +96,20 @@ bool LiveSaver::SaveRealDataV2(const std::string& serial, std::uint32_t limitMiB
     return true;
 }
 
-bool LiveSaver::StopSaveRealDataV2() {
+U7_NET_DVR_ERROR LiveSaver::StopSaveRealDataV2() {
     const LockGuard lock(m_saveLock);
     finishDatedFile();
-    return std::exchange(m_dated, std::nullopt).has_value();
+    if (!std::exchange(m_dated, std::nullopt)) {
+        return U7_ERR_CALL_ORDER;
+    }
+    return std::exchange(m_datedLost, false) ? U7_ERR_WRITE_FILE : U7_ERR_NONE;
 }
 
 void LiveSaver::save(const FrameView& frame) {
     const LockGuard lock(m_saveLock);
     if (frame.isKey() && m_plainFile.path() != m_plainPath) {
-        m_plainFile.open(m_plainPath, SaveFormat::Raw);
+        const bool closed = m_plainFile.close();
+        m_plainLost = !m_plainFile.open(m_plainPath, SaveFormat::Raw) || !closed || m_plainLost;
     }
     m_plainFile.write(frame);
     if (frame.isKey() && m_dated) {
@@ -151,12 +156,12 @@ void LiveSaver::openDatedFile(SaveFormat format) {
     const auto nameFor = [&](int number) {
         return number == 0 ? stem + extension : printed("%s_%03d%s", stem.c_str(), number, extension);
     };
-    m_datedFile.openUnused(nameFor, 0, format);
+    m_datedLost = !m_datedFile.openUnused(nameFor, 0, format) || m_datedLost;
 }
 
 void LiveSaver::finishDatedFile() {
     std::string path = m_datedFile.path();
-    m_datedFile.close();
+    m_datedLost = !m_datedFile.close() || m_datedLost;
     // An AVI file that stayed empty is gone, and the next file may take its name.
     if (const auto disk = kpl_vexo_get_diskcontent(); disk && isTaken(path)) {
         disk->addFinished(std::move(path));

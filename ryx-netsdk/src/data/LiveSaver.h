@@ -10,6 +10,7 @@
 #include "ThreadSafety.h"
 #include "data/FrameFile.h"
 #include "data/LinkMode.h"
+#include "trellis/errors.h"
 
 class LiveSaver {
 public:
@@ -18,12 +19,14 @@ public:
     /// Another path takes over at the next key frame; the present one is refused. Last error U7_ERR_CREATE_FILE for one
     /// that cannot be written.
     bool SaveRealData(const std::string& path);
-    void StopSaveRealData();
+    /// False when the disk did not take all of a file saved since the start.
+    bool StopSaveRealData();
 
     /// False without a file root. `serial` is the device's own text, and may hold anything.
     bool SaveRealDataV2(const std::string& serial, std::uint32_t limitMiB);
-    /// False when it was not running.
-    bool StopSaveRealDataV2();
+    /// U7_ERR_CALL_ORDER when it was not running, and U7_ERR_WRITE_FILE when the disk did not take all of a file
+    /// since the start.
+    U7_NET_DVR_ERROR StopSaveRealDataV2();
 
     /// Takes a video frame or one audio unit.
     void save(const FrameView& frame);
@@ -45,6 +48,8 @@ private:
     StdMutex m_saveLock;
     std::string m_plainPath GUARDED_BY(m_saveLock);  ///< empty while plain saving is off
     FrameFile m_plainFile GUARDED_BY(m_saveLock);
+    bool m_plainLost GUARDED_BY(m_saveLock) = false;  ///< a file that the disk did not take whole
     std::optional<DatedSaving> m_dated GUARDED_BY(m_saveLock);
     FrameFile m_datedFile GUARDED_BY(m_saveLock);
+    bool m_datedLost GUARDED_BY(m_saveLock) = false;
 };

@@ -113,13 +113,14 @@ U7_NET_DVR_ERROR writeFile(const char* path, const void* bytes, std::size_t size
     return (size == 0 || file.Write(bytes, 1, size) == size) && file.Close() ? U7_ERR_NONE : U7_ERR_WRITE_FILE;
 }
 
-namespace {
-
 namespace fs = std::filesystem;
+
+namespace {
 
 constexpr int kNameTries = 100;
 
-// A file of its own beside `path`, named so that no reader takes it for the real one.
+}  // namespace
+
 int createBeside(const fs::path& path, mode_t mode, std::string& temporary) {
     static std::atomic<unsigned> serial{0};
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
@@ -132,6 +133,69 @@ int createBeside(const fs::path& path, mode_t mode, std::string& temporary) {
     return -1;
 }
 
+bool takeIdentity(int descriptor, const struct stat& previous) {
+    return fchown(descriptor, previous.st_uid, previous.st_gid) == 0 &&
+           fchmod(descriptor, previous.st_mode & ACCESSPERMS) == 0;
+}
+
+namespace {
+
+// Writes all of it, going on after a signal or a short write; from the start of a file, or on down a device or a pipe.
+bool writeAll(int descriptor, const void* bytes, std::size_t size, bool fromStart) {
+    const auto* next = static_cast<const std::uint8_t*>(bytes);
+    for (off_t offset = 0; size > 0;) {
+        const ssize_t written = fromStart ? pwrite(descriptor, next, size, offset) : write(descriptor, next, size);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        next += written;
+        size -= static_cast<std::size_t>(written);
+        offset += written;
+    }
+    return true;
+}
+
+// Makes room on the disk for `size` bytes of the file, or leaves it as it was.
+bool reserve(int descriptor, off_t size, off_t previousSize) {
+    if (size == 0 || posix_fallocate(descriptor, 0, size) == 0) {
+        return true;
+    }
+    // What could be reserved may have lengthened the file.
+    struct stat after {};
+    if (fstat(descriptor, &after) == 0 && after.st_size > previousSize) {
+        (void)ftruncate(descriptor, previousSize);
+    }
+    return false;
+}
+
+// The file keeps its identity, so its old content is overwritten only once the disk has made room for the new: until
+// then a failure leaves it as it was. A device or a pipe has no room to make and is simply written.
+U7_NET_DVR_ERROR writeInPlace(const char* path, const void* bytes, std::size_t size) {
+    const int descriptor = open(path, O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return U7_ERR_CREATE_FILE;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) {
+        close(descriptor);
+        return U7_ERR_WRITE_FILE;
+    }
+    const bool regular = S_ISREG(status.st_mode);
+    const auto length = static_cast<off_t>(size);
+    bool written = false;
+    if (!regular) {
+        written = writeAll(descriptor, bytes, size, false);
+    } else if (reserve(descriptor, length, status.st_size)) {
+        written =
+            writeAll(descriptor, bytes, size, true) && ftruncate(descriptor, length) == 0 && fsync(descriptor) == 0;
+    }
+    written = close(descriptor) == 0 && written;
+    return written ? U7_ERR_NONE : U7_ERR_WRITE_FILE;
+}
+
 }  // namespace
 
 // The rename would give the file another identity, so what has other names, or an owner that the new file cannot
@@ -140,7 +204,7 @@ U7_NET_DVR_ERROR replaceFile(const std::string& name, const void* bytes, std::si
     fs::path path = name;
     struct stat previous {};
     const bool exists = stat(path.c_str(), &previous) == 0;
-    const auto inPlace = [&] { return writeFile(path.c_str(), bytes, size); };
+    const auto inPlace = [&] { return writeInPlace(path.c_str(), bytes, size); };
     if (exists && (!S_ISREG(previous.st_mode) || previous.st_nlink > 1)) {
         return inPlace();
     }
@@ -161,8 +225,7 @@ U7_NET_DVR_ERROR replaceFile(const std::string& name, const void* bytes, std::si
         close(descriptor);
         unlink(temporary.c_str());
     };
-    if (exists && (fchown(descriptor, previous.st_uid, previous.st_gid) != 0 ||
-                   fchmod(descriptor, previous.st_mode & ACCESSPERMS) != 0)) {
+    if (exists && !takeIdentity(descriptor, previous)) {
         discard();
         return inPlace();
     }

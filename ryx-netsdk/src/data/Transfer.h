@@ -2,7 +2,10 @@
 // connection is interrupted.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -49,10 +52,17 @@ Download downloadCapFrame(Connection& link, int tries = kTransferTries);
 /// Creates or overwrites a file.
 U7_NET_DVR_ERROR writeFile(const char* path, const void* bytes, std::size_t size);
 
+/// Creates a file of its own beside `path`, named so that no reader takes it for the real one, and gives its name in
+/// `temporary`. The descriptor, or -1.
+int createBeside(const std::filesystem::path& path, mode_t mode, std::string& temporary);
+/// Gives the file the owner, group and mode of `previous`. False when it cannot have them.
+bool takeIdentity(int descriptor, const struct stat& previous);
+
 /// Who may read a file that replaceFile creates. One that exists keeps its owner, group and mode.
 enum class NewFile { kOwnerOnly, kAsUmaskAllows };
 
 /// Writes a file so that it appears only whole: one that fails leaves no new file, and an existing one as it was.
 /// Where the file cannot be replaced, it is written in place: a device or a pipe, a file with other names, or with an
-/// owner and group that a new file cannot take, and one in a folder that takes no new file.
+/// owner and group that a new file cannot take, and one in a folder that takes no new file. A file so written keeps
+/// its old bytes until the disk has made room for the new.
 U7_NET_DVR_ERROR replaceFile(const std::string& path, const void* bytes, std::size_t size, NewFile newFile);
