@@ -193,18 +193,12 @@ int vexo_avi_sync::cut_empty_tail(const std::string& path) {
     if (size <= end) {
         return CLVT_OK;
     }
-    std::vector<char> block(64 * kKiB);
-    // A hole holds zeros, and need not be read.
-    for (std::int64_t position = file.next_data(end); position < size; position = file.next_data(position)) {
-        const std::int64_t got =
-            file.read_file(position, block.data(), std::min<std::int64_t>(block.size(), size - position));
-        if (got <= 0) {
-            return logged(CLVT_ERR_FAILED);
-        }
-        if (std::string_view(block.data(), got).find_first_not_of('\0') != std::string_view::npos) {
-            return CLVT_OK;
-        }
-        position += got;
+    const auto zeros = vexo_avi::holds_only_zeros(file, end, size);
+    if (!zeros) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    if (!*zeros) {
+        return CLVT_OK;
     }
     CLVT_WARN("cut %s from %lld to %lld bytes, zeros past its end\n", path.c_str(), static_cast<long long>(size),
               static_cast<long long>(end));
