@@ -116,10 +116,14 @@ private:
     void Book(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
     /// Books a closed recording and gives it its node, which is added where the index has none.
     int Register(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
+    bool IsHeld(const std::string& path) const;
     /// Keeps the time at which a file was first seen as it is now.
     void HoldBack(const LocalRecord& record);
     /// Describes a held file that has stood still, outside the store's lock, and lists, deletes or forgets it.
     void TakeHeldFile(const std::string& path, int channel) REQUIRES(m_heldPassLock);
+    /// Deletes the store's own empty leftover, or forgets a file that is no recording of the store's; leaves any other
+    /// as it is, node and all.
+    void ForgetOrDelete(const StorePath& place, Fate fate) REQUIRES(m_storeLock);
     /// The one routine that deletes a recording, with its side index and the folders that it leaves empty. Nothing
     /// when it refuses.
     std::optional<StorePath> DelAviFile(const std::string& path) REQUIRES(m_storeLock);

@@ -99,6 +99,29 @@ int describe_recording(LocalRecord& record, Arrival arrival) {
     return result;
 }
 
+Fate fate_of(const LocalRecord& record, int described) {
+    switch (described) {
+    case CLVT_OK:
+        return Fate::kListed;
+    case kHeldBack:
+        return Fate::kHeldBack;
+    case CLVT_ERR_FILE:
+        break;
+    default:
+        // A failure tells nothing of what the file holds, unless it was another program's AVI file that failed.
+        return described == CLVT_ERR_FAILED && avi_is_foreign_file(record.path).value_or(false) ? Fate::kUnlisted
+                                                                                                : Fate::kAsItIs;
+    }
+    // A file that holds no frame may still be anybody's: another program's, or bytes of a recording that a disk lost.
+    if (!StorePath::is_own_recording(CFileManager::get_fname_by_path(record.path)) ||
+        !avi_is_empty_leftover(record.path)) {
+        return Fate::kUnlisted;
+    }
+    CLVT_WARN("file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
+              record.path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
+    return Fate::kDeleted;
+}
+
 namespace {
 
 std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& discard) {
@@ -118,22 +141,25 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
             continue;
         }
         LocalRecord record{file.path, 0, 0, 0, 0, folder.channel};
-        const int result = describe_recording(record);
-        if (result == CLVT_OK && IndexNode::of(record, false)) {
-            records.push_back(record);
-        } else if (result == kHeldBack) {
+        switch (fate_of(record, describe_recording(record))) {
+        case Fate::kListed:
+            if (IndexNode::of(record, false)) {
+                records.push_back(record);
+            }
+            break;
+        case Fate::kHeldBack:
             discard.held(record);
+            [[fallthrough]];
+        case Fate::kAsItIs:
             if (known) {
                 records.push_back(node->second);
             }
-        } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path).value_or(false)) {
-            records.push_back(node->second);
-        } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name) &&
-                   avi_is_empty_leftover(file.path)) {
-            CLVT_WARN(
-                "file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
-                file.path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
+            break;
+        case Fate::kDeleted:
             discard.recording(file.path);
+            break;
+        case Fate::kUnlisted:
+            break;
         }
     }
     // Files of one second are numbered in the order of their making, and "_10" comes after "_9".
