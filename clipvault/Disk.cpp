@@ -189,8 +189,10 @@ int CDisk::DelRecFile(const std::string& path) {
 
 std::optional<StorePath> CDisk::DelAviFile(const std::string& path) {
     const auto place = PlaceOf(path);
-    // The file of a disk that has been taken out is not gone, and is not to be forgotten.
-    if (!place || !IsSameDiskMounted() || CFileManager::delete_file(place->path(), m_acRecFolder) != CLVT_OK) {
+    // The file of a disk that has been taken out is not gone, and is not to be forgotten. One that is held back may
+    // still be written by another program, and no deletion, asked for or by recycling, is to take its bytes then.
+    if (!place || !IsSameDiskMounted() || IsHeld(place->path()) ||
+        CFileManager::delete_file(place->path(), m_acRecFolder) != CLVT_OK) {
         return std::nullopt;
     }
     CFileManager::delete_file(StorePath::side_index_path(place->path()), m_acRecFolder);

@@ -68,7 +68,7 @@ public:
     /// written, when it is held back with its node and booking.
     int RebuildRecFile(const std::string& path);
     /// Deletes a recording with its side index, its node and the folders that it leaves empty. A path outside this
-    /// store is refused, and so is a file that the process holds open.
+    /// store is refused, and so are a file that the process holds open and one that is held back.
     int DelRecFile(const std::string& path);
     /// Looks again at the files held back because another program may still be writing them (`kHeldBack`), and takes
     /// each that has kept its size and modification time for `kStandStill` of the steady clock: it is listed and
