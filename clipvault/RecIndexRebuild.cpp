@@ -124,10 +124,11 @@ Fate fate_of(const LocalRecord& record, int described) {
 
 namespace {
 
-std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& discard) {
+std::vector<LocalRecord> take_stock(const StorePath& folder, const std::vector<tag_clvt_file_find_info>& files,
+                                    const Discard& discard) {
     const auto indexed = read_sound_nodes(folder);
     std::vector<LocalRecord> records;
-    for (const auto& file : CFileFinder::list(folder.channel_folder(), CFileFinder::Kind::kRegularFiles)) {
+    for (const auto& file : files) {
         if (!StorePath::may_be_own_recording(file.name)) {
             continue;
         }
@@ -170,7 +171,18 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
 }
 
 std::vector<LocalRecord> rebuild_file(const StorePath& folder, const Discard& discard) {
-    const std::vector<LocalRecord> records = take_stock(folder, discard);
+    const auto files = CFileFinder::list_whole(folder.channel_folder(), CFileFinder::Kind::kRegularFiles);
+    if (!files) {
+        // A folder that cannot be listed is no empty one: its index is left as it is, and its nodes that agree with
+        // their files' names keep them listed until a start can look.
+        CLVT_WARN("cannot list %s, its index is kept as it is\n", folder.channel_folder().c_str());
+        std::vector<LocalRecord> records;
+        for (const auto& [path, record] : read_sound_nodes(folder)) {
+            records.push_back(record);
+        }
+        return records;
+    }
+    const std::vector<LocalRecord> records = take_stock(folder, *files, discard);
     if (records.empty()) {
         CFileManager::delete_file(folder.get_nodeidx_fname(), folder.root);
         return records;

@@ -23,6 +23,7 @@ enum Failing {
     kSideIndex,
     kStreamDescriptions,  ///< the header from the stream descriptions on
     kSoundDescription,
+    kFolder,  ///< the listing of its channel folder
 };
 
 class ReadErrorTest : public StoreTest {
@@ -116,6 +117,7 @@ TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
         {"the side index of a file closed without room for its index", false, false, true, kSideIndex, {3, 600}},
         {"the stream descriptions of such a file, behind its node", false, true, true, kStreamDescriptions, {3, 400}},
         {"the sound's description of such a file", false, false, true, kSoundDescription, {3, 600}},
+        {"the listing of its folder, behind the nodes", false, true, false, kFolder, {3, 600}},
     };
     const int count = std::size(cases);
     std::vector<Stretch> failing;
@@ -148,6 +150,9 @@ TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
             break;
         case kSoundDescription:
             failing.push_back({path, kSoundStream, kSoundStream + 64});
+            break;
+        case kFolder:
+            failing.push_back({fs::path(path).parent_path(), 0, 1});
             break;
         }
         for (const std::string& kept : {path, path + "_idx"}) {
