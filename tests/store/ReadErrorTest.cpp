@@ -23,7 +23,8 @@ enum Failing {
     kSideIndex,
     kStreamDescriptions,  ///< the header from the stream descriptions on
     kSoundDescription,
-    kFolder,  ///< the listing of its channel folder
+    kFolder,         ///< the listing of its channel folder
+    kFolderEntries,  ///< the listing of its channel folder after the first entry
 };
 
 class ReadErrorTest : public StoreTest {
@@ -118,6 +119,7 @@ TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
         {"the stream descriptions of such a file, behind its node", false, true, true, kStreamDescriptions, {3, 400}},
         {"the sound's description of such a file", false, false, true, kSoundDescription, {3, 600}},
         {"the listing of its folder, behind the nodes", false, true, false, kFolder, {3, 600}},
+        {"the listing of its folder part of the way", false, true, false, kFolderEntries, {3, 600}},
     };
     const int count = std::size(cases);
     std::vector<Stretch> failing;
@@ -153,6 +155,9 @@ TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
             break;
         case kFolder:
             failing.push_back({fs::path(path).parent_path(), 0, 1});
+            break;
+        case kFolderEntries:
+            failing.push_back({fs::path(path).parent_path(), 1, 1000});
             break;
         }
         for (const std::string& kept : {path, path + "_idx"}) {

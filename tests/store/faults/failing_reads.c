@@ -1,8 +1,9 @@
 /*
  * Preloaded into a process, makes its reads of chosen bytes of chosen files fail with EIO, as a failing disk does.
  * FAILING_READS holds one line for each stretch: "<from> <to> <path>", the bytes from `from` up to `to` of the file
- * that `path` names as the kernel resolves it. A read that touches one of them reads nothing, and a folder named there
- * cannot be listed.
+ * that `path` names as the kernel resolves it. A read that touches one of them reads nothing. For a folder the stretch
+ * counts its entries, "." and ".." included: its listing fails at the first entry in the stretch, and from 0 on the
+ * folder does not open.
  */
 #undef _FILE_OFFSET_BITS
 #define _GNU_SOURCE
@@ -48,6 +49,13 @@ static int fails(int descriptor, long long offset, size_t count) {
     return names(path, offset, count);
 }
 
+/* The listings open on this thread, which reads them too, and the entries that each has given. */
+enum { kListings = 16 };
+static __thread struct {
+    DIR* listing;
+    long long given;
+} t_listings[kListings];
+
 DIR* opendir(const char* name) {
     static DIR* (*next)(const char*);
     if (!next) {
@@ -58,7 +66,42 @@ DIR* opendir(const char* name) {
         errno = EIO;
         return NULL;
     }
-    return next(name);
+    DIR* const listing = next(name);
+    for (int i = 0; listing && i < kListings; ++i) {
+        if (!t_listings[i].listing) {
+            t_listings[i].listing = listing;
+            t_listings[i].given = 0;
+            break;
+        }
+    }
+    return listing;
+}
+
+int closedir(DIR* listing) {
+    static int (*next)(DIR*);
+    if (!next) {
+        next = (int (*)(DIR*))dlsym(RTLD_NEXT, "closedir");
+    }
+    for (int i = 0; i < kListings; ++i) {
+        if (t_listings[i].listing == listing) {
+            t_listings[i].listing = NULL;
+        }
+    }
+    return next(listing);
+}
+
+struct dirent* readdir(DIR* listing) {
+    static struct dirent* (*next)(DIR*);
+    if (!next) {
+        next = (struct dirent * (*)(DIR*)) dlsym(RTLD_NEXT, "readdir");
+    }
+    for (int i = 0; i < kListings; ++i) {
+        if (t_listings[i].listing == listing && fails(dirfd(listing), t_listings[i].given++, 1)) {
+            errno = EIO;
+            return NULL;
+        }
+    }
+    return next(listing);
 }
 
 ssize_t pread(int descriptor, void* buffer, size_t count, off_t offset) {
