@@ -48,7 +48,8 @@ int describe_recording(LocalRecord& record, Arrival arrival = Arrival::kByTime);
 enum class Fate {
     kListed,    ///< described: listed and booked at the values found
     kHeldBack,  ///< may still be written: left untouched, and looked at again once it has stood still
-    kAsItIs,    ///< could not be read, or another open file holds it: left as it is, and a node keeps it listed
+    kAsItIs,    ///< unreadable, held by another open file, or with frames but no key frame: left as it is, and a
+                ///< node keeps it listed
     kUnlisted,  ///< read to be no recording of the store's: left as it is, without a node
     kDeleted,   ///< the store's own empty leftover, the one kind of file without a frame that is the store's to delete
 };
