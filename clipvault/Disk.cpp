@@ -143,8 +143,7 @@ int CDisk::RebuildRecFile(const std::string& path) {
         if (const auto tried = m_unrebuilt.find(path); tried != m_unrebuilt.end() && tried->second == size) {
             return CLVT_ERR_FAILED;
         }
-        CAutoMutex held(m_heldLock);
-        if (m_held.count(path)) {
+        if (IsHeld(path)) {
             return CLVT_ERR_FAILED;
         }
     }
@@ -152,31 +151,22 @@ int CDisk::RebuildRecFile(const std::string& path) {
     // Outside the store's lock, which a scan of a whole file would keep from every channel for long. The file's own
     // lock keeps it from being deleted while it is rebuilt.
     const int result = describe_recording(record);
-    const bool foreign = result == CLVT_ERR_FAILED && avi_is_foreign_file(path).value_or(false);
-    const bool leftover = result == CLVT_ERR_FILE && avi_is_empty_leftover(path);
+    const Fate fate = fate_of(record, result);
     CAutoMutex lock(m_storeLock);
     if (!IsSameDiskMounted()) {
         return logged(CLVT_ERR_FAILED);
     }
     m_unrebuilt.erase(path);
-    if (leftover && StorePath::is_own_recording(place->file)) {
-        // As the start does with a file that has no node.
-        CLVT_WARN("file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
-                  path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
-        if (const auto deleted = DelAviFile(path)) {
-            DelAviInfo(*deleted);
-        }
-    } else if (foreign || (result == CLVT_ERR_FILE && StorePath::is_own_recording(place->file))) {
-        // Another program's file in the place of a recording: kept as it is, and no longer listed, as by a start.
-        DelAviInfo(*place);
-    } else if (result == kHeldBack) {
+    if (fate == Fate::kHeldBack) {
         // Its node and booking stay until the storage monitor takes it.
         HoldBack(record);
         return logged(CLVT_ERR_FAILED);
-    } else if (result != CLVT_OK && CFileIO::claim(path)) {
+    }
+    if (fate == Fate::kAsItIs && CFileIO::claim(path)) {
         m_unrebuilt[path] = size;
     }
-    if (result != CLVT_OK) {
+    if (fate != Fate::kListed) {
+        ForgetOrDelete(*place, fate);
         return logged(result);
     }
     // Booked only where the start found it or this process wrote it.
@@ -199,8 +189,10 @@ int CDisk::DelRecFile(const std::string& path) {
 
 std::optional<StorePath> CDisk::DelAviFile(const std::string& path) {
     const auto place = PlaceOf(path);
-    // The file of a disk that has been taken out is not gone, and is not to be forgotten.
-    if (!place || !IsSameDiskMounted() || CFileManager::delete_file(place->path(), m_acRecFolder) != CLVT_OK) {
+    // The file of a disk that has been taken out is not gone, and is not to be forgotten. One that is held back may
+    // still be written by another program, and no deletion, asked for or by recycling, is to take its bytes then.
+    if (!place || !IsSameDiskMounted() || IsHeld(place->path()) ||
+        CFileManager::delete_file(place->path(), m_acRecFolder) != CLVT_OK) {
         return std::nullopt;
     }
     CFileManager::delete_file(StorePath::side_index_path(place->path()), m_acRecFolder);
@@ -293,25 +285,29 @@ void CDisk::TakeHeldFile(const std::string& path, int channel) {
         return;
     }
     LocalRecord record{path, 0, 0, 0, 0, channel};
-    const int result = describe_recording(record, Arrival::kStoodStill);
-    const bool foreign = result == CLVT_ERR_FAILED && avi_is_foreign_file(path).value_or(false);
-    const bool leftover = result == CLVT_ERR_FILE && avi_is_empty_leftover(path);
+    const Fate fate = fate_of(record, describe_recording(record, Arrival::kStoodStill));
     CAutoMutex lock(m_storeLock);
     if (!IsSameDiskMounted()) {
         return;
     }
-    if (result == kHeldBack) {
+    if (fate == Fate::kHeldBack) {
         HoldBack(record);
-    } else if (result == CLVT_OK && IndexNode::of(record, false)) {
+    } else if (fate == Fate::kListed && IndexNode::of(record, false)) {
+        // As a start would: the channel's index file is made again where the start found none to keep.
         m_days.try_emplace(place->day);
         Register(place->day, record);
-    } else if (leftover && StorePath::is_own_recording(place->file)) {
-        CLVT_WARN("file error, delete it, file_name = %s\n", path.c_str());
-        if (const auto deleted = DelAviFile(path)) {
+    } else {
+        ForgetOrDelete(*place, fate);
+    }
+}
+
+void CDisk::ForgetOrDelete(const StorePath& place, Fate fate) {
+    if (fate == Fate::kDeleted) {
+        if (const auto deleted = DelAviFile(place.path())) {
             DelAviInfo(*deleted);
         }
-    } else if (foreign || result == CLVT_ERR_FILE) {
-        DelAviInfo(*place);
+    } else if (fate == Fate::kUnlisted) {
+        DelAviInfo(place);
     }
 }
 
@@ -379,11 +375,15 @@ RecordSet CDisk::GetRecordings(const std::string& day) const {
 
 RecordSet CDisk::GetRecyclable(const std::string& day) const {
     RecordSet records = GetRecordings(day);
-    CAutoMutex lock(m_heldLock);
     for (auto record = records.begin(); record != records.end();) {
-        record = m_held.count(record->path) ? records.erase(record) : std::next(record);
+        record = IsHeld(record->path) ? records.erase(record) : std::next(record);
     }
     return records;
+}
+
+bool CDisk::IsHeld(const std::string& path) const {
+    CAutoMutex lock(m_heldLock);
+    return m_held.count(path) != 0;
 }
 
 bool CDisk::IfHasRecByDate(const std::string& day, const std::string& device) {

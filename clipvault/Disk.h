@@ -68,7 +68,7 @@ public:
     /// written, when it is held back with its node and booking.
     int RebuildRecFile(const std::string& path);
     /// Deletes a recording with its side index, its node and the folders that it leaves empty. A path outside this
-    /// store is refused, and so is a file that the process holds open.
+    /// store is refused, and so are a file that the process holds open and one that is held back.
     int DelRecFile(const std::string& path);
     /// Looks again at the files held back because another program may still be writing them (`kHeldBack`), and takes
     /// each that has kept its size and modification time for `kStandStill` of the steady clock: it is listed and
@@ -116,10 +116,14 @@ private:
     void Book(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
     /// Books a closed recording and gives it its node, which is added where the index has none.
     int Register(const std::string& day, const LocalRecord& record) REQUIRES(m_storeLock);
+    bool IsHeld(const std::string& path) const;
     /// Keeps the time at which a file was first seen as it is now.
     void HoldBack(const LocalRecord& record);
     /// Describes a held file that has stood still, outside the store's lock, and lists, deletes or forgets it.
     void TakeHeldFile(const std::string& path, int channel) REQUIRES(m_heldPassLock);
+    /// Deletes the store's own empty leftover, or forgets a file that is no recording of the store's; leaves any other
+    /// as it is, node and all.
+    void ForgetOrDelete(const StorePath& place, Fate fate) REQUIRES(m_storeLock);
     /// The one routine that deletes a recording, with its side index and the folders that it leaves empty. Nothing
     /// when it refuses.
     std::optional<StorePath> DelAviFile(const std::string& path) REQUIRES(m_storeLock);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "base/Log.h"
 #include "clipvault/clipvault.h"
@@ -17,20 +18,31 @@ bool is_of_kind(mode_t mode, CFileFinder::Kind kind) {
 
 }  // namespace
 
-std::vector<tag_clvt_file_find_info> CFileFinder::list(const std::string& folder, Kind kind) {
+std::vector<tag_clvt_file_find_info> CFileFinder::collect(const std::string& folder, Kind kind, bool& whole) {
     std::vector<tag_clvt_file_find_info> entries;
     CFileFinder finder;
-    if (finder.begin_find_file(folder, kind) != CLVT_OK) {
-        return entries;
-    }
+    whole = finder.begin_find_file(folder, kind) == CLVT_OK;
     tag_clvt_file_find_info info;
     for (int result; (result = finder.get_next_file(info)) != CLVT_ERR_NO_MORE;) {
         if (result == CLVT_OK) {
             entries.push_back(info);
+        } else {
+            whole = false;
         }
     }
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
     return entries;
+}
+
+std::vector<tag_clvt_file_find_info> CFileFinder::list(const std::string& folder, Kind kind) {
+    bool whole = false;
+    return collect(folder, kind, whole);
+}
+
+std::optional<std::vector<tag_clvt_file_find_info>> CFileFinder::list_whole(const std::string& folder, Kind kind) {
+    bool whole = false;
+    auto entries = collect(folder, kind, whole);
+    return whole ? std::optional(std::move(entries)) : std::nullopt;
 }
 
 int CFileFinder::begin_find_file(const std::string& folder, Kind kind) {
@@ -41,7 +53,15 @@ int CFileFinder::begin_find_file(const std::string& folder, Kind kind) {
 }
 
 int CFileFinder::get_next_file(tag_clvt_file_find_info& info) {
-    while (const dirent* entry = m_listing ? ::readdir(m_listing.get()) : nullptr) {
+    while (m_listing) {
+        errno = 0;
+        const dirent* entry = ::readdir(m_listing.get());
+        if (!entry) {
+            // The end of a listing that failed is no end of the folder's entries.
+            const int result = errno == 0 ? CLVT_ERR_NO_MORE : logged(CLVT_ERR_FAILED);
+            end_file_find();
+            return result;
+        }
         const std::string name = entry->d_name;
         if (name == "." || name == "..") {
             continue;

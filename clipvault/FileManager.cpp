@@ -120,9 +120,10 @@ int CFileManager::delete_file(const std::string& path, const std::string& root) 
         return result;
     }
     const auto within_root = [&](const std::string& folder) { return (folder + '/').rfind(root + '/', 0) == 0; };
+    // Only empty folders go: a listing may have failed, or a file may have arrived since it was taken.
     for (std::string folder = get_folder_by_path(path);
          within_root(folder) && !is_link(folder) && !has_avi_files(folder); folder = get_folder_by_path(folder)) {
-        remove_dir(folder);
+        remove_empty_dirs(folder);
     }
     return CLVT_OK;
 }
@@ -146,6 +147,13 @@ void CFileManager::remove_dir(const std::string& folder) {
 
 void CFileManager::delete_dir_self(const std::string& folder) {
     ::rmdir(folder.c_str());
+}
+
+void CFileManager::remove_empty_dirs(const std::string& folder) {
+    for (const auto& sub : CFileFinder::list(folder, CFileFinder::Kind::kFolders)) {
+        remove_empty_dirs(sub.path);
+    }
+    delete_dir_self(folder);
 }
 
 bool CFileManager::has_avi_files(const std::string& folder) {

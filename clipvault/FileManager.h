@@ -43,6 +43,9 @@ public:
     static void remove_dir(const std::string& folder);
     /// Removes a folder if it is empty.
     static void delete_dir_self(const std::string& folder);
+    /// Removes a folder and the folders below it, each only if it is empty by then: a file in any of them stays,
+    /// whatever a listing said of them before.
+    static void remove_empty_dirs(const std::string& folder);
 
     /// Whether a file of any kind lies in the folder, at any depth: only a tree of empty folders gives false.
     static bool has_avi_files(const std::string& folder);

@@ -43,6 +43,18 @@ enum class Arrival { kByTime, kStoodStill };
 /// nor deleted under it.
 int describe_recording(LocalRecord& record, Arrival arrival = Arrival::kByTime);
 
+/// What the store does with a file once `describe_recording` has answered for it: the one judgement of a start, of a
+/// first read and of the storage monitor's look at a file that it held back.
+enum class Fate {
+    kListed,    ///< described: listed and booked at the values found
+    kHeldBack,  ///< may still be written: left untouched, and looked at again once it has stood still
+    kAsItIs,    ///< unreadable, held by another open file, or with frames but no key frame: left as it is, and a
+                ///< node keeps it listed
+    kUnlisted,  ///< read to be no recording of the store's: left as it is, without a node
+    kDeleted,   ///< the store's own empty leftover, the one kind of file without a frame that is the store's to delete
+};
+Fate fate_of(const LocalRecord& record, int described);
+
 /// Whether the values that a file's tables give can be those of its recording: of some record type, and beginning no
 /// earlier than the time in the file's name, which its first frame has. Tables that cannot be are damage, as a node
 /// that cannot be, and the file is rebuilt from its frames.

@@ -1,6 +1,7 @@
 // Making the indexes of a day agree with its folders, whatever a crash or a stranger has done to either.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "FileFinder.h"
@@ -17,10 +18,18 @@ namespace {
 /// file, so that a start costs as little with a month recorded as with a day; the size is compared with the listing's.
 /// A node that starts well after its name is read again from its file at every start: a wrong one would hide the
 /// recording from the hours that it holds, and a repaired file that truly starts late costs a read of its header.
-std::map<std::string, LocalRecord> read_sound_nodes(const StorePath& folder) {
+/// Nothing when the index is there but cannot be read whole.
+std::optional<std::map<std::string, LocalRecord>> read_sound_nodes(const StorePath& folder) {
     std::map<std::string, LocalRecord> records;
     const IndexFile index(folder, file_io_mode::kRead);
-    for (const IndexNode& node : index.read()) {
+    if (!index.is_opened() && !CFileManager::is_file_gone(folder.get_nodeidx_fname())) {
+        return std::nullopt;
+    }
+    const std::vector<IndexNode> nodes = index.read();
+    if (nodes.size() != index.count()) {
+        return std::nullopt;
+    }
+    for (const IndexNode& node : nodes) {
         const auto record = index.live_record(node);
         if (record && !node.recording && node.agrees_with(folder.day) && node.starts_as_named(folder.day) &&
             day_start(node.start) == StorePath::parse_day(folder.day)) {
@@ -99,12 +108,35 @@ int describe_recording(LocalRecord& record, Arrival arrival) {
     return result;
 }
 
+Fate fate_of(const LocalRecord& record, int described) {
+    switch (described) {
+    case CLVT_OK:
+        return Fate::kListed;
+    case kHeldBack:
+        return Fate::kHeldBack;
+    case CLVT_ERR_FILE:
+        break;
+    default:
+        // A failure tells nothing of what the file holds, unless it was another program's AVI file that failed.
+        return described == CLVT_ERR_FAILED && avi_is_foreign_file(record.path).value_or(false) ? Fate::kUnlisted
+                                                                                                : Fate::kAsItIs;
+    }
+    // A file that holds no frame may still be anybody's: another program's, or bytes of a recording that a disk lost.
+    if (!StorePath::is_own_recording(CFileManager::get_fname_by_path(record.path)) ||
+        !avi_is_empty_leftover(record.path)) {
+        return Fate::kUnlisted;
+    }
+    CLVT_WARN("file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
+              record.path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
+    return Fate::kDeleted;
+}
+
 namespace {
 
-std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& discard) {
-    const auto indexed = read_sound_nodes(folder);
+std::vector<LocalRecord> take_stock(const StorePath& folder, const std::vector<tag_clvt_file_find_info>& files,
+                                    const std::map<std::string, LocalRecord>& indexed, const Discard& discard) {
     std::vector<LocalRecord> records;
-    for (const auto& file : CFileFinder::list(folder.channel_folder(), CFileFinder::Kind::kRegularFiles)) {
+    for (const auto& file : files) {
         if (!StorePath::may_be_own_recording(file.name)) {
             continue;
         }
@@ -118,22 +150,25 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
             continue;
         }
         LocalRecord record{file.path, 0, 0, 0, 0, folder.channel};
-        const int result = describe_recording(record);
-        if (result == CLVT_OK && IndexNode::of(record, false)) {
-            records.push_back(record);
-        } else if (result == kHeldBack) {
+        switch (fate_of(record, describe_recording(record))) {
+        case Fate::kListed:
+            if (IndexNode::of(record, false)) {
+                records.push_back(record);
+            }
+            break;
+        case Fate::kHeldBack:
             discard.held(record);
+            [[fallthrough]];
+        case Fate::kAsItIs:
             if (known) {
                 records.push_back(node->second);
             }
-        } else if (result == CLVT_ERR_FAILED && known && !avi_is_foreign_file(file.path).value_or(false)) {
-            records.push_back(node->second);
-        } else if (result == CLVT_ERR_FILE && StorePath::is_own_recording(file.name) &&
-                   avi_is_empty_leftover(file.path)) {
-            CLVT_WARN(
-                "file error, delete it, file_name = %s, type = %d, begin_sec = %d, end_sec = %d, file_size = %d \n",
-                file.path.c_str(), record.mask, as_int(record.start), as_int(record.end), as_int(record.size));
+            break;
+        case Fate::kDeleted:
             discard.recording(file.path);
+            break;
+        case Fate::kUnlisted:
+            break;
         }
     }
     // Files of one second are numbered in the order of their making, and "_10" comes after "_9".
@@ -144,7 +179,25 @@ std::vector<LocalRecord> take_stock(const StorePath& folder, const Discard& disc
 }
 
 std::vector<LocalRecord> rebuild_file(const StorePath& folder, const Discard& discard) {
-    const std::vector<LocalRecord> records = take_stock(folder, discard);
+    const auto files = CFileFinder::list_whole(folder.channel_folder(), CFileFinder::Kind::kRegularFiles);
+    const auto indexed = read_sound_nodes(folder);
+    if (!files) {
+        // A folder that cannot be listed is no empty one: its index is left as it is, and its nodes that agree with
+        // their files' names keep them listed until a start can look.
+        CLVT_WARN("cannot list %s, its index is kept as it is\n", folder.channel_folder().c_str());
+        std::vector<LocalRecord> records;
+        for (const auto& [path, record] : indexed.value_or(std::map<std::string, LocalRecord>())) {
+            records.push_back(record);
+        }
+        return records;
+    }
+    if (!indexed) {
+        // An index that cannot be read is no empty one either: it is kept for a start that can read it, and the files
+        // that can be read are listed meanwhile from the partition's booking of them.
+        CLVT_WARN("cannot read %s, it is kept as it is\n", folder.get_nodeidx_fname().c_str());
+        return take_stock(folder, *files, {}, discard);
+    }
+    const std::vector<LocalRecord> records = take_stock(folder, *files, *indexed, discard);
     if (records.empty()) {
         CFileManager::delete_file(folder.get_nodeidx_fname(), folder.root);
         return records;

@@ -11,7 +11,7 @@
 namespace vexo_clipvault {
 
 /// Safe from any thread. Locks, outermost first: membership, choice, a channel's control lock, a partition's pass over
-/// its held files, its store lock, a channel's file lock.
+/// its held files, its store lock, a channel's file lock, the partition's list of held files.
 class CStorageMngr {
 public:
     static constexpr int kMaxPartitions = 24;

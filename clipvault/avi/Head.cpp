@@ -164,24 +164,15 @@ bool is_own_empty_head(const AviHead& head, std::int64_t length, std::int64_t fi
            endsWithin(offsetof(AviHead, movi.size), head.movi.size);
 }
 
-/// Whether nothing but zeros follows the header area, after the empty idx1 chunk that a repair writes there.
+/// Whether nothing but zeros follows the header area, after the empty idx1 chunk that a repair writes there. Bytes
+/// that cannot be read are not shown to be zeros.
 bool holds_nothing_past_head(const CFileIO& file, std::int64_t fileSize) {
     std::int64_t position = kHeadSize;
     ChunkHeader idx1{};
     if (file.read_record(position, idx1) == CLVT_OK && idx1.id == kIdx1 && idx1.size == 0) {
         position += sizeof idx1;
     }
-    std::vector<char> block(64 * kKiB);
-    // A hole holds zeros, and need not be read.
-    for (position = file.next_data(position); position < fileSize; position = file.next_data(position)) {
-        const std::int64_t count = std::min<std::int64_t>(block.size(), fileSize - position);
-        if (file.read_exactly(position, block.data(), count) != CLVT_OK ||
-            !is_zeros(std::string_view(block.data(), count))) {
-            return false;
-        }
-        position += count;
-    }
-    return true;
+    return vexo_avi::holds_only_zeros(file, position, fileSize).value_or(false);
 }
 
 }  // namespace
@@ -348,6 +339,22 @@ bool is_empty_leftover(const CFileIO& file) {
     }
     const bool zeros = is_zeros(std::string_view(reinterpret_cast<const char*>(head.get()), length));
     return (zeros || is_own_empty_head(*head, length, size)) && holds_nothing_past_head(file, size);
+}
+
+std::optional<bool> holds_only_zeros(const CFileIO& file, std::int64_t from, std::int64_t to) {
+    std::vector<char> block(64 * kKiB);
+    // A hole holds zeros, and need not be read.
+    for (std::int64_t position = file.next_data(from); position < to; position = file.next_data(position)) {
+        const std::int64_t count = std::min<std::int64_t>(block.size(), to - position);
+        if (file.read_exactly(position, block.data(), count) != CLVT_OK) {
+            return std::nullopt;
+        }
+        if (!is_zeros(std::string_view(block.data(), count))) {
+            return false;
+        }
+        position += count;
+    }
+    return true;
 }
 
 bool runs_past_end(const CFileIO& file) {

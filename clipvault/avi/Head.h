@@ -73,6 +73,10 @@ std::optional<bool> is_foreign_avi(const CFileIO& file);
 /// file that cannot be read: only what is shown to be the store's own is ever taken for empty.
 bool is_empty_leftover(const CFileIO& file);
 
+/// Whether the bytes from `from` to `to` are all zeros, holes included. Nothing when they cannot all be read: a read
+/// error shows no zeros, and no bytes either.
+std::optional<bool> holds_only_zeros(const CFileIO& file, std::int64_t from, std::int64_t to);
+
 /// Whether the file begins as an AVI file does, and its RIFF list runs past its end: a copy still in progress looks so.
 bool runs_past_end(const CFileIO& file);
 

@@ -47,6 +47,13 @@ int unless_locked(const std::string& path, Change change) {
     return claim ? change() : CLVT_ERR_FAILED;
 }
 
+/// What `look` tells of the file, opened for reading, or `unopened` when it does not open.
+template <class Answer, class Look>
+Answer looking_at(const std::string& path, Answer unopened, Look look) {
+    CFileIO file;
+    return file.open_file(path, file_io_mode::kRead) == CLVT_OK ? Answer(look(file)) : unopened;
+}
+
 }  // namespace
 
 int avi_repair_abnormal_file(const std::string& path) {
@@ -69,18 +76,15 @@ int avi_cut_empty_tail(const std::string& path) {
 }
 
 std::optional<bool> avi_is_foreign_file(const std::string& path) {
-    CFileIO file;
-    return file.open_file(path, file_io_mode::kRead) == CLVT_OK ? vexo_avi::is_foreign_avi(file) : std::nullopt;
+    return looking_at(path, std::optional<bool>(), vexo_avi::is_foreign_avi);
 }
 
 bool avi_is_empty_leftover(const std::string& path) {
-    CFileIO file;
-    return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::is_empty_leftover(file);
+    return looking_at(path, false, vexo_avi::is_empty_leftover);
 }
 
 bool avi_runs_past_end(const std::string& path) {
-    CFileIO file;
-    return file.open_file(path, file_io_mode::kRead) == CLVT_OK && vexo_avi::runs_past_end(file);
+    return looking_at(path, false, vexo_avi::runs_past_end);
 }
 
 int avi_get_recseg_by_name(const std::string& path, RecSegments& segments) {

@@ -193,18 +193,12 @@ int vexo_avi_sync::cut_empty_tail(const std::string& path) {
     if (size <= end) {
         return CLVT_OK;
     }
-    std::vector<char> block(64 * kKiB);
-    // A hole holds zeros, and need not be read.
-    for (std::int64_t position = file.next_data(end); position < size; position = file.next_data(position)) {
-        const std::int64_t got =
-            file.read_file(position, block.data(), std::min<std::int64_t>(block.size(), size - position));
-        if (got <= 0) {
-            return logged(CLVT_ERR_FAILED);
-        }
-        if (std::string_view(block.data(), got).find_first_not_of('\0') != std::string_view::npos) {
-            return CLVT_OK;
-        }
-        position += got;
+    const auto zeros = vexo_avi::holds_only_zeros(file, end, size);
+    if (!zeros) {
+        return logged(CLVT_ERR_FAILED);
+    }
+    if (!*zeros) {
+        return CLVT_OK;
     }
     CLVT_WARN("cut %s from %lld to %lld bytes, zeros past its end\n", path.c_str(), static_cast<long long>(size),
               static_cast<long long>(end));
@@ -261,36 +255,46 @@ int vexo_avi_sync::close_sync() {
     return result;
 }
 
-int vexo_avi_sync::finish() {
+int vexo_avi_sync::take_inventory(std::optional<Inventory>& inventory) const {
     const std::int64_t fileSize = m_file.file_size();
     if (fileSize < 0) {
         return logged(CLVT_ERR_FAILED);
     }
     // Without the side index every frame is found by a scan, which also finds those that a lost header is made from.
     const bool rebuilding = m_headLost || !m_sideIndex.is_opened();
-    std::optional<Inventory> indexed =
-        rebuilding ? std::optional<Inventory>(std::in_place, m_layout, m_path) : read_indexed_frames(fileSize);
-    if (!indexed) {
+    if (rebuilding) {
+        inventory.emplace(m_layout, m_path);
+    } else if (auto indexed = read_indexed_frames(fileSize)) {
+        inventory.emplace(std::move(*indexed));
+    } else {
         return logged(CLVT_ERR_FAILED);
     }
-    Inventory& inventory = *indexed;
-    if (const int result = scan_remaining_frames(inventory, fileSize)) {
+    if (const int result = scan_remaining_frames(*inventory, fileSize)) {
         return logged(result);
     }
-    inventory.end = padded(inventory.end);
+    inventory->end = padded(inventory->end);
     // Offsets in the file are 32-bit, and the writer keeps within them: frames beyond are none of its making, and the
     // file is left as it is. Only bytes that hold no frame may make a file longer.
-    if (inventory.end + idx1_size(inventory.entries.size()) > kMaxAviFileSize) {
+    if (inventory->end + idx1_size(inventory->entries.size()) > kMaxAviFileSize) {
         return logged(CLVT_ERR_FAILED);
     }
     // Unlike a file that its writer leaves, one that is rebuilt has to show itself a recording, with a key frame,
     // before it is changed. Frames without one are kept as they are: only a file without a frame is none.
-    if (inventory.found && !inventory.keyed) {
+    if (inventory->found && !inventory->keyed) {
         return logged(CLVT_ERR_FAILED);
     }
-    if (rebuilding && inventory.frames.tables().rec_seg_cnt == 0) {
+    if (rebuilding && inventory->frames.tables().rec_seg_cnt == 0) {
         return logged(CLVT_ERR_FILE);
     }
+    return CLVT_OK;
+}
+
+int vexo_avi_sync::finish() {
+    std::optional<Inventory> found;
+    if (const int result = take_inventory(found)) {
+        return result;
+    }
+    const Inventory& inventory = *found;
     // All that the header's counts are made from is read before anything is written, so that a read error changes
     // nothing.
     AudioStream audio{};

@@ -73,6 +73,9 @@ private:
     /// For update, or for reading alone where nothing on its file system can be written.
     int open_recording(const std::string& path);
     int read_layout();
+    /// Finds the frames that the recording holds. CLVT_ERR_FILE when it was read and holds none; CLVT_ERR_FAILED
+    /// when it cannot be read, or what it holds is not the store's to rewrite.
+    int take_inventory(std::optional<Inventory>& inventory) const;
     /// Finds what the recording holds, and writes it, or keeps it in memory where nothing can be written.
     int finish();
     void keep_in_memory(const Inventory& inventory) const;

@@ -205,7 +205,7 @@ CLVT_API int VEXO_AviFile_QueryRecFilesStop(int query);
 
 /*
  * Deletes one recording of a partition. A file that is being written, here or by another process, or played here is
- * refused.
+ * refused; so is one that another program may still be writing, until its size and time have stood still for 10 s.
  */
 CLVT_API int VEXO_AviFile_DelAviFileByName(const char* path);
 /* Deletes the closed recordings that start on the day that holds `time`, or on CLVT_ALL_DAYS. Takes a query. */

@@ -177,8 +177,8 @@ TEST_F(ArrivalTest, TheStoresOwnEmptyLeftoversAreDeleted) {
 }
 
 /// A finished recording whose node agrees with it, found full of zeros just written: the first read leaves it to its
-/// writer with its node and booking, and neither the age limit nor recycling takes it meanwhile. Once it has stood
-/// still it goes, as the store's own file without a frame.
+/// writer with its node and booking, and neither the age limit nor a deletion that the host asks for, by name or by
+/// query, takes it meanwhile. Once it has stood still it goes, as the store's own file without a frame.
 TEST_F(ArrivalTest, AFileHeldBackAtItsFirstReadKeepsItsNodeUntilItHasStoodStill) {
     recordSource();
     const std::string path = pathIn(0, "080000.avi");
@@ -191,6 +191,8 @@ TEST_F(ArrivalTest, AFileHeldBackAtItsFirstReadKeepsItsNodeUntilItHasStoodStill)
     Playback first(m_device, {});
     EXPECT_EQ(VEXO_AviFile_DataPopStart(first.handle()), CLVT_ERR_FAILED);
     vexo_clipvault::library().StorageMan().DelRecByMaxSaveHour();
+    EXPECT_EQ(VEXO_AviFile_DelAviFileByName(path.c_str()), CLVT_ERR_FAILED);
+    EXPECT_EQ(VEXO_AviFile_DelAviFiles(CLVT_ALL_CHANNELS, kMonday, m_device), CLVT_OK);
     ASSERT_TRUE(fs::exists(path));
     EXPECT_EQ(fs::file_size(path), m_source.size());
     EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/080000.avi"));

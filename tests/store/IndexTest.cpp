@@ -484,6 +484,29 @@ TEST_F(IndexTest, AnotherProgramsAviFilesAreKeptAndNotListed) {
     EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000.avi"));
 }
 
+/// A node that agrees with a file under a name that the store does not give, which holds no frame: the start takes the
+/// node unread, and the file's first read unlists it and leaves it as it is, as a start does with such a file.
+TEST_F(IndexTest, AFileWithoutAFrameUnderAnotherNameIsUnlistedAtItsFirstRead) {
+    recordAt(0, kTenOClock);
+    recordAt(0, kTenOClock + 60);
+    const std::string recorded = m_folder + "100000.avi", renamed = m_folder + "100000_01.avi";
+    VEXO_AviFile_UnInit(0);
+    std::string nodes = test::readFile(m_index);
+    ASSERT_EQ(nodes.substr(8, 11), std::string("100000.avi", 11));
+    nodes.replace(8, 14, std::string("100000_01.avi", 14));
+    test::writeFile(m_index, nodes);
+    putForeignFile(renamed, test::patternBytes(fs::file_size(recorded)));
+    age(renamed);
+    fs::remove(recorded);
+    startLibrary();
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100000_01.avi", "20240318/CAM-A/channel01/100100.avi"));
+
+    EXPECT_EQ(Playback(m_device, {0}).playAll(), FrameSource(kTenOClock + 60).madeUp(25));
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100100.avi"));
+    restart();
+    EXPECT_THAT(listed(), ElementsAre("20240318/CAM-A/channel01/100100.avi"));
+}
+
 /// Folders named as days of dates that no calendar has, each with a copy of a recording and a file that is none.
 TEST_F(IndexTest, AFolderIsADayOnlyWhenItsNameIsARealDate) {
     recordAt(0, kTenOClock);

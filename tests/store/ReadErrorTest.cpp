@@ -23,6 +23,9 @@ enum Failing {
     kSideIndex,
     kStreamDescriptions,  ///< the header from the stream descriptions on
     kSoundDescription,
+    kFolder,         ///< the listing of its channel folder
+    kFolderEntries,  ///< the listing of its channel folder after the first entry
+    kIndex,          ///< its channel's index, and its first frames
 };
 
 class ReadErrorTest : public StoreTest {
@@ -41,7 +44,9 @@ protected:
     };
 
     std::string pathOf(int channel, const std::string& name) const {
-        return inStore("20240318/CAM-A/channel0" + std::to_string(channel + 1) + "/" + name);
+        const std::string number = std::to_string(channel + 1);
+        return inStore("20240318/CAM-A/channel" + std::string(2 - std::min<std::size_t>(number.size(), 2), '0') +
+                       number + "/" + name);
     }
 
     /// Records the files of `m_files` into the channel, the middle one, if so asked, as a writer leaves it whose disk
@@ -96,9 +101,9 @@ protected:
     const std::vector<std::string> m_names = {"100000.avi", "100008.avi", "100016.avi"};
 };
 
-/// The middle file of a recording of three cannot be read in part, at a start or at the first playback: while that
-/// lasts it stays as it is, with its side index, and its node where it has one; once it can be read, a start lists
-/// it and plays all its frames.
+/// The middle file of a recording of three cannot be read in part, at a start or at the first playback, nor its
+/// channel's index or folder listing: while that lasts it stays as it is, with its side index, and its node where it
+/// has one; once it can be read, a start lists it and plays all its frames.
 TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
     const struct {
         const char* damage;
@@ -116,6 +121,9 @@ TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
         {"the side index of a file closed without room for its index", false, false, true, kSideIndex, {3, 600}},
         {"the stream descriptions of such a file, behind its node", false, true, true, kStreamDescriptions, {3, 400}},
         {"the sound's description of such a file", false, false, true, kSoundDescription, {3, 600}},
+        {"the listing of its folder, behind the nodes", false, true, false, kFolder, {3, 600}},
+        {"the listing of its folder part of the way", false, true, false, kFolderEntries, {3, 600}},
+        {"its channel's index, and its first frames behind its node", true, true, false, kIndex, {2, 400}},
     };
     const int count = std::size(cases);
     std::vector<Stretch> failing;
@@ -148,6 +156,17 @@ TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
             break;
         case kSoundDescription:
             failing.push_back({path, kSoundStream, kSoundStream + 64});
+            break;
+        case kFolder:
+            failing.push_back({fs::path(path).parent_path(), 0, 1});
+            break;
+        case kFolderEntries:
+            failing.push_back({fs::path(path).parent_path(), 1, 1000});
+            break;
+        case kIndex:
+            failing.push_back({pathOf(channel, "rec_index.bin"), 0, fs::file_size(pathOf(channel, "rec_index.bin"))});
+            failing.push_back({path, kHeadSize, kHeadSize + 4096});
+            before[pathOf(channel, "rec_index.bin")] = test::readFile(pathOf(channel, "rec_index.bin"));
             break;
         }
         for (const std::string& kept : {path, path + "_idx"}) {
@@ -183,7 +202,8 @@ TEST_F(ReadErrorTest, AFileThatCannotBeReadIsKeptAsItIsAndPlaysOnceItCanBe) {
         const auto& row = cases[channel];
         SCOPED_TRACE(row.damage);
         EXPECT_EQ(seen[channel], row.seen);
-        for (const std::string& kept : {pathOf(channel, m_names[1]), pathOf(channel, m_names[1]) + "_idx"}) {
+        for (const std::string& kept :
+             {pathOf(channel, m_names[1]), pathOf(channel, m_names[1]) + "_idx", pathOf(channel, "rec_index.bin")}) {
             if (before.count(kept)) {
                 EXPECT_TRUE(fs::exists(kept) && test::readFile(kept) == before[kept]) << kept;
             }

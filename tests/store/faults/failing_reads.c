@@ -1,10 +1,13 @@
 /*
  * Preloaded into a process, makes its reads of chosen bytes of chosen files fail with EIO, as a failing disk does.
  * FAILING_READS holds one line for each stretch: "<from> <to> <path>", the bytes from `from` up to `to` of the file
- * that `path` names as the kernel resolves it. A read that touches one of them reads nothing.
+ * that `path` names as the kernel resolves it. A read that touches one of them reads nothing. For a folder the stretch
+ * counts its entries, "." and ".." included: its listing fails at the first entry in the stretch, and from 0 on the
+ * folder does not open.
  */
 #undef _FILE_OFFSET_BITS
 #define _GNU_SOURCE
+#include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
 #include <limits.h>
@@ -14,19 +17,13 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-static int fails(int descriptor, long long offset, size_t count) {
+/* Whether a stretch of that path holds a byte from `offset` on, of `count`. */
+static int names(const char* path, long long offset, size_t count) {
     const char* stretches = getenv("FAILING_READS");
     if (!stretches || count == 0 || offset < 0) {
         return 0;
     }
-    char link[64];
-    char path[PATH_MAX];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
-    const ssize_t length = readlink(link, path, sizeof path - 1);
-    if (length < 0) {
-        return 0;
-    }
-    path[length] = '\0';
+    const size_t length = strlen(path);
     for (const char* line = stretches; *line; line += strcspn(line, "\n"), line += *line == '\n') {
         long long from = 0;
         long long to = 0;
@@ -38,6 +35,73 @@ static int fails(int descriptor, long long offset, size_t count) {
         }
     }
     return 0;
+}
+
+static int fails(int descriptor, long long offset, size_t count) {
+    char link[64];
+    char path[PATH_MAX];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", descriptor);
+    const ssize_t length = readlink(link, path, sizeof path - 1);
+    if (length < 0) {
+        return 0;
+    }
+    path[length] = '\0';
+    return names(path, offset, count);
+}
+
+/* The listings open on this thread, which reads them too, and the entries that each has given. */
+enum { kListings = 16 };
+static __thread struct {
+    DIR* listing;
+    long long given;
+} t_listings[kListings];
+
+DIR* opendir(const char* name) {
+    static DIR* (*next)(const char*);
+    if (!next) {
+        next = (DIR * (*)(const char*)) dlsym(RTLD_NEXT, "opendir");
+    }
+    char path[PATH_MAX];
+    if (realpath(name, path) && names(path, 0, 1)) {
+        errno = EIO;
+        return NULL;
+    }
+    DIR* const listing = next(name);
+    for (int i = 0; listing && i < kListings; ++i) {
+        if (!t_listings[i].listing) {
+            t_listings[i].listing = listing;
+            t_listings[i].given = 0;
+            break;
+        }
+    }
+    return listing;
+}
+
+int closedir(DIR* listing) {
+    static int (*next)(DIR*);
+    if (!next) {
+        next = (int (*)(DIR*))dlsym(RTLD_NEXT, "closedir");
+    }
+    for (int i = 0; i < kListings; ++i) {
+        if (t_listings[i].listing == listing) {
+            t_listings[i].listing = NULL;
+        }
+    }
+    return next(listing);
+}
+
+struct dirent* readdir(DIR* listing) {
+    static struct dirent* (*next)(DIR*);
+    if (!next) {
+        next = (struct dirent * (*)(DIR*)) dlsym(RTLD_NEXT, "readdir");
+    }
+    for (int i = 0; i < kListings; ++i) {
+        if (t_listings[i].listing == listing && fails(dirfd(listing), t_listings[i].given++, 1)) {
+            errno = EIO;
+            return NULL;
+        }
+    }
+    return next(listing);
 }
 
 ssize_t pread(int descriptor, void* buffer, size_t count, off_t offset) {
