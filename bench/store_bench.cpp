@@ -132,7 +132,7 @@ void recordAllChannels(benchmark::State& state) {
     }
     bench::atMost("64 channels: frames lost", lost, 0);
     bench::atMost("64 channels: MiB of memory", memory, 160);
-    bench::atMost("64 channels: CPU, times that of plain writes", recording / plain, 4);
+    bench::atMost("64 channels: CPU, times that of plain writes", recording / plain, 1.3);
 }
 BENCHMARK(recordAllChannels)->Iterations(1)->UseRealTime();
 

@@ -7,14 +7,6 @@
 #include "base/Log.h"
 
 namespace vexo_clipvault {
-namespace {
-
-constexpr std::size_t kBlockSize = 4 * kKiB;
-/// Also about what a crash can cost.
-constexpr std::size_t kSmallestWrite = 16 * kKiB;
-constexpr std::size_t kLargestWrite = 64 * kKiB;
-
-}  // namespace
 
 CPacketManager::Ring::Ring(std::size_t size) : m_size(size), m_bytes(new char[size]) {}
 
@@ -39,7 +31,9 @@ RingBytes CPacketManager::Ring::peek(std::size_t bytes) const {
 }
 
 void CPacketManager::Ring::release(std::size_t bytes) {
-    m_fill -= std::min(bytes, m_fill);
+    if (bytes > 0) {  // what holds none touches nothing that the producer may be moving
+        m_fill -= std::min(bytes, m_fill);
+    }
 }
 
 void CPacketManager::Ring::clear() {
@@ -58,9 +52,13 @@ void CPacketManager::ClearAllData() {
     CAutoMutex lock(m_lock);
     m_data.clear();
     m_index.clear();
+    m_committed = 0;
+    m_toldDue.reset();
+    SeeRings();
 }
 
 int CPacketManager::SetFrameData(vexo_avi_frame_head& head, std::string_view data, const my_aviidx_ex& record) {
+    m_newDue.reset();
     if (data.empty()) {
         return logged(CLVT_ERR_FAILED);
     }
@@ -86,26 +84,19 @@ bool CPacketManager::IsInSync(const FrameHeader& header) {
     return m_inSync;
 }
 
-/// A ring that the disk keeps up with then uses the same few pages, which stay in the cache. With less than a write's
-/// worth unread, the consumer holds none of it.
-void CPacketManager::RewindIfIdle() {
-    CAutoMutex lock(m_lock);
-    if (m_data.fill() < kSmallestWrite) {
-        m_data.rewind();
+/// What the producer saw last is enough while it shows room; only a ring that looked full is looked at again.
+bool CPacketManager::HasRoom(std::size_t frameSize) {
+    if (m_seenDataRoom < frameSize || m_seenIndexRoom < sizeof(my_aviidx_ex)) {
+        CAutoMutex lock(m_lock);
+        SeeRings();
     }
-}
-
-bool CPacketManager::HasRoom(std::size_t frameSize) const {
-    UniqueLock lock(m_lock);
-    const std::size_t dataRoom = m_data.room();
-    const std::size_t indexRoom = m_index.room();
-    lock.unlock();
-    if (dataRoom < frameSize) {
-        CLVT_WARN("remain size is too small: (%d < %d), drop current frame\n", as_int(dataRoom), as_int(frameSize));
+    if (m_seenDataRoom < frameSize) {
+        CLVT_WARN("remain size is too small: (%d < %d), drop current frame\n", as_int(m_seenDataRoom),
+                  as_int(frameSize));
         return false;
     }
-    if (indexRoom < sizeof(my_aviidx_ex)) {
-        CLVT_ERROR("idx buffer remain size is too small: (%d < %d), drop current idx info\n", as_int(indexRoom),
+    if (m_seenIndexRoom < sizeof(my_aviidx_ex)) {
+        CLVT_ERROR("idx buffer remain size is too small: (%d < %d), drop current idx info\n", as_int(m_seenIndexRoom),
                    as_int(sizeof(my_aviidx_ex)));
         return false;
     }
@@ -118,21 +109,56 @@ int CPacketManager::SetOneFrame(vexo_avi_frame_head& head, std::string_view data
         m_inSync = false;
         return CLVT_ERR_NO_ROOM;
     }
+    const Instant arrival = m_now();
     head.node.position = static_cast<std::uint32_t>(m_nextPosition);
     m_nextPosition += size;
-    RewindIfIdle();
+    // A ring that the disk keeps up with then uses the same few pages, which stay in the cache. The consumer holds
+    // none of so few bytes, and cannot take any before more are committed, so they are moved without the lock.
+    if (m_unread.load(std::memory_order_acquire) < kSmallestWrite) {
+        m_data.rewind();
+    }
     m_data.stage({bytes_of(head), data, pad_of(data)});
-    SetIdxInfo(record);  // first, so that the consumer never has a frame without its record
-
-    CAutoMutex lock(m_lock);
-    m_data.commit(size);
+    m_index.stage({bytes_of(record)});
+    Commit(size, arrival);
     return CLVT_OK;
 }
 
-void CPacketManager::SetIdxInfo(const my_aviidx_ex& record) {
-    m_index.stage({bytes_of(record)});
+/// The frame and its record become the consumer's together, so that it never has a frame without its record.
+void CPacketManager::Commit(std::size_t frameSize, Instant arrival) {
     CAutoMutex lock(m_lock);
-    m_index.commit(sizeof record);
+    if (m_data.fill() == 0) {
+        m_oldest = arrival;
+    }
+    for (std::uint64_t block = (m_committed + kBlockSize - 1) / kBlockSize;
+         block * kBlockSize < m_committed + frameSize; ++block) {
+        m_blockArrivals[block % m_blockArrivals.size()] = arrival;
+    }
+    m_committed += frameSize;
+    m_data.commit(frameSize);
+    m_index.commit(sizeof(my_aviidx_ex));
+    const Due due = DueLocked();
+    if (due && (!m_toldDue || *due < *m_toldDue)) {
+        m_toldDue = m_newDue = due;
+    }
+    SeeRings();
+}
+
+void CPacketManager::SeeRings() {
+    m_seenDataRoom = m_data.room();
+    m_seenIndexRoom = m_index.room();
+    m_unread.store(m_data.fill(), std::memory_order_release);
+}
+
+Due CPacketManager::DueLocked() const {
+    const std::size_t blocks = m_data.fill() - m_data.fill() % kBlockSize;
+    if (blocks < kSmallestWrite) {
+        return std::nullopt;
+    }
+    // Small frames fill the index ring first, and frames without room for their records are lost.
+    if (blocks >= kLargestWrite || m_index.fill() >= kIndexRingSize / 2) {
+        return Instant::min();
+    }
+    return m_oldest + kLongestWait;
 }
 
 int CPacketManager::FreeIdxRecords() const {
@@ -145,22 +171,29 @@ std::size_t CPacketManager::FreeDataBytes() const {
     return m_data.room();
 }
 
-bool CPacketManager::HasWholeBlocks() const {
-    return GetFrameData(true).size() > 0;
-}
-
 RingBytes CPacketManager::GetFrameData(bool wholeBlocks) const {
     CAutoMutex lock(m_lock);
-    const std::size_t fill = m_data.fill();
     if (!wholeBlocks) {
-        return m_data.peek(fill);
+        return m_data.peek(m_data.fill());
     }
-    return m_data.peek(fill < kSmallestWrite ? 0 : std::min(fill - fill % kBlockSize, kLargestWrite));
+    const Due due = DueLocked();
+    if (!due || *due > m_now()) {
+        return {};  // without a look at the tail, which the producer may be moving
+    }
+    return m_data.peek(std::min(m_data.fill() - m_data.fill() % kBlockSize, kLargestWrite));
 }
 
-void CPacketManager::ReleaseFrameData(std::size_t bytes) {
+Due CPacketManager::ReleaseFrameData(std::size_t bytes, bool comingBack) {
     CAutoMutex lock(m_lock);
     m_data.release(bytes);
+    m_unread.store(m_data.fill(), std::memory_order_release);
+    const std::uint64_t oldest = m_committed - m_data.fill();
+    // The block of the oldest byte arrived with the frame that holds it, when the consumer wrote whole blocks.
+    if (bytes > 0 && m_data.fill() > 0) {
+        m_oldest = m_blockArrivals[oldest / kBlockSize % m_blockArrivals.size()];
+    }
+    m_toldDue = comingBack ? DueLocked() : std::nullopt;
+    return m_toldDue;
 }
 
 RingBytes CPacketManager::GetIdxData() const {

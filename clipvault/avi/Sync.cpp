@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,40 @@ std::optional<Seconds> time_of_name(const std::string& path) {
     const auto place = StorePath::parse(path);
     return place ? place->name_time() : std::nullopt;
 }
+
+/// The prefixes of frames that follow one another, read a block at a time where the frames are small. Where they are
+/// large, copying the frames between the prefixes costs more than a read for each.
+class PrefixReads {
+public:
+    explicit PrefixReads(const CFileIO& file) : m_file(file) {}
+
+    /// The prefix at `position` of a frame that takes `frameSize` bytes. CLVT_ERR_END_OF_FILE where the file ends
+    /// first; CLVT_ERR_FAILED where it cannot be read.
+    int read(std::int64_t position, std::int64_t frameSize, vexo_avi_frame_head& head) {
+        if (position < m_start || position + kPrefixSize > m_start + m_length) {
+            const std::size_t count = frameSize < kSmallFrame ? m_block.size() : sizeof head;
+            const std::int64_t got = m_file.read_file(position, m_block.data(), count);
+            m_start = position;
+            m_length = std::max<std::int64_t>(got, 0);
+            if (got < 0) {
+                return CLVT_ERR_FAILED;
+            }
+            if (got < kPrefixSize) {
+                return CLVT_ERR_END_OF_FILE;
+            }
+        }
+        std::memcpy(&head, m_block.data() + (position - m_start), sizeof head);
+        return CLVT_OK;
+    }
+
+private:
+    static constexpr std::int64_t kSmallFrame = 4 * kKiB;
+
+    const CFileIO& m_file;
+    std::vector<char> m_block = std::vector<char>(64 * kKiB);
+    std::int64_t m_start = 0;  ///< of the bytes in the block
+    std::int64_t m_length = 0;
+};
 
 }  // namespace
 
@@ -374,6 +409,7 @@ int vexo_avi_sync::write_head(const Inventory& inventory) {
 /// frames that a scan finds are the file's, whatever their times.
 std::optional<vexo_avi_sync::Inventory> vexo_avi_sync::read_indexed_frames(std::int64_t fileSize) const {
     Inventory inventory(m_layout, m_path);
+    PrefixReads prefixes(m_file);
     bool following = true;
     int read = CLVT_OK;
     const int listed = vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
@@ -383,12 +419,14 @@ std::optional<vexo_avi_sync::Inventory> vexo_avi_sync::read_indexed_frames(std::
         }
         StoredFrame frame{inventory.end};
         const std::int64_t end = inventory.end + stored_size(record.entry.size);
-        const clvt_frame_head_node& node = frame.head.node;
         following = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
-                    record.frame.position == inventory.end && end <= fileSize &&
-                    (read = m_file.read_record(frame.position, frame.head)) == CLVT_OK &&
-                    node.header.seconds == record.frame.seconds &&
-                    node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
+                    record.frame.position == inventory.end && end <= fileSize;
+        if (following) {
+            read = prefixes.read(frame.position, end - frame.position, frame.head);
+            const clvt_frame_head_node& node = frame.head.node;
+            following = read == CLVT_OK && node.header.seconds == record.frame.seconds &&
+                        node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
+        }
         if (following) {
             inventory.take(frame, record, end);
         }
@@ -405,7 +443,7 @@ std::optional<vexo_avi_sync::Inventory> vexo_avi_sync::read_indexed_frames(std::
     // The file will be cut where these frames end, so the last of them has to be what the index says it is.
     // Only its chunk headers tell: a saved frame's own header is stored as it came, with the magic or without.
     StoredFrame last{m_layout.get_relpos_by_ofset(inventory.entries.back().offset)};
-    read = m_file.read_record(last.position, last.head);
+    read = prefixes.read(last.position, inventory.end - last.position, last.head);
     if (read == CLVT_ERR_FAILED) {
         return std::nullopt;
     }

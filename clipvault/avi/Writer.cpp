@@ -147,8 +147,8 @@ int vexo_avi_writer::add_file_data(const Frame& frame) {
 
 int vexo_avi_writer::queue_frame(StoredFrame& stored, std::string_view data, const my_aviidx_ex& record) {
     const int result = m_rings->SetFrameData(stored.head, data, record);
-    if (m_rings->HasWholeBlocks()) {
-        m_thread->Schedule(*this);
+    if (const Due due = m_rings->NewDue()) {
+        m_thread->Schedule(*this, *due);
     }
     return result;
 }
@@ -211,19 +211,21 @@ std::int64_t vexo_avi_writer::finished_size() const {
     return m_writePosition + idx1_size(m_frames.video_frames() + m_frames.audio_frames());
 }
 
-bool vexo_avi_writer::write_blocks() noexcept {
+Due vexo_avi_writer::write_blocks() noexcept {
+    const RingBytes frames = m_rings->GetFrameData(true);
+    if (frames.size() == 0) {
+        return m_rings->ReleaseFrameData(0);
+    }
     // What a failed write leaves in the rings is tried again at the next frame: recycling may have made room by then.
-    return drain_rings(true) == CLVT_OK && m_rings->HasWholeBlocks();
+    const std::size_t written = write_out(frames);
+    return m_rings->ReleaseFrameData(written, written == frames.size());
 }
 
 /// The index goes first, so that after a crash it covers every frame on disk.
-int vexo_avi_writer::drain_rings(bool wholeBlocks) {
-    const RingBytes frames = m_rings->GetFrameData(wholeBlocks);
+std::size_t vexo_avi_writer::write_out(const RingBytes& frames) {
     const RingBytes records = m_rings->GetIdxData();
     m_rings->ReleaseIdxData(m_sideIndex.write_file({records.first, records.second}));
-    const std::size_t written = m_file.write_file({frames.first, frames.second});
-    m_rings->ReleaseFrameData(written);
-    return written == frames.size() ? CLVT_OK : CLVT_ERR_FAILED;
+    return m_file.write_file({frames.first, frames.second});
 }
 
 int vexo_avi_writer::close_fast() {
@@ -232,8 +234,11 @@ int vexo_avi_writer::close_fast() {
     }
     if (const auto thread = std::move(m_thread)) {
         thread->Withdraw(*this);
-        if (const int result = drain_rings(false)) {
-            return logged(result);
+        const RingBytes frames = m_rings->GetFrameData(false);
+        const std::size_t written = write_out(frames);
+        m_rings->ReleaseFrameData(written, false);
+        if (written != frames.size()) {
+            return logged(CLVT_ERR_FAILED);
         }
     }
     // A device or a pipe keeps no header to mend.

@@ -42,8 +42,8 @@ public:
     /// Closes and finishes the file.
     int close_file();
 
-    /// For the writer thread: writes what has gathered in the rings, up to a limit. True if there is more.
-    bool write_blocks() noexcept override;
+    /// For the writer thread: writes what is due in the rings, up to a limit. Gives when the rest is due.
+    Due write_blocks() noexcept override;
 
 private:
     friend class vexo_avi_sync;
@@ -59,7 +59,8 @@ private:
     /// How long the sound in the file plays, silence included.
     std::int64_t played() const;
     bool has_room_for_silence(std::size_t length) const;
-    int drain_rings(bool wholeBlocks);
+    /// The bytes of `frames` written, after all the index records that the rings hold.
+    std::size_t write_out(const RingBytes& frames);
 
     CPacketManager* m_rings = nullptr;
     std::shared_ptr<WriterThread> m_thread;  ///< only while a file is open

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
+#include "avi/PacketManager.h"
 #include "base/Thread.h"
 
 namespace vexo_clipvault {
@@ -13,8 +15,8 @@ namespace vexo_clipvault {
 /// What the thread serves: the rings of one open recording, which a file writer empties onto its file.
 class RingDrain {
 public:
-    /// Writes what has gathered in the rings, up to a limit. True if there is more.
-    virtual bool write_blocks() noexcept = 0;
+    /// Writes what is due in the rings, up to a limit. Gives when the rest is due.
+    virtual Due write_blocks() noexcept = 0;
 
 protected:
     ~RingDrain() = default;
@@ -24,19 +26,27 @@ class WriterThread {
 public:
     int Start() { return m_thread.Start(this, kUntilWoken); }
 
-    /// The writer's rings have blocks to write. Writers take turns, a block at a time.
-    void Schedule(RingDrain& writer);
+    /// The writer's rings have blocks due at `due`. Writers whose blocks are due take turns, a block at a time.
+    void Schedule(RingDrain& writer, Instant due);
     /// Once this has returned, the thread leaves the writer alone.
     void Withdraw(const RingDrain& writer);
 
     int ThreadFunc();
 
 private:
-    void Enqueue(RingDrain& writer) REQUIRES(m_lock);
+    struct Timed {
+        RingDrain* writer;
+        Instant due;
+    };
+
+    void Enqueue(RingDrain& writer, Instant due, Instant now) REQUIRES(m_lock);
+    /// Moves the writers whose time has come to those that take turns, and gives the time of the next.
+    Due TakeDue(Instant now) REQUIRES(m_lock);
 
     CMutex m_lock;
     ConditionVariable m_turnOver;
     std::deque<RingDrain*> m_waiting GUARDED_BY(m_lock);
+    std::vector<Timed> m_timed GUARDED_BY(m_lock);  ///< each writer once, at its earliest time
     RingDrain* m_active GUARDED_BY(m_lock) = nullptr;
 
     CThread<WriterThread> m_thread;

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -55,17 +56,37 @@ public:
 
     /// Ends the rest in progress, or else the next one.
     void Wake() { Set(&CThread::m_woken, true); }
+    /// Ends a rest until woken at `time` at the latest, the rest in progress or else the next one. The earliest such
+    /// time holds; a rest that ends forgets it.
+    void WakeAt(std::chrono::steady_clock::time_point time) {
+        {
+            CAutoMutex lock(m_lock);
+            if (m_alarm && *m_alarm <= time) {
+                return;
+            }
+            m_alarm = time;
+        }
+        m_changed.notify_one();
+    }
 
     /// For the thread itself: waits until `interval` is over or it is woken. False when it is being stopped.
     bool Rest(Interval interval) {
         UniqueLock lock(m_lock);
         const auto roused = [this]() REQUIRES(m_lock) { return m_woken || m_stopping; };
         if (interval == kUntilWoken) {
-            m_changed.wait(lock, roused);
+            // The alarm only ever moves earlier, so once the one waited for has passed, so has the one that holds.
+            while (!roused()) {
+                if (!m_alarm) {
+                    m_changed.wait(lock);
+                } else if (m_changed.wait_until(lock, *m_alarm) == std::cv_status::timeout) {
+                    break;
+                }
+            }
         } else if (interval > Interval::zero()) {
             m_changed.wait_for(lock, interval, roused);
         }
         m_woken = false;
+        m_alarm.reset();
         return !m_stopping;
     }
 
@@ -94,6 +115,7 @@ private:
     ConditionVariable m_changed;
     bool m_stopping GUARDED_BY(m_lock) = false;
     bool m_woken GUARDED_BY(m_lock) = false;
+    std::optional<std::chrono::steady_clock::time_point> m_alarm GUARDED_BY(m_lock);
 };
 
 }  // namespace vexo_clipvault

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "AviTest.h"
 #include "avi/Writer.h"
 #include "support/Timing.h"
@@ -6,8 +8,22 @@ using namespace vexo_clipvault;
 
 namespace {
 
+/// The rings' clock, which only the test moves.
+Instant g_now;
+Instant now() {
+    return g_now;
+}
+
 class RingTest : public AviTest {
 protected:
+    RingTest() { g_now = Instant(std::chrono::hours(1)); }
+
+    /// Writes what is due, as the writer thread does, until the rest is due later.
+    static void drain(vexo_avi_writer& writer) {
+        for (Due due = writer.write_blocks(); due && *due <= g_now; due = writer.write_blocks()) {
+        }
+    }
+
     int offer(const test::Frame& frame) {
         vexo_avi_frame_head head = vexo_avi::make_frame_head({frame.header, frame.data}, 1, 0);
         return m_rings.SetFrameData(head, frame.data, {});
@@ -15,7 +31,7 @@ protected:
 
     int offer(int type, std::size_t size) { return offer(m_source.video(type, std::string(size, 'x'))); }
 
-    CPacketManager m_rings;
+    CPacketManager m_rings{&now};
 };
 
 TEST_F(RingTest, FramesWrapAtAnyByte) {
@@ -33,12 +49,34 @@ TEST_F(RingTest, FramesWrapAtAnyByte) {
     }
 }
 
-TEST_F(RingTest, TheConsumerGetsWholeBlocks) {
-    for (const auto& [unread, given] : {std::pair{16382, 0}, {20000, 16384}, {100000, 65536}}) {
+TEST_F(RingTest, TheConsumerGetsWholeBlocksOf64KiBOrWhatHasWaitedASecond) {
+    using namespace std::chrono_literals;
+    const struct {
+        std::size_t unread;
+        std::chrono::milliseconds waited;
+        std::size_t given;
+    } cases[] = {
+        {16382, 5s, 0},     {20000, 999ms, 0},  {20000, 1s, 16384},  {65534, 999ms, 0},
+        {65534, 1s, 61440}, {65536, 0s, 65536}, {100000, 0s, 65536},
+    };
+    for (const auto& [unread, waited, given] : cases) {
+        SCOPED_TRACE(unread);
         m_rings.ClearAllData();
         ASSERT_EQ(offer(CLVT_FRAME_I, unread - 64), CLVT_OK);
+        g_now += waited;
         EXPECT_EQ(m_rings.GetFrameData(true).size(), given);
     }
+}
+
+/// Small frames would fill the index ring long before 64 KiB gather, and frames without room for a record are lost.
+TEST_F(RingTest, ARingHalfFullOfRecordsIsDueAtOnce) {
+    for (int i = 0; i < 249; ++i) {
+        ASSERT_EQ(offer(CLVT_FRAME_I, 2), CLVT_OK);
+    }
+    EXPECT_EQ(m_rings.GetFrameData(true).size(), 0);
+    ASSERT_EQ(offer(CLVT_FRAME_I, 2), CLVT_OK);
+    EXPECT_EQ(m_rings.NewDue(), Instant::min());
+    EXPECT_EQ(m_rings.GetFrameData(true).size(), 16384);
 }
 
 TEST_F(RingTest, AfterALossNothingIsTakenUntilAKeyFrame) {
@@ -96,8 +134,8 @@ TEST_F(RingTest, SilenceWaitsForRoomInTheRingsAndTakesNoneFromRealFrames) {
     for (const test::Frame& frame : frames) {
         ASSERT_EQ(writer.write_data({frame.header, frame.data}), CLVT_OK) << frame;
         if (frame.header.type != CLVT_FRAME_AUDIO && frame.header.sequence % 25 == 24) {
-            while (writer.write_blocks()) {
-            }
+            g_now += std::chrono::seconds(1);
+            drain(writer);
         }
     }
     ASSERT_EQ(writer.close_file(), CLVT_OK);
@@ -111,6 +149,33 @@ TEST_F(RingTest, SilenceWaitsForRoomInTheRingsAndTakesNoneFromRealFrames) {
         }
     }
     EXPECT_EQ(silence, 750);
+}
+
+/// A stream of 256 kbit/s: frames of 1,344 bytes on disk, 25 a second. Each write leaves a part of a block behind,
+/// which waits its second from when the frame that holds its first byte arrived.
+TEST_F(RingTest, ASlowStreamReachesTheDiskOnceItsOldestFrameHasWaitedASecond) {
+    const test::Frames frames = m_source.madeUp(50, 1279);
+    const Instant start = g_now;
+    vexo_avi_writer writer;
+    ASSERT_EQ(writer.open_file(m_path, {320, 240}, {&m_rings, std::make_shared<WriterThread>()}), CLVT_OK);
+    std::vector<std::uintmax_t> sizes;
+    for (const test::Frame& frame : frames) {
+        ASSERT_EQ(writer.write_data({frame.header, frame.data}), CLVT_OK);
+        if (frame.header.sequence == 12) {  // 17,472 bytes: a write's worth, but young
+            EXPECT_EQ(m_rings.NewDue(), start + std::chrono::seconds(1));
+        }
+        drain(writer);
+        sizes.push_back(std::filesystem::file_size(m_path));
+        g_now += std::chrono::milliseconds(40);
+    }
+    // At 1 s, 34,944 bytes have come and 32,768 go. The rest begins in the frame that came at 960 ms, and goes at
+    // 1,960 ms, when 34,432 bytes are left.
+    std::vector<std::uintmax_t> expected(25, 77824);
+    expected.resize(49, 77824 + 32768);
+    expected.push_back(77824 + 65536);
+    EXPECT_EQ(sizes, expected);
+    ASSERT_EQ(writer.close_file(), CLVT_OK);
+    EXPECT_EQ(framesIn(m_path), frames);
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ TEST_F(PlaybackTest, TodaysRecordingIsFollowedAcrossFilesByASlowReader) {
         frames = frames + more;
         ASSERT_TRUE(test::eventually([&] { return playback.received(0).size() > frames.size() - 90; }));
         if (width == 320) {
+            // The last of them reach the disk once they have waited their second in the rings.
+            ASSERT_TRUE(test::eventually([&] { return bounded.received(0).size() >= 75; }));
             EXPECT_EQ(bounded.takeAt(CLVT_POP_WAITING, 0), slice(frames, 0, 75));
         }
     }

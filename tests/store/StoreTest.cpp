@@ -146,8 +146,8 @@ int StoreTest::input(int channel, const test::Frame& frame) const {
 
 /// A channel's rings hold 500 index records and 1 MiB of frames, and silence leaves the last 100 records and the last
 /// half of the bytes to real frames. Below half of the records and a quarter of the bytes, a frame and the silence
-/// ahead of it always find room. The writer leaves less than a write of 16 KiB behind, which holds at most 248 frames
-/// (each takes at least 66 bytes), so the rings always get there while the disk takes what it is given.
+/// ahead of it always find room. The writer leaves less than a write of 64 KiB behind, and takes the frames at once
+/// when they hold half of the records, so the rings always get there while the disk takes what it is given.
 void StoreTest::feed(int channel, const Frames& frames) const {
     constexpr std::size_t kRecordsHeld = 250;
     constexpr std::size_t kBytesHeld = 256 * 1024;
