@@ -191,6 +191,20 @@ void expectEachFails(FullDisk& test, const fs::path& folder, NoRoom noRoom) {
     }
 }
 
+// A file with other names would lose them to a replacement beside it, so each writer writes it where it is.
+TEST_F(FullDisk, AFileWithOtherNamesKeepsThemAndTakesTheNewContent) {
+    for (const auto& [name, wholeFile, write] : kWriters) {
+        const fs::path path = folder / name;
+        const fs::path otherName = folder / (std::string(name) + " by another name");
+        writeFile(path, kEarlier);
+        fs::create_hard_link(path, otherName);
+        EXPECT_EQ(write(*this, path).first, 1) << name;
+        EXPECT_EQ(fs::hard_link_count(path), 2U) << name;
+        EXPECT_GT(fs::file_size(path), kEarlier.size()) << name;
+        EXPECT_TRUE(readFile(otherName) == readFile(path)) << name;
+    }
+}
+
 TEST_F(FullDisk, UnderAFileSizeLimitEachWriterFails) {
     expectEachFails(*this, folder.path(), [] { return std::make_unique<FileSizeLimit>(kRoom); });
 }
