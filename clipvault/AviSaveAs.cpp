@@ -18,6 +18,16 @@ namespace {
 
 constexpr int kNameTries = 100;
 
+// The frames reach the disk before the name does, so that a crash leaves the earlier file or the whole new one.
+bool on_disk(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    return synced;
+}
+
 }  // namespace
 
 int CAviSaveAs::Finish() {
@@ -35,7 +45,8 @@ int CAviSaveAs::close_current_file() {
     const std::string written = m_current.path;
     int result = m_writer.close_file();
     if (!m_replaced.empty()) {
-        if (result != CLVT_OK || m_lostFrame || std::rename(written.c_str(), m_replaced.c_str()) != 0) {
+        if (result != CLVT_OK || m_lostFrame || !on_disk(written) ||
+            std::rename(written.c_str(), m_replaced.c_str()) != 0) {
             std::remove(written.c_str());
             result = CLVT_ERR_FAILED;
         }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
     // The SDK logs on standard output, which a file would take in blocks: a reader of the file would see nothing of the
     // session while it runs, and a signal would end the host with the last lines unwritten.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // Past a file-size limit the system would end the host at the first byte of a log line, a snapshot or an export
+    // too many; ignored, the write fails and the SDK and the dialog report it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const uint16_t port = argc == 4 ? QByteArray(argv[2]).toUShort() : 0;
     if (port == 0) {
         std::cerr << "usage: trellis-host ADDRESS PORT USER\nThe password is read from standard input.\n";

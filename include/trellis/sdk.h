@@ -34,6 +34,9 @@
  *   the first channel number that the login reports.
  * - The caller owns every buffer that it passes, and the SDK touches it only during the call. A block that the SDK
  *   hands over, such as a frame under VEXO_PROCESS_BY_HOST, is given back with vexo_free (trellis/allocation.h).
+ * - A file that the SDK writes for the host fails with U7_ERR_WRITE_FILE past a file-size limit (RLIMIT_FSIZE) only
+ *   in a host that ignores SIGXFSZ, as trellis-host does; otherwise the system ends the process at the first byte past
+ *   the limit, as it would any program's.
  * - Callbacks run on the SDK's threads. A callback may stop any handle, its own included, and may log out. Once the
  *   stop function of a handle has returned, no callback of that handle runs, whatever its login is doing meanwhile:
  *   the stop waits for one that is running, unless that is the caller itself, or a callback that waits, directly or

@@ -2,6 +2,7 @@
 
 #include "gui/DialogTest.h"
 #include "support/Command.h"
+#include "support/Files.h"
 
 namespace test {
 namespace {
@@ -16,6 +17,18 @@ TEST_F(Host, TakesThePasswordFromStandardInputAndReportsAFailedLogin) {
     EXPECT_EQ(recorder().journal().last(sim::kLogin).text("P"), "not it");
     const std::string report = "Cannot log in to 127.0.0.1:" + port + ": User name or password error\nstatus 1\n";
     EXPECT_NE(output.find(report), std::string::npos) << output;
+}
+
+// A log that may not grow fails its writes, and the host goes on to report what it did.
+TEST_F(Host, RunsOnPastTheFileSizeLimit) {
+    const TempDir folder;
+    const std::string port = std::to_string(recorder().port());
+    const std::string output = outputOf("ulimit -f 0; echo 'not it' | '" HOST_PROGRAM "' 127.0.0.1 " + port +
+                                        " admin 2>&1 >'" + (folder / "host.log") + "'; echo \"status $?\"");
+
+    const std::string report = "Cannot log in to 127.0.0.1:" + port + ": User name or password error\nstatus 1\n";
+    EXPECT_NE(output.find(report), std::string::npos) << output;
+    EXPECT_EQ(readFile(folder / "host.log"), "");
 }
 
 }  // namespace

@@ -53,16 +53,15 @@ public:
         }
     }
 
-    /// Sends the frames down a playback or download that acceptByHand() let through, behind a frame that tells when
-    /// they have all been dealt with.
-    void feedRecording(const Frames& frames) {
+    /// Sends the frames down the connection of a playback that acceptByHand() let through, behind a frame that tells
+    /// when they have all been dealt with.
+    void feedRecording(const Frames& frames, const std::shared_ptr<sim::Connection>& connection) {
         const auto ends = [this] {
             const auto all = calls();
             return std::count_if(all.begin(), all.end(),
                                  [](const Call& call) { return call.bytes.find("the end") != std::string::npos; });
         };
         const auto before = ends();
-        const auto connection = link();
         for (const Frame& frame : frames) {
             connection->send(framed(frame));
         }
@@ -112,7 +111,7 @@ const std::vector<FullDisk::Writer> FullDisk::kWriters = {
          test.acceptByHand();
          const std::int32_t playback = test.playBack();
          EXPECT_EQ(U7_NET_DVR_PlayBackSaveData(playback, path.c_str()), 1U);
-         test.feedRecording(test.frames());
+         test.feedRecording(test.frames(), test.link());
          const Outcome stopped = outcome(U7_NET_DVR_StopPlayBackSave(playback));
          U7_NET_DVR_StopPlayBack(playback);
          return stopped;
@@ -189,6 +188,49 @@ void expectEachFails(FullDisk& test, const fs::path& folder, NoRoom noRoom) {
             }
         }
     }
+}
+
+// A file with other names would lose them to a replacement beside it, so each writer writes it where it is.
+TEST_F(FullDisk, AFileWithOtherNamesKeepsThemAndTakesTheNewContent) {
+    for (const auto& [name, wholeFile, write] : kWriters) {
+        const fs::path path = folder / name;
+        const fs::path otherName = folder / (std::string(name) + " by another name");
+        writeFile(path, kEarlier);
+        fs::create_hard_link(path, otherName);
+        EXPECT_EQ(write(*this, path).first, 1) << name;
+        EXPECT_EQ(fs::hard_link_count(path), 2U) << name;
+        EXPECT_GT(fs::file_size(path), kEarlier.size()) << name;
+        EXPECT_TRUE(readFile(otherName) == readFile(path)) << name;
+    }
+}
+
+// A save that goes on into another file still fails its stop for what the disk did not take of the first.
+TEST_F(FullDisk, ASaveSwitchedToAnotherFileFailsItsStopForTheFirst) {
+    const auto expectLossTold = [&](const std::string& row, auto save, auto feed, auto stop) {
+        ASSERT_EQ(save(folder / (row + " first")), 1U) << row;
+        {
+            const FileSizeLimit full(kRoom);
+            feed(frames());
+        }
+        ASSERT_EQ(save(folder / (row + " second")), 1U) << row;
+        feed(m_source.madeUp(2));
+        EXPECT_EQ(outcome(stop()), std::pair(0, 77)) << row;
+        EXPECT_GT(fs::file_size(folder / (row + " second")), 0U) << row;
+    };
+    const std::int32_t stream = playLive();
+    expectLossTold(
+        "live stream", [&](const std::string& path) { return U7_NET_DVR_SaveRealData(stream, path.c_str()); },
+        [&](const Frames& frames) { feedLive(frames); }, [&] { return U7_NET_DVR_StopSaveRealData(stream); });
+    U7_NET_DVR_StopRealPlay(stream);
+
+    acceptByHand();
+    const std::int32_t playback = playBack();
+    const auto connection = link();
+    expectLossTold(
+        "playback", [&](const std::string& path) { return U7_NET_DVR_PlayBackSaveData(playback, path.c_str()); },
+        [&](const Frames& frames) { feedRecording(frames, connection); },
+        [&] { return U7_NET_DVR_StopPlayBackSave(playback); });
+    U7_NET_DVR_StopPlayBack(playback);
 }
 
 TEST_F(FullDisk, UnderAFileSizeLimitEachWriterFails) {

@@ -8,12 +8,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <atomic>
+#include <set>
 
 #include "gui/DialogTest.h"
 #include "gui/Screens.h"
 #include "simulator/Backup.h"
 #include "simulator/Firmware.h"
 #include "support/Files.h"
+#include "support/SmallDisk.h"
 
 namespace test {
 namespace {
@@ -233,6 +235,36 @@ TEST_F(Recover, AFailureIsSaidAndOffersNoRestart) {
 
     loseConnection();
     EXPECT_EQ(restore(), (Messages{kAskRestore, "Warning: Operation failed"}));
+}
+
+// The export names its file after the second of the click, so every name of the next minutes is taken beforehand.
+TEST_F(Recover, AnExportOntoAFullDiskFailsAndLeavesTheFolderAsItWas) {
+    const SmallDisk disk(2 << 20);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "mounting a file system needs root";
+    }
+    recorder().service<Backup>().exportRaw(sim::frame(patternBytes(20000), 1));
+    openPage("Configuration Recover");
+    for (const bool earlierExports : {false, true}) {
+        if (earlierExports) {
+            const QDateTime now = QDateTime::currentDateTime();
+            for (int second = 0; second < 300; ++second) {
+                const QString name = now.addSecs(second).toString("'dvrCFG_'yyyyMMdd_hhmmss'.cfg'");
+                writeFile(disk / name.toStdString(), "an earlier configuration");
+            }
+        }
+        disk.fill();
+        const std::vector<std::filesystem::path> before{std::filesystem::directory_iterator(disk.path()), {}};
+        EXPECT_EQ(clickAndPick("btn_export", disk.path()), Messages{"Warning: Operation Failed"}) << earlierExports;
+        const std::vector<std::filesystem::path> after{std::filesystem::directory_iterator(disk.path()), {}};
+        EXPECT_EQ(std::set(after.begin(), after.end()), std::set(before.begin(), before.end())) << earlierExports;
+        for (const std::filesystem::path& path : after) {
+            if (path.filename() != ".filler") {
+                EXPECT_EQ(readFile(path), "an earlier configuration") << path;
+            }
+        }
+        std::filesystem::remove(disk / ".filler");
+    }
 }
 
 TEST_F(Recover, AFileThatCannotBeReadOrIsEmptyIsNotImported) {

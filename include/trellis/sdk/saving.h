@@ -39,7 +39,9 @@ TRELLIS_TWIN(StopSaveRealDataV2, 1);
  * returns the save handle, or -1 with U7_ERR_CREATE_FILE. A frame that is not whole, or an unknown handle, gives
  * U7_ERR_PARAMETER, and a frame that the file cannot take U7_ERR_WRITE_FILE. A file of that name is replaced only by
  * a finished file that lost no frame; the stop fails with U7_ERR_WRITE_FILE when frames that were taken are lost,
- * since the file could not be finished or could not replace it. Success leaves the last error alone. */
+ * since the file could not be finished or could not replace it. A file that cannot be replaced so (a device, a file
+ * with other names or an owner that a new file cannot have, or one in a folder that takes no new file) is written
+ * where it is, from its start. Success leaves the last error alone. */
 TRELLIS_API int32_t U7_NET_DVR_SaveAviFile(const char* path);
 TRELLIS_TWIN(SaveAviFile, 1);
 TRELLIS_API uint32_t U7_NET_DVR_SaveAviInputData(int32_t saveHandle, const void* frame, int32_t length);

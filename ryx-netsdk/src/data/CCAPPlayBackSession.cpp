@@ -91,7 +91,7 @@ void CCAPPlayBackSession::noteSilence() {
     }
     const LockGuard lock(m_saveLock);
     m_files.flush();
-    noteFailedFiles();
+    noteFailedFiles(m_files.hasFailed());
     m_progress = m_reader.isInsideFrame() ? kStalled : PlaySpan::kComplete;
 }
 
@@ -176,20 +176,20 @@ bool CCAPPlayBackSession::StartRecord(const std::string& path) {
 
 bool CCAPPlayBackSession::StopRecord() {
     const LockGuard lock(m_saveLock);
-    m_files.close();
-    noteFailedFiles();
-    return !m_files.hasFailed();
+    const bool whole = m_files.close();
+    noteFailedFiles(!whole);
+    return whole;
 }
 
 void CCAPPlayBackSession::save(const FrameView& frame) {
     const LockGuard lock(m_saveLock);
     m_files.write(frame);
-    noteFailedFiles();
+    noteFailedFiles(m_files.hasFailed());
 }
 
 // A playback goes on being shown, whatever becomes of its copy.
-void CCAPPlayBackSession::noteFailedFiles() {
-    if (m_download && m_files.hasFailed()) {
+void CCAPPlayBackSession::noteFailedFiles(bool failed) {
+    if (m_download && failed) {
         m_failure = U7_ERR_WRITE_FILE;
     }
 }

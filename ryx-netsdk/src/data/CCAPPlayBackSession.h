@@ -74,7 +74,7 @@ private:
     void noteTime(std::int64_t frameSeconds);
     void noteSilence();
     void endStream(bool whole);
-    void noteFailedFiles() REQUIRES(m_saveLock);
+    void noteFailedFiles(bool failed) REQUIRES(m_saveLock);
     std::optional<std::int32_t> query(std::uint32_t command) const;
     std::int64_t shownSeconds(std::int64_t otherwise) const;
 

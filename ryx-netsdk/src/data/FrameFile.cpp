@@ -1,15 +1,13 @@
 #include "data/FrameFile.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "data/Log.h"
 #include "data/SharedState.h"
-#include "data/Transfer.h"
 
 namespace {
 
@@ -47,16 +45,18 @@ bool FrameFile::open(const std::string& path, SaveFormat format, IfExists ifExis
         mode = "ab";
     }
     // The storage library replaces an AVI file only once it is finished, by itself.
-    std::string written = ifExists == IfExists::Replace && format != SaveFormat::Avi ? besideIfReplacing(name) : name;
+    if (ifExists == IfExists::Replace && format != SaveFormat::Avi) {
+        m_replacing = besideExisting(name);
+    }
+    const std::string written = m_replacing ? m_replacing->temporary : name;
     if (!m_file.Open(written.c_str(), ifExists == IfExists::Fail ? "wbx" : mode)) {
-        if (!m_replaced.empty()) {
-            std::remove(written.c_str());
-            m_replaced.clear();
+        if (m_replacing) {
+            takePlace(*std::exchange(m_replacing, std::nullopt), false);
         }
         return false;
     }
     m_path = name;
-    m_writtenPath = std::move(written);
+    m_writtenPath = written;
     m_format = format;
     if (format == SaveFormat::Raw && append(&g_struVexoClientFileHeader, sizeof g_struVexoClientFileHeader)) {
         m_bytes = sizeof g_struVexoClientFileHeader;
@@ -65,33 +65,6 @@ bool FrameFile::open(const std::string& path, SaveFormat format, IfExists ifExis
         close();
     }
     return isOpen();
-}
-
-// A file that the stream replaces is written beside it, and takes its place only once it is whole, so that a disk
-// that runs out of room leaves the earlier one as it was. What cannot be replaced without a change of identity (a
-// device, a pipe, a file with other names or an owner that a new file cannot have, a folder that takes no new file)
-// is written where it is.
-std::string FrameFile::besideIfReplacing(const std::string& path) {
-    struct stat previous {};
-    if (stat(path.c_str(), &previous) != 0 || !S_ISREG(previous.st_mode) || previous.st_nlink > 1 ||
-        access(path.c_str(), W_OK) != 0) {
-        return path;
-    }
-    std::error_code failure;
-    const std::filesystem::path target = std::filesystem::canonical(path, failure);
-    std::string temporary;
-    const int descriptor = failure ? -1 : createBeside(target, S_IRUSR | S_IWUSR, temporary);
-    if (descriptor < 0) {
-        return path;
-    }
-    const bool kept = takeIdentity(descriptor, previous);
-    ::close(descriptor);
-    if (!kept) {
-        std::remove(temporary.c_str());
-        return path;
-    }
-    m_replaced = target;
-    return temporary;
 }
 
 std::optional<int> FrameFile::openUnused(const std::function<std::string(int)>& nameFor, int number,
@@ -121,12 +94,8 @@ bool FrameFile::close() {
         SESSION_LOG("[%s:%d:%s] AviFile StopSave[%d]\n", result);
         whole = whole && result == CLVT_OK;
     }
-    if (!m_replaced.empty()) {
-        if (!whole || std::rename(m_writtenPath.c_str(), m_replaced.c_str()) != 0) {
-            whole = false;
-            std::remove(m_writtenPath.c_str());
-        }
-        m_replaced.clear();
+    if (m_replacing) {
+        whole = takePlace(*std::exchange(m_replacing, std::nullopt), whole) == Placed::kTaken;
     } else if (isOpen() && (m_format == SaveFormat::Avi || !whole)) {
         // A file that never took a frame, or that the disk took nothing of, is no recording.
         removeIfEmpty(m_writtenPath);

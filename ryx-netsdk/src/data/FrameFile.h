@@ -8,6 +8,7 @@
 
 #include "IOFile.h"
 #include "data/FrameView.h"
+#include "data/Transfer.h"
 
 enum class SaveFormat {
     Raw,   ///< the stream-file header, then whole frames
@@ -55,15 +56,14 @@ public:
     bool isFull(std::uint32_t limitMiB, Counting counting) const;
 
 private:
-    std::string besideIfReplacing(const std::string& path);
     bool nearsAviLimit() const;
     bool startAvi(const std::string& path);
     bool store(const FrameView& frame);
     bool append(const void* bytes, std::size_t size);
 
     std::string m_path;
-    std::string m_writtenPath;  ///< m_path, or the file beside it that is to replace it
-    std::string m_replaced;     ///< the file that a whole m_writtenPath replaces; empty when it is written in place
+    std::string m_writtenPath;          ///< m_path, or the file beside it that is to replace it
+    std::optional<Beside> m_replacing;  ///< where m_writtenPath is to take the place of another file
     SaveFormat m_format = SaveFormat::Raw;
     IOFile m_file;
     int m_aviHandle = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -36,21 +37,23 @@ std::optional<SaveFormat> formatNamedBy(const std::string& path) {
 }
 
 bool NumberedFiles::open(const std::string& path, SaveFormat format, std::uint32_t limitMiB) {
+    // What the present series lost is for the close to tell; a file that cannot be opened is told at once.
+    m_failed = !m_file.close() || m_failed;
     m_firstPath = path;
     m_format = format;
     m_limitMiB = limitMiB;
-    m_failed = !m_file.open(path, format);
-    return !m_failed;
+    return m_file.open(path, format);
 }
 
-void NumberedFiles::close() {
-    m_failed = !m_file.close() || m_failed;
+bool NumberedFiles::close() {
+    const bool closed = m_file.close();
+    return !std::exchange(m_failed, false) && closed;
 }
 
 void NumberedFiles::write(const FrameView& frame) {
     m_file.write(frame);
     if (frame.isKey() && m_file.isOpen() && m_file.isFull(m_limitMiB, FrameFile::Counting::VideoFrames)) {
-        close();
+        m_failed = !m_file.close() || m_failed;
         // The host never named these, so a file that has one of their names is not theirs to replace.
         const auto number = m_file.openUnused([this](int each) { return numberedPath(each); }, m_counter, m_format);
         m_failed = !number || m_failed;

@@ -16,14 +16,15 @@ public:
 
     /// Ends the present series and begins another, whose numbers carry on. False when its file cannot be written.
     bool open(const std::string& path, SaveFormat format, std::uint32_t limitMiB);
-    void close();
+    /// Ends the series. False when some of the files since the last close did not reach the disk.
+    bool close();
     /// Of the latest series; raw before the first.
     SaveFormat format() const { return m_format; }
 
     /// The key frame that fills a file also begins the next.
     void write(const FrameView& frame);
     void flush() { m_file.flush(); }
-    /// Whether some of the latest series has not reached the disk.
+    /// Whether some of the files since the last close has not reached the disk.
     bool hasFailed() const { return m_failed || m_file.hasFailed(); }
 
 private:

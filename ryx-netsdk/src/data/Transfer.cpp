@@ -11,9 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Deadline.h"
-#include "IOFile.h"
 #include "data/Worker.h"
 
 namespace {
@@ -105,40 +105,28 @@ Download downloadCapFrame(Connection& link, int tries) {
     return {U7_ERR_NONE, std::move(payload)};
 }
 
-U7_NET_DVR_ERROR writeFile(const char* path, const void* bytes, std::size_t size) {
-    IOFile file;
-    if (!file.Open(path, "wb")) {
-        return U7_ERR_CREATE_FILE;
-    }
-    return (size == 0 || file.Write(bytes, 1, size) == size) && file.Close() ? U7_ERR_NONE : U7_ERR_WRITE_FILE;
-}
-
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr int kNameTries = 100;
 
-}  // namespace
-
-int createBeside(const fs::path& path, mode_t mode, std::string& temporary) {
+// A file of its own beside `path`, named so that no reader takes it for the real one.
+std::optional<Beside> createBeside(const fs::path& path, mode_t mode) {
     static std::atomic<unsigned> serial{0};
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        temporary = path.parent_path() / (".part-" + std::to_string(getpid()) + '-' + std::to_string(serial++));
+        std::string temporary =
+            path.parent_path() / (".part-" + std::to_string(getpid()) + '-' + std::to_string(serial++));
         const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (descriptor >= 0 || errno != EEXIST) {
-            return descriptor;
+        if (descriptor >= 0) {
+            return Beside{descriptor, std::move(temporary), path};
+        }
+        if (errno != EEXIST) {
+            break;
         }
     }
-    return -1;
+    return std::nullopt;
 }
-
-bool takeIdentity(int descriptor, const struct stat& previous) {
-    return fchown(descriptor, previous.st_uid, previous.st_gid) == 0 &&
-           fchmod(descriptor, previous.st_mode & ACCESSPERMS) == 0;
-}
-
-namespace {
 
 // Writes all of it, going on after a signal or a short write; from the start of a file, or on down a device or a pipe.
 bool writeAll(int descriptor, const void* bytes, std::size_t size, bool fromStart) {
@@ -183,10 +171,9 @@ U7_NET_DVR_ERROR writeInPlace(const char* path, const void* bytes, std::size_t s
         close(descriptor);
         return U7_ERR_WRITE_FILE;
     }
-    const bool regular = S_ISREG(status.st_mode);
     const auto length = static_cast<off_t>(size);
     bool written = false;
-    if (!regular) {
+    if (!S_ISREG(status.st_mode)) {
         written = writeAll(descriptor, bytes, size, false);
     } else if (reserve(descriptor, length, status.st_size)) {
         written =
@@ -200,44 +187,58 @@ U7_NET_DVR_ERROR writeInPlace(const char* path, const void* bytes, std::size_t s
 
 // The rename would give the file another identity, so what has other names, or an owner that the new file cannot
 // take, is written in place.
-U7_NET_DVR_ERROR replaceFile(const std::string& name, const void* bytes, std::size_t size, NewFile newFile) {
-    fs::path path = name;
+std::optional<Beside> besideExisting(const std::string& path) {
     struct stat previous {};
-    const bool exists = stat(path.c_str(), &previous) == 0;
-    const auto inPlace = [&] { return writeInPlace(path.c_str(), bytes, size); };
-    if (exists && (!S_ISREG(previous.st_mode) || previous.st_nlink > 1)) {
-        return inPlace();
+    if (stat(path.c_str(), &previous) != 0 || !S_ISREG(previous.st_mode) || previous.st_nlink > 1 ||
+        access(path.c_str(), W_OK) != 0) {
+        return std::nullopt;
     }
-    if (exists) {
-        std::error_code failure;
-        path = fs::canonical(path, failure);
-        if (failure || access(path.c_str(), W_OK) != 0) {
-            return U7_ERR_CREATE_FILE;
+    std::error_code failure;
+    const fs::path target = fs::canonical(path, failure);
+    std::optional<Beside> beside = failure ? std::nullopt : createBeside(target, S_IRUSR | S_IWUSR);
+    if (beside && (fchown(beside->descriptor, previous.st_uid, previous.st_gid) != 0 ||
+                   fchmod(beside->descriptor, previous.st_mode & ACCESSPERMS) != 0)) {
+        takePlace(*std::move(beside), false);
+        return std::nullopt;
+    }
+    return beside;
+}
+
+// The bytes reach the disk before the name does, so that a crash leaves the old file or the whole new one.
+Placed takePlace(Beside beside, bool whole) {
+    if (beside.descriptor >= 0) {
+        whole = close(std::exchange(beside.descriptor, -1)) == 0 && whole;
+    }
+    if (whole) {
+        const int synced = open(beside.temporary.c_str(), O_RDONLY | O_CLOEXEC);
+        whole = synced >= 0 && fsync(synced) == 0;
+        if (synced >= 0) {
+            close(synced);
         }
     }
-    std::string temporary;
-    const mode_t mode = exists || newFile == NewFile::kOwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
-    const int descriptor = createBeside(path, mode, temporary);
-    if (descriptor < 0) {
-        return exists ? inPlace() : U7_ERR_CREATE_FILE;
+    if (whole && std::rename(beside.temporary.c_str(), beside.target.c_str()) == 0) {
+        return Placed::kTaken;
     }
-    const auto discard = [&] {
-        close(descriptor);
-        unlink(temporary.c_str());
-    };
-    if (exists && !takeIdentity(descriptor, previous)) {
-        discard();
-        return inPlace();
+    unlink(beside.temporary.c_str());
+    return whole ? Placed::kRefused : Placed::kNotWhole;
+}
+
+U7_NET_DVR_ERROR replaceFile(const std::string& path, const void* bytes, std::size_t size, NewFile newFile) {
+    struct stat previous {};
+    const bool exists = stat(path.c_str(), &previous) == 0;
+    const mode_t mode = newFile == NewFile::kOwnerOnly ? S_IRUSR | S_IWUSR : DEFFILEMODE;
+    std::optional<Beside> beside = exists ? besideExisting(path) : createBeside(path, mode);
+    if (!beside) {
+        return exists ? writeInPlace(path.c_str(), bytes, size) : U7_ERR_CREATE_FILE;
     }
-    const bool written = writeFile(temporary.c_str(), bytes, size) == U7_ERR_NONE && fsync(descriptor) == 0;
-    if (!written) {
-        discard();
-        return U7_ERR_WRITE_FILE;
+    const bool written = writeAll(beside->descriptor, bytes, size, true);
+    switch (takePlace(*std::move(beside), written)) {
+    case Placed::kTaken:
+        return U7_ERR_NONE;
+    case Placed::kRefused:
+        return exists ? writeInPlace(path.c_str(), bytes, size) : U7_ERR_WRITE_FILE;
+    case Placed::kNotWhole:
+        break;
     }
-    close(descriptor);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return exists ? inPlace() : U7_ERR_WRITE_FILE;
-    }
-    return U7_ERR_NONE;
+    return U7_ERR_WRITE_FILE;
 }

@@ -2,13 +2,12 @@
 // connection is interrupted.
 #pragma once
 
-#include <sys/stat.h>
-
 #include <climits>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/CapFrame.h"
@@ -49,14 +48,26 @@ struct Download {
 /// Receives the only frame of a connection, of at most 1 MiB, and ends the connection.
 Download downloadCapFrame(Connection& link, int tries = kTransferTries);
 
-/// Creates or overwrites a file.
-U7_NET_DVR_ERROR writeFile(const char* path, const void* bytes, std::size_t size);
+/// A file of its own beside one that it is to replace, until it takes its place.
+struct Beside {
+    int descriptor = -1;           ///< open for writing until takePlace() closes it
+    std::string temporary;         ///< named so that no reader takes it for the real one
+    std::filesystem::path target;  ///< the file that it replaces, links resolved
+};
 
-/// Creates a file of its own beside `path`, named so that no reader takes it for the real one, and gives its name in
-/// `temporary`. The descriptor, or -1.
-int createBeside(const std::filesystem::path& path, mode_t mode, std::string& temporary);
-/// Gives the file the owner, group and mode of `previous`. False when it cannot have them.
-bool takeIdentity(int descriptor, const struct stat& previous);
+/// A file beside an existing one, with its owner, group and mode. None where the file has to be written in place: it
+/// is none, or a device or a pipe, a file with other names, one that this process may not write, with an owner that
+/// a new file cannot take, or in a folder that takes no new file.
+std::optional<Beside> besideExisting(const std::string& path);
+
+enum class Placed {
+    kTaken,     ///< the file is in its target's place
+    kNotWhole,  ///< it was not whole, or the disk did not take it all, and is gone
+    kRefused,   ///< it was whole, but cannot take the target's place, and is gone
+};
+/// Closes the file, and puts it in its target's place once it is on the disk; removes it otherwise. The target stays
+/// as it was unless kTaken.
+Placed takePlace(Beside beside, bool whole);
 
 /// Who may read a file that replaceFile creates. One that exists keeps its owner, group and mode.
 enum class NewFile { kOwnerOnly, kAsUmaskAllows };
