@@ -116,6 +116,20 @@ const std::vector<FullDisk::Writer> FullDisk::kWriters = {
          U7_NET_DVR_StopPlayBack(playback);
          return stopped;
      }},
+    {"playback that the device ends", false,
+     [](FullDisk& test, const std::string& path) {
+         test.acceptByHand();
+         const std::int32_t playback = test.playBack();
+         EXPECT_EQ(U7_NET_DVR_PlayBackSaveData(playback, path.c_str()), 1U);
+         const auto connection = test.link();
+         test.feedRecording(test.frames(), connection);
+         // The end of the stream closes the files before the host stops saving.
+         connection->finish();
+         EXPECT_TRUE(reaches(playback, 100));
+         const Outcome stopped = outcome(U7_NET_DVR_StopPlayBackSave(playback));
+         U7_NET_DVR_StopPlayBack(playback);
+         return stopped;
+     }},
     {"download", false,
      [](FullDisk& test, const std::string& path) {
          test.acceptByHand();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "trellis/player.h"
 
@@ -38,7 +39,7 @@ CCAPPlayBackSession::CCAPPlayBackSession(std::int32_t userId, const VEXO_NET_DVR
     : CCAPPlayBackSession(userId, true, request.struBeginTime, request.struEndTime) {}
 
 void CCAPPlayBackSession::OnStopped() {
-    StopRecord();
+    closeFiles();
     m_player.StopPlay();
 }
 
@@ -98,7 +99,7 @@ void CCAPPlayBackSession::noteSilence() {
 // The files are complete before the position says so.
 void CCAPPlayBackSession::endStream(bool whole) {
     Close();
-    StopRecord();
+    closeFiles();
     if (whole) {
         m_progress = PlaySpan::kComplete;
     } else {
@@ -175,10 +176,16 @@ bool CCAPPlayBackSession::StartRecord(const std::string& path) {
 }
 
 bool CCAPPlayBackSession::StopRecord() {
+    closeFiles();
     const LockGuard lock(m_saveLock);
-    const bool whole = m_files.close();
-    noteFailedFiles(!whole);
-    return whole;
+    return !std::exchange(m_filesLost, false);
+}
+
+// A stream that ends by itself closes its files before the host stops saving, and that stop is to tell their loss.
+void CCAPPlayBackSession::closeFiles() {
+    const LockGuard lock(m_saveLock);
+    m_filesLost = !m_files.close() || m_filesLost;
+    noteFailedFiles(m_filesLost);
 }
 
 void CCAPPlayBackSession::save(const FrameView& frame) {

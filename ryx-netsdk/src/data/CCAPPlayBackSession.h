@@ -34,7 +34,7 @@ public:
     bool StartRecord(const std::string& path, SaveFormat format, std::uint32_t limitMiB);
     /// The same in the format that the name asks for. A download has its file already, and refuses.
     bool StartRecord(const std::string& path);
-    /// False when the disk did not take all of the files since the start.
+    /// False when the disk did not take all of the files since the start, also where the stream ended first.
     bool StopRecord();
 
     PlayBackPlayer& player() { return m_player; }
@@ -74,6 +74,7 @@ private:
     void noteTime(std::int64_t frameSeconds);
     void noteSilence();
     void endStream(bool whole);
+    void closeFiles();
     void noteFailedFiles(bool failed) REQUIRES(m_saveLock);
     std::optional<std::int32_t> query(std::uint32_t command) const;
     std::int64_t shownSeconds(std::int64_t otherwise) const;
@@ -97,6 +98,8 @@ private:
     // Under the save lock.
     StdMutex m_saveLock;
     NumberedFiles m_files GUARDED_BY(m_saveLock);
+    /// What the files closed since the host's last stop did not take, for its next stop to tell.
+    bool m_filesLost GUARDED_BY(m_saveLock) = false;
 
     // The playback thread's alone.
     FrameReader m_reader{kMaxRecordedFrame};
