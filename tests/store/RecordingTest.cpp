@@ -141,6 +141,27 @@ TEST_F(RecordingTest, AKilledRecorderLeavesACleanPrefix) {
     EXPECT_LT(test::joinedData(slice(frames, played.size())).size(), 20 * 1024);
 }
 
+/// Neither channel gathers a write of 64 KiB at its end. Once their bytes have waited a second, each leaves less than
+/// the smallest write of 16 KiB in its rings, and what is left reaches the disk with the close.
+TEST_F(RecordingTest, WhatWaitsInTheRingsReachesTheDiskWithinASecondAndAtTheClose) {
+    const Frames fast = FrameSource(kTenOClock).madeUp(300);  // 319,500 bytes on disk
+    const Frames slow = FrameSource(kTenOClock).madeUp(20);   // 21,300
+    for (const auto& [channel, frames] : {std::pair{0, &fast}, {1, &slow}}) {
+        ASSERT_EQ(VEXO_AviFile_RecStart(channel, 1, m_device), CLVT_OK);
+        feed(channel, *frames);
+    }
+    for (const auto& [path, size] :
+         {std::pair{"20240318/CAM-A/channel01/100000.avi", std::uintmax_t{77824 + 319500 - 16384}},
+          {"20240318/CAM-A/channel02/100000.avi", std::uintmax_t{77824 + 21300 - 16384}}}) {
+        EXPECT_TRUE(test::eventually([&] { return fs::file_size(inStore(path)) > size; })) << path;
+    }
+    for (const int channel : {0, 1}) {
+        ASSERT_EQ(VEXO_AviFile_RecStop(channel, m_device), CLVT_OK);
+    }
+    EXPECT_EQ(Playback(m_device, {0}).playAll(), fast);
+    EXPECT_EQ(Playback(m_device, {1}).playAll(), slow);
+}
+
 TEST_F(RecordingTest, AFailedWriteIsTriedAgainAndAFullDiskLeavesWholeFrames) {
     const Frames frames = FrameSource(kTenOClock).madeUp(300);
     const std::string path = inStore("20240318/CAM-A/channel01/100000.avi");
