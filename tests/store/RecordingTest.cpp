@@ -276,6 +276,24 @@ TEST_F(RecordingTest, TheFileOfAQuietChannelIsClosed) {
     EXPECT_THAT(listed(), ElementsAre(testing::HasSubstr("channel01")));
 }
 
+/// Fewer bytes than the smallest write wait in the rings of each channel when its file is closed.
+TEST_F(RecordingTest, EveryCloseWritesWhatWaitsInTheRings) {
+    const long now = restartAtNoon();
+    const Frames frames = FrameSource(now - 1801).madeUp(5);
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"the channel's stop", [&] { ASSERT_EQ(VEXO_AviFile_RecStop(0, m_device), CLVT_OK); }},
+        {"the check of quiet channels", [] { vexo_clipvault::library().RecDevMan().ThreadFunc(); }},
+        {"the store's end", [&] { restart(); }},
+    };
+    for (int channel = 0; channel < 3; ++channel) {
+        SCOPED_TRACE(closes[channel].first);
+        ASSERT_EQ(VEXO_AviFile_RecStart(channel, 1, m_device), CLVT_OK);
+        feed(channel, frames);
+        closes[channel].second();
+        EXPECT_EQ(Playback(m_device, {channel, now - 1900, now}).playAll(), frames);
+    }
+}
+
 TEST_F(RecordingTest, InputRacesStopRemovalAndQueries) {
     std::atomic<bool> done = false;
     std::atomic<int> inputs = 0;
