@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -27,20 +28,41 @@ std::optional<Seconds> time_of_name(const std::string& path) {
     return place ? place->name_time() : std::nullopt;
 }
 
-/// The prefixes of frames that follow one another, read a block at a time where the frames are small. Where they are
-/// large, copying the frames between the prefixes costs more than a read for each.
+/// The prefixes of frames that follow one another. Those that lie close together come in one read: copying the small
+/// frames between them costs less than a read for each, but copying a frame of 4 KiB or more costs more.
 class PrefixReads {
 public:
+    using Check = std::function<bool(const my_aviidx_ex&)>;
+
     explicit PrefixReads(const CFileIO& file) : m_file(file) {}
 
-    /// The prefix at `position` of a frame that takes `frameSize` bytes. CLVT_ERR_END_OF_FILE where the file ends
-    /// first; CLVT_ERR_FAILED where it cannot be read.
-    int read(std::int64_t position, std::int64_t frameSize, vexo_avi_frame_head& head) {
+    /// Gathers `record`, having first checked those gathered before where its prefix lies far from theirs. False when
+    /// a check is.
+    bool offer(const my_aviidx_ex& record, const Check& check) {
+        if (!m_gathered.empty() && !closeBy(record.frame.position) && !checkGathered(check)) {
+            return false;
+        }
+        m_gathered.push_back(record);
+        return true;
+    }
+
+    /// Checks the records that wait for those close after them.
+    bool checkGathered(const Check& check) {
+        if (m_gathered.size() > 1) {
+            // Only a guess at where the frames lie: a prefix that these bytes lack is read on its own.
+            const std::int64_t start = m_gathered.front().frame.position;
+            fill(start, m_gathered.back().frame.position + kPrefixSize - start);
+        }
+        const bool checked = std::all_of(m_gathered.begin(), m_gathered.end(), check);
+        m_gathered.clear();
+        return checked;
+    }
+
+    /// The prefix at `position`. CLVT_ERR_END_OF_FILE where the file ends first; CLVT_ERR_FAILED where it cannot be
+    /// read.
+    int read(std::int64_t position, vexo_avi_frame_head& head) {
         if (position < m_start || position + kPrefixSize > m_start + m_length) {
-            const std::size_t count = frameSize < kSmallFrame ? m_block.size() : sizeof head;
-            const std::int64_t got = m_file.read_file(position, m_block.data(), count);
-            m_start = position;
-            m_length = std::max<std::int64_t>(got, 0);
+            const std::int64_t got = fill(position, kPrefixSize);
             if (got < 0) {
                 return CLVT_ERR_FAILED;
             }
@@ -53,10 +75,25 @@ public:
     }
 
 private:
-    static constexpr std::int64_t kSmallFrame = 4 * kKiB;
+    static constexpr std::int64_t kClose = 4 * kKiB;
+    static constexpr std::int64_t kLongestRead = 64 * kKiB;
+
+    bool closeBy(std::int64_t position) const {
+        const std::int64_t last = m_gathered.back().frame.position;
+        return position > last && position - last < kClose &&
+               position + kPrefixSize - m_gathered.front().frame.position <= kLongestRead;
+    }
+
+    std::int64_t fill(std::int64_t position, std::int64_t length) {
+        const std::int64_t got = m_file.read_file(position, m_block.data(), length);
+        m_start = position;
+        m_length = std::max<std::int64_t>(got, 0);
+        return got;
+    }
 
     const CFileIO& m_file;
-    std::vector<char> m_block = std::vector<char>(64 * kKiB);
+    std::vector<my_aviidx_ex> m_gathered;
+    std::vector<char> m_block = std::vector<char>(kLongestRead);
     std::int64_t m_start = 0;  ///< of the bytes in the block
     std::int64_t m_length = 0;
 };
@@ -412,17 +449,13 @@ std::optional<vexo_avi_sync::Inventory> vexo_avi_sync::read_indexed_frames(std::
     PrefixReads prefixes(m_file);
     bool following = true;
     int read = CLVT_OK;
-    const int listed = vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
-        inventory.indexed.push_back(record.frame);
-        if (!following) {
-            return true;
-        }
+    const auto follow = [&](const my_aviidx_ex& record) {
         StoredFrame frame{inventory.end};
         const std::int64_t end = inventory.end + stored_size(record.entry.size);
-        following = m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
+        following = following && m_layout.get_relpos_by_ofset(record.entry.offset) == inventory.end &&
                     record.frame.position == inventory.end && end <= fileSize;
         if (following) {
-            read = prefixes.read(frame.position, end - frame.position, frame.head);
+            read = prefixes.read(frame.position, frame.head);
             const clvt_frame_head_node& node = frame.head.node;
             following = read == CLVT_OK && node.header.seconds == record.frame.seconds &&
                         node.header.microseconds == record.frame.microseconds && node.mask == record.frame.mask;
@@ -431,8 +464,12 @@ std::optional<vexo_avi_sync::Inventory> vexo_avi_sync::read_indexed_frames(std::
             inventory.take(frame, record, end);
         }
         return read != CLVT_ERR_FAILED;
+    };
+    const int listed = vexo_avi::read_side_index(m_sideIndex, [&](const my_aviidx_ex& record) {
+        inventory.indexed.push_back(record.frame);
+        return !following || prefixes.offer(record, follow);
     });
-    if (listed != CLVT_OK || read == CLVT_ERR_FAILED) {
+    if (listed != CLVT_OK || !prefixes.checkGathered(follow) || read == CLVT_ERR_FAILED) {
         return std::nullopt;
     }
     std::sort(inventory.indexed.begin(), inventory.indexed.end(),
@@ -443,7 +480,7 @@ std::optional<vexo_avi_sync::Inventory> vexo_avi_sync::read_indexed_frames(std::
     // The file will be cut where these frames end, so the last of them has to be what the index says it is.
     // Only its chunk headers tell: a saved frame's own header is stored as it came, with the magic or without.
     StoredFrame last{m_layout.get_relpos_by_ofset(inventory.entries.back().offset)};
-    read = prefixes.read(last.position, inventory.end - last.position, last.head);
+    read = prefixes.read(last.position, last.head);
     if (read == CLVT_ERR_FAILED) {
         return std::nullopt;
     }

@@ -6,8 +6,11 @@ namespace vexo_clipvault {
 
 void WriterThread::Schedule(RingDrain& writer, Instant due) {
     const Instant now = RingClock::now();
-    CAutoMutex lock(m_lock);
-    Enqueue(writer, due, now);
+    {
+        CAutoMutex lock(m_lock);
+        Enqueue(writer, due, now);
+    }
+    // Woken after the queue is let go, so that the thread's own lock is never taken under it.
     if (due <= now) {
         m_thread.Wake();
     } else {
@@ -71,6 +74,7 @@ int WriterThread::ThreadFunc() {
         }
         next = TakeDue(now);
     }
+    lock.unlock();
     if (next) {
         m_thread.WakeAt(*next);
     }

@@ -141,6 +141,27 @@ TEST_F(RecordingTest, AKilledRecorderLeavesACleanPrefix) {
     EXPECT_LT(test::joinedData(slice(frames, played.size())).size(), 20 * 1024);
 }
 
+/// Neither channel gathers a write of 64 KiB at its end. Once their bytes have waited a second, each leaves less than
+/// the smallest write of 16 KiB in its rings, and what is left reaches the disk with the close.
+TEST_F(RecordingTest, WhatWaitsInTheRingsReachesTheDiskWithinASecondAndAtTheClose) {
+    const Frames fast = FrameSource(kTenOClock).madeUp(300);  // 319,500 bytes on disk
+    const Frames slow = FrameSource(kTenOClock).madeUp(20);   // 21,300
+    for (const auto& [channel, frames] : {std::pair{0, &fast}, {1, &slow}}) {
+        ASSERT_EQ(VEXO_AviFile_RecStart(channel, 1, m_device), CLVT_OK);
+        feed(channel, *frames);
+    }
+    for (const auto& [path, size] :
+         {std::pair{"20240318/CAM-A/channel01/100000.avi", std::uintmax_t{77824 + 319500 - 16384}},
+          {"20240318/CAM-A/channel02/100000.avi", std::uintmax_t{77824 + 21300 - 16384}}}) {
+        EXPECT_TRUE(test::eventually([&] { return fs::file_size(inStore(path)) > size; })) << path;
+    }
+    for (const int channel : {0, 1}) {
+        ASSERT_EQ(VEXO_AviFile_RecStop(channel, m_device), CLVT_OK);
+    }
+    EXPECT_EQ(Playback(m_device, {0}).playAll(), fast);
+    EXPECT_EQ(Playback(m_device, {1}).playAll(), slow);
+}
+
 TEST_F(RecordingTest, AFailedWriteIsTriedAgainAndAFullDiskLeavesWholeFrames) {
     const Frames frames = FrameSource(kTenOClock).madeUp(300);
     const std::string path = inStore("20240318/CAM-A/channel01/100000.avi");
@@ -253,6 +274,24 @@ TEST_F(RecordingTest, TheFileOfAQuietChannelIsClosed) {
     }
     vexo_clipvault::library().RecDevMan().ThreadFunc();
     EXPECT_THAT(listed(), ElementsAre(testing::HasSubstr("channel01")));
+}
+
+/// Fewer bytes than the smallest write wait in the rings of each channel when its file is closed.
+TEST_F(RecordingTest, EveryCloseWritesWhatWaitsInTheRings) {
+    const long now = restartAtNoon();
+    const Frames frames = FrameSource(now - 1801).madeUp(5);
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"the channel's stop", [&] { ASSERT_EQ(VEXO_AviFile_RecStop(0, m_device), CLVT_OK); }},
+        {"the check of quiet channels", [] { vexo_clipvault::library().RecDevMan().ThreadFunc(); }},
+        {"the store's end", [&] { restart(); }},
+    };
+    for (int channel = 0; channel < 3; ++channel) {
+        SCOPED_TRACE(closes[channel].first);
+        ASSERT_EQ(VEXO_AviFile_RecStart(channel, 1, m_device), CLVT_OK);
+        feed(channel, frames);
+        closes[channel].second();
+        EXPECT_EQ(Playback(m_device, {channel, now - 1900, now}).playAll(), frames);
+    }
 }
 
 TEST_F(RecordingTest, InputRacesStopRemovalAndQueries) {
