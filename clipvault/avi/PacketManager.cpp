@@ -118,9 +118,13 @@ int CPacketManager::SetOneFrame(vexo_avi_frame_head& head, std::string_view data
         m_data.rewind();
     }
     m_data.stage({bytes_of(head), data, pad_of(data)});
-    m_index.stage({bytes_of(record)});
+    SetIdxInfo(record);
     Commit(size, arrival);
     return CLVT_OK;
+}
+
+void CPacketManager::SetIdxInfo(const my_aviidx_ex& record) {
+    m_index.stage({bytes_of(record)});
 }
 
 /// The frame and its record become the consumer's together, so that it never has a frame without its record.

@@ -96,6 +96,8 @@ private:
     bool IsInSync(const FrameHeader& header);
     bool HasRoom(std::size_t frameSize);
     int SetOneFrame(vexo_avi_frame_head& head, std::string_view data, const my_aviidx_ex& record);
+    /// Copies the frame's index record beside it, for `Commit` to hand over with the frame.
+    void SetIdxInfo(const my_aviidx_ex& record);
     void Commit(std::size_t frameSize, Instant arrival);
     void SeeRings() REQUIRES(m_lock);
     Due DueLocked() const REQUIRES(m_lock);
