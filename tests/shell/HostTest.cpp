@@ -9,6 +9,14 @@ namespace {
 
 using Host = DialogTest;
 
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kThreadSanitizer = __has_feature(thread_sanitizer);
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
 TEST_F(Host, TakesThePasswordFromStandardInputAndReportsAFailedLogin) {
     const std::string port = std::to_string(recorder().port());
     const std::string output =
@@ -21,6 +29,11 @@ TEST_F(Host, TakesThePasswordFromStandardInputAndReportsAFailedLogin) {
 
 // A log that may not grow fails its writes, and the host goes on to report what it did.
 TEST_F(Host, RunsOnPastTheFileSizeLimit) {
+    if (kThreadSanitizer) {
+        // Its runtime takes every signal for itself and ends the process at SIGXFSZ, whether the host ignores or
+        // blocks it, so that a write past the limit can never fail there.
+        GTEST_SKIP() << "the thread sanitizer's runtime does not let a process ignore SIGXFSZ";
+    }
     const TempDir folder;
     const std::string port = std::to_string(recorder().port());
     const std::string output = outputOf("ulimit -f 0; echo 'not it' | '" HOST_PROGRAM "' 127.0.0.1 " + port +
